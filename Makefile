@@ -1,0 +1,40 @@
+# Thin wrapper over CMake presets. `make play` plays the game, `make test` runs the tests;
+# both install missing Debian packages and build from nothing.
+JOBS ?= $(shell nproc)
+
+.PHONY: play test sanitize bench build release deps art clean
+
+play: release
+	tools/play.sh build/release
+
+test:
+	tools/deps.sh test
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+sanitize:
+	tools/deps.sh test
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 ctest --preset sanitize -j $(JOBS)
+
+build:
+	tools/deps.sh build
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS)
+
+release:
+	tools/deps.sh build
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+bench: release
+	for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
+
+art:
+	tools/deps.sh art
+	python3 assets/generate.py
+
+clean:
+	rm -rf build

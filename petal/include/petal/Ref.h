@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+
+namespace petal {
+
+// Base of every engine and game object that is shared by reference count.
+// A new object starts with one reference owned by its creator. `autorelease()` hands that
+// reference to the current autorelease pool, which releases it when the director drains the
+// pool after each frame (or when a test drains it). The object is deleted when its count
+// reaches zero. Objects are used from the rendering thread only.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain();
+    void release();
+    Ref* autorelease();
+    unsigned referenceCount() const { return references_; }
+
+protected:
+    Ref() = default;
+
+private:
+    unsigned references_ = 1;
+};
+
+// Allocates T, runs `init(args...)` and autoreleases it; on a failed set-up deletes it and
+// returns null. The usual body of a static `create` factory.
+template <class T, class... Args>
+T* createAutoreleased(Args&&... args) {
+    T* object = new T();
+    if (object->init(static_cast<Args&&>(args)...)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+}  // namespace petal
