@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace petal {
+
+// Access to packaged assets and to the application's writable folder.
+// Relative asset paths are resolved against the resource directory; absolute paths are used as
+// given. The writable directory (always ending in '/') is created on first use; on the desktop it
+// defaults to $XDG_DATA_HOME/velora or ~/.local/share/velora and can be overridden. Reads of
+// missing or unreadable files give empty results; with popup notify on (the default) each such
+// read also logs a notice.
+class FileUtils {
+public:
+    static FileUtils* sharedFileUtils();
+
+    void setResourceDirectory(const std::string& directory);
+    const std::string& getResourceDirectory() const { return resourceDirectory_; }
+
+    // The path a file name refers to: unchanged if absolute, else prefixed with the resource
+    // directory. The file need not exist.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& path) const;
+    bool isAbsolutePath(const std::string& path) const;
+
+    // Whole-file reads; empty on failure (a missing file and an empty file look alike here, so
+    // `getFileData(path, ok)` reports which one it was).
+    std::vector<std::uint8_t> getFileData(const std::string& path) const;
+    std::vector<std::uint8_t> getFileData(const std::string& path, bool& ok) const;
+    std::string getStringFromFile(const std::string& path) const;
+
+    // The writable directory, created on first call; "" if it cannot be created.
+    std::string getWritablePath();
+    void setWritablePath(const std::string& directory);
+
+    void setPopupNotify(bool notify) { popupNotify_ = notify; }
+    bool isPopupNotify() const { return popupNotify_; }
+
+private:
+    FileUtils() = default;
+    static std::string defaultWritablePath();
+    bool readWhole(const std::string& fullPath, std::vector<std::uint8_t>& bytes) const;
+
+    std::string resourceDirectory_;
+    std::string writablePath_;
+    bool writableCreated_ = false;
+    bool popupNotify_ = true;
+};
+
+}  // namespace petal

@@ -1,0 +1,145 @@
+#include "petal/FileUtils.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "petal/Log.h"
+
+namespace petal {
+
+namespace {
+
+std::string withTrailingSlash(std::string directory) {
+    if (!directory.empty() && directory.back() != '/') {
+        directory += '/';
+    }
+    return directory;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// mkdir -p: creates every missing component of `directory`.
+bool makeDirectories(const std::string& directory) {
+    if (directory.empty() || isDirectory(directory)) {
+        return !directory.empty();
+    }
+    for (std::size_t slash = directory.find('/', 1); slash != std::string::npos;
+         slash = directory.find('/', slash + 1)) {
+        std::string prefix = directory.substr(0, slash);
+        if (!isDirectory(prefix) && mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    return isDirectory(directory) || mkdir(directory.c_str(), 0700) == 0 || isDirectory(directory);
+}
+
+}  // namespace
+
+FileUtils* FileUtils::sharedFileUtils() {
+    static FileUtils instance;
+    return &instance;
+}
+
+void FileUtils::setResourceDirectory(const std::string& directory) {
+    resourceDirectory_ = withTrailingSlash(directory);
+}
+
+bool FileUtils::isAbsolutePath(const std::string& path) const {
+    return !path.empty() && path[0] == '/';
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty() || isAbsolutePath(filename)) {
+        return filename;
+    }
+    return resourceDirectory_ + filename;
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+    struct stat info;
+    return !path.empty() && stat(fullPathForFilename(path).c_str(), &info) == 0 &&
+           S_ISREG(info.st_mode);
+}
+
+bool FileUtils::readWhole(const std::string& fullPath, std::vector<std::uint8_t>& bytes) const {
+    bytes.clear();
+    if (fullPath.empty() || isDirectory(fullPath)) {
+        return false;
+    }
+    std::FILE* file = std::fopen(fullPath.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    std::uint8_t chunk[16384];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    if (!ok) {
+        bytes.clear();
+    }
+    return ok;
+}
+
+std::vector<std::uint8_t> FileUtils::getFileData(const std::string& path, bool& ok) const {
+    std::vector<std::uint8_t> bytes;
+    std::string fullPath = fullPathForFilename(path);
+    ok = readWhole(fullPath, bytes);
+    if (!ok && popupNotify_) {
+        log("Get data from file(%s) failed!", fullPath.c_str());
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> FileUtils::getFileData(const std::string& path) const {
+    bool ok;
+    return getFileData(path, ok);
+}
+
+std::string FileUtils::getStringFromFile(const std::string& path) const {
+    std::vector<std::uint8_t> bytes = getFileData(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string FileUtils::defaultWritablePath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') {
+        return withTrailingSlash(dataHome) + "velora/";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') {
+        return withTrailingSlash(home) + ".local/share/velora/";
+    }
+    return "/tmp/velora/";
+}
+
+void FileUtils::setWritablePath(const std::string& directory) {
+    writablePath_ = withTrailingSlash(directory);
+    writableCreated_ = false;
+}
+
+std::string FileUtils::getWritablePath() {
+    if (writablePath_.empty()) {
+        writablePath_ = defaultWritablePath();
+    }
+    if (!writableCreated_) {
+        writableCreated_ = makeDirectories(writablePath_);
+        if (!writableCreated_) {
+            log("Cannot create the writable directory %s: %s", writablePath_.c_str(),
+                std::strerror(errno));
+            return "";
+        }
+    }
+    return writablePath_;
+}
+
+}  // namespace petal
