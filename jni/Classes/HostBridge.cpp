@@ -1,0 +1,376 @@
+#include "HostBridge.h"
+
+#include <unordered_map>
+#include <utility>
+
+#include "JavaText.h"
+#include "petal/Log.h"
+
+namespace {
+
+const char* const kNeutralText = " ";
+
+// The Java type of one parameter or of the result, as far as the bridge passes them.
+enum class JavaType { Void, Boolean, Int, Long, String, Other };
+
+struct Signature {
+    std::vector<JavaType> parameters;
+    JavaType result = JavaType::Other;
+    bool valid = false;
+};
+
+// Reads one type at signature[i], advancing i.
+JavaType readType(const std::string& signature, size_t& i) {
+    const char c = signature[i++];
+    switch (c) {
+        case 'V':
+            return JavaType::Void;
+        case 'Z':
+            return JavaType::Boolean;
+        case 'I':
+            return JavaType::Int;
+        case 'J':
+            return JavaType::Long;
+        case 'L': {
+            const size_t end = signature.find(';', i);
+            if (end == std::string::npos) {
+                i = signature.size();
+                return JavaType::Other;
+            }
+            const bool isString = signature.compare(i, end - i, "java/lang/String") == 0;
+            i = end + 1;
+            return isString ? JavaType::String : JavaType::Other;
+        }
+        default:
+            return JavaType::Other;
+    }
+}
+
+Signature parseSignature(const std::string& text) {
+    Signature signature;
+    if (text.empty() || text[0] != '(') {
+        return signature;
+    }
+    size_t i = 1;
+    while (i < text.size() && text[i] != ')') {
+        signature.parameters.push_back(readType(text, i));
+    }
+    if (i >= text.size()) {
+        return signature;
+    }
+    ++i;
+    if (i >= text.size()) {
+        return signature;
+    }
+    signature.result = readType(text, i);
+    signature.valid = i == text.size();
+    return signature;
+}
+
+bool argumentFits(const HostArg& arg, JavaType type) {
+    switch (arg.kind) {
+        case HostArg::Kind::Text:
+            return type == JavaType::String;
+        case HostArg::Kind::Int:
+            return type == JavaType::Int || type == JavaType::Long;
+        case HostArg::Kind::Long:
+            return type == JavaType::Long;
+    }
+    return false;
+}
+
+// True when the call can be made as written: a well-formed signature with the result the
+// operation expects and one argument of a fitting kind per parameter.
+bool callFits(const char* signatureText, JavaType expectedResult,
+              const std::vector<HostArg>& args) {
+    const Signature signature = parseSignature(signatureText);
+    if (!signature.valid || signature.result != expectedResult ||
+        signature.parameters.size() != args.size()) {
+        return false;
+    }
+    for (size_t k = 0; k < args.size(); ++k) {
+        if (!argumentFits(args[k], signature.parameters[k])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Outcome {
+    bool found = false;
+    HostValue value;
+};
+
+struct BridgeState {
+    JavaVM* vm = nullptr;
+    std::unordered_map<std::string, HostMethod> methods;
+    HostTraceHook traceHook;
+};
+
+BridgeState& state() {
+    static BridgeState* instance = new BridgeState();
+    return *instance;
+}
+
+std::string tableKey(const std::string& classPath, const std::string& method,
+                     const std::string& signature) {
+    std::string key = classPath;
+    key += '\0';
+    key += method;
+    key += '\0';
+    key += signature;
+    return key;
+}
+
+Outcome callTable(const char* classPath, const char* method, const char* signature,
+                  const std::vector<HostArg>& args) {
+    const auto found = state().methods.find(tableKey(classPath, method, signature));
+    if (found == state().methods.end() || !found->second) {
+        return {};
+    }
+    return {true, found->second(args)};
+}
+
+// Local references made for one call, deleted when the call is over.
+class LocalFrame {
+public:
+    explicit LocalFrame(JNIEnv* env) : env_(env) {}
+    ~LocalFrame() {
+        for (jobject ref : refs_) {
+            env_->DeleteLocalRef(ref);
+        }
+    }
+    LocalFrame(const LocalFrame&) = delete;
+    LocalFrame& operator=(const LocalFrame&) = delete;
+
+    template <typename T>
+    T keep(T ref) {
+        if (ref != nullptr) {
+            refs_.push_back(ref);
+        }
+        return ref;
+    }
+
+private:
+    JNIEnv* env_;
+    std::vector<jobject> refs_;
+};
+
+// Clears a pending exception; true when there was one.
+bool clearException(JNIEnv* env) {
+    if (env->ExceptionCheck() == JNI_FALSE) {
+        return false;
+    }
+    env->ExceptionClear();
+    return true;
+}
+
+bool makeJavaArguments(JNIEnv* env, LocalFrame& frame, const std::vector<HostArg>& args,
+                       std::vector<jvalue>& values) {
+    values.assign(args.size(), jvalue{});
+    for (size_t k = 0; k < args.size(); ++k) {
+        const HostArg& arg = args[k];
+        if (arg.kind == HostArg::Kind::Text) {
+            values[k].l = frame.keep(JavaText::newString(env, arg.text));
+            if (values[k].l == nullptr) {
+                return false;
+            }
+        } else if (arg.kind == HostArg::Kind::Int) {
+            values[k].i = static_cast<jint>(arg.number);
+        } else {
+            values[k].j = static_cast<jlong>(arg.number);
+        }
+    }
+    return true;
+}
+
+// A parameter of type "J" receives a long even when the caller passed a Java int.
+void widenLongArguments(const char* signature, std::vector<jvalue>& values,
+                        const std::vector<HostArg>& args) {
+    const Signature parsed = parseSignature(signature);
+    for (size_t k = 0; k < args.size(); ++k) {
+        if (parsed.parameters[k] == JavaType::Long && args[k].kind == HostArg::Kind::Int) {
+            values[k].j = static_cast<jlong>(args[k].number);
+        }
+    }
+}
+
+HostValue invoke(JNIEnv* env, LocalFrame& frame, jclass cls, jmethodID id, JavaType result,
+                 const jvalue* values) {
+    HostValue value;
+    switch (result) {
+        case JavaType::Boolean:
+            value.boolean = env->CallStaticBooleanMethodA(cls, id, values) == JNI_TRUE;
+            break;
+        case JavaType::Int:
+            value.integer = env->CallStaticIntMethodA(cls, id, values);
+            break;
+        case JavaType::String: {
+            auto string =
+                frame.keep(static_cast<jstring>(env->CallStaticObjectMethodA(cls, id, values)));
+            if (!env->ExceptionCheck() && string != nullptr) {
+                value.text = JavaText::fromJava(env, string);
+            }
+            break;
+        }
+        default:
+            env->CallStaticVoidMethodA(cls, id, values);
+            break;
+    }
+    return value;
+}
+
+Outcome callJava(JNIEnv* env, const char* classPath, const char* method, const char* signature,
+                 JavaType result, const std::vector<HostArg>& args) {
+    LocalFrame frame(env);
+    jclass cls = frame.keep(env->FindClass(classPath));
+    if (cls == nullptr) {
+        clearException(env);
+        return {};
+    }
+    jmethodID id = env->GetStaticMethodID(cls, method, signature);
+    if (id == nullptr) {
+        clearException(env);
+        return {};
+    }
+    std::vector<jvalue> values;
+    if (!makeJavaArguments(env, frame, args, values)) {
+        return {true, HostValue{}};
+    }
+    widenLongArguments(signature, values, args);
+    HostValue value = invoke(env, frame, cls, id, result, values.data());
+    if (clearException(env)) {
+        petal::log("HostBridge: %s.%s threw an exception", classPath, method);
+        return {true, HostValue{}};
+    }
+    return {true, std::move(value)};
+}
+
+Outcome call(const char* classPath, const char* method, const char* signature, JavaType result,
+             const std::vector<HostArg>& args) {
+    classPath = classPath != nullptr ? classPath : "";
+    method = method != nullptr ? method : "";
+    signature = signature != nullptr ? signature : "";
+    Outcome outcome;
+    if (callFits(signature, result, args)) {
+        JNIEnv* env = HostBridge::getEnv();
+        outcome = env != nullptr ? callJava(env, classPath, method, signature, result, args)
+                                 : callTable(classPath, method, signature, args);
+    } else {
+        petal::log("HostBridge: %s.%s%s does not fit its arguments", classPath, method, signature);
+    }
+    if (state().traceHook) {
+        state().traceHook(HostCall{classPath, method, signature, args}, outcome.found);
+    }
+    return outcome;
+}
+
+}  // namespace
+
+HostArg::HostArg(const char* value) : kind(Kind::Text), text(value != nullptr ? value : "") {}
+
+HostArg::HostArg(std::string value) : kind(Kind::Text), text(std::move(value)) {}
+
+HostArg::HostArg(int32_t value) : kind(Kind::Int), number(value) {}
+
+HostArg HostArg::longValue(int64_t value) {
+    HostArg arg(0);
+    arg.kind = Kind::Long;
+    arg.number = value;
+    return arg;
+}
+
+HostArg HostArg::secretText(std::string value) {
+    HostArg arg(std::move(value));
+    arg.secret = true;
+    return arg;
+}
+
+std::string HostArg::traceText() const {
+    if (secret) {
+        return "<redacted>";
+    }
+    if (kind != Kind::Text) {
+        return std::to_string(number);
+    }
+    return "\"" + text + "\"";
+}
+
+std::string HostCall::describe() const {
+    std::string line = classPath + "." + method + signature;
+    for (size_t k = 0; k < args.size(); ++k) {
+        line += k == 0 ? " " : ", ";
+        line += args[k].traceText();
+    }
+    return line;
+}
+
+void HostBridge::callVoid(const char* classPath, const char* method, const char* signature,
+                          const std::vector<HostArg>& args) {
+    call(classPath, method, signature, JavaType::Void, args);
+}
+
+bool HostBridge::callBool(const char* classPath, const char* method, const char* signature,
+                          const std::vector<HostArg>& args) {
+    return call(classPath, method, signature, JavaType::Boolean, args).value.boolean;
+}
+
+int HostBridge::callInt(const char* classPath, const char* method, const char* signature,
+                        const std::vector<HostArg>& args) {
+    return call(classPath, method, signature, JavaType::Int, args).value.integer;
+}
+
+const std::string& HostBridge::callString(std::string& buffer, const char* classPath,
+                                          const char* method, const char* signature,
+                                          const std::vector<HostArg>& args) {
+    Outcome outcome = call(classPath, method, signature, JavaType::String, args);
+    buffer = outcome.value.text ? std::move(*outcome.value.text) : kNeutralText;
+    return buffer;
+}
+
+void HostBridge::openURL(const std::string& url) {
+    callVoid(kActivity, "openURL", "(Ljava/lang/String;)V", {url});
+}
+
+void HostBridge::setJavaVM(JavaVM* vm) {
+    state().vm = vm;
+}
+
+JavaVM* HostBridge::getJavaVM() {
+    return state().vm;
+}
+
+JNIEnv* HostBridge::getEnv() {
+    JavaVM* vm = state().vm;
+    if (vm == nullptr) {
+        return nullptr;
+    }
+    void* env = nullptr;
+    const jint status = vm->GetEnv(&env, JNI_VERSION_1_4);
+    if (status == JNI_EDETACHED) {
+        if (vm->AttachCurrentThread(&env, nullptr) != JNI_OK) {
+            return nullptr;
+        }
+    } else if (status != JNI_OK) {
+        return nullptr;
+    }
+    return static_cast<JNIEnv*>(env);
+}
+
+void HostBridge::registerMethod(const std::string& classPath, const std::string& method,
+                                const std::string& signature, HostMethod handler) {
+    state().methods[tableKey(classPath, method, signature)] = std::move(handler);
+}
+
+void HostBridge::unregisterAllMethods() {
+    state().methods.clear();
+}
+
+void HostBridge::setTraceHook(HostTraceHook hook) {
+    state().traceHook = std::move(hook);
+}
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    HostBridge::setJavaVM(vm);
+    return JNI_VERSION_1_4;
+}
