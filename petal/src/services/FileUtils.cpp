@@ -95,7 +95,7 @@ std::vector<std::uint8_t> FileUtils::getFileData(const std::string& path, bool& 
     std::string fullPath = fullPathForFilename(path);
     ok = readWhole(fullPath, bytes);
     if (!ok && popupNotify_) {
-        log("Get data from file(%s) failed!", fullPath.c_str());
+        log("Cannot read file %s", fullPath.c_str());
     }
     return bytes;
 }

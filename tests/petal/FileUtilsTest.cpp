@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "LogCapture.h"
+#include "TempDirectory.h"
+#include "petal/FileUtils.h"
+
+namespace {
+
+using petal::FileUtils;
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files->setResourceDirectory(resources.path());
+        files->setPopupNotify(true);
+    }
+    void TearDown() override {
+        files->setResourceDirectory("");
+        files->setWritablePath("");
+        files->setPopupNotify(true);
+    }
+    FileUtils* files = FileUtils::sharedFileUtils();
+    TempDirectory resources;
+};
+
+TEST_F(FileUtilsTest, RelativePathsResolveAgainstTheResourceDirectory) {
+    files->setResourceDirectory("Images");
+    EXPECT_EQ(files->fullPathForFilename("Common/a.png"), "Images/Common/a.png");
+    files->setResourceDirectory("Images/");
+    EXPECT_EQ(files->fullPathForFilename("Common/a.png"), "Images/Common/a.png");
+    EXPECT_EQ(files->fullPathForFilename("/abs/a.png"), "/abs/a.png");
+    files->setResourceDirectory("");
+    EXPECT_EQ(files->fullPathForFilename("Common/a.png"), "Common/a.png");
+}
+
+TEST_F(FileUtilsTest, ReadsWholeFilesAsBytesAndText) {
+    const std::string binary("PNG\0\x01\xff tail", 10);
+    ASSERT_TRUE(resources.write("data.bin", binary));
+    ASSERT_TRUE(resources.write("empty.txt", ""));
+
+    bool ok = false;
+    auto bytes = files->getFileData("data.bin", ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), binary);
+    EXPECT_EQ(files->getStringFromFile(resources.file("data.bin")), binary);
+
+    EXPECT_TRUE(files->getFileData("empty.txt", ok).empty());
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(files->isFileExist("data.bin"));
+    EXPECT_FALSE(files->isFileExist("missing.bin"));
+    EXPECT_FALSE(files->isFileExist(resources.path()));
+}
+
+TEST_F(FileUtilsTest, UnreadableFilesGiveNothingAndANoticeOnlyWhenSwitchedOn) {
+    LogCapture log;
+    bool ok = true;
+    EXPECT_TRUE(files->getFileData("missing.bin", ok).empty());
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(files->getStringFromFile(resources.path()).empty());
+    EXPECT_EQ(log.count("missing.bin"), 1);
+    EXPECT_EQ(log.count(resources.path()), 2);
+
+    log.clear();
+    files->setPopupNotify(false);
+    EXPECT_TRUE(files->getStringFromFile("missing.bin").empty());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(FileUtilsTest, WritableDirectoryIsCreatedOnFirstUse) {
+    TempDirectory data;
+    files->setWritablePath(data.file("a/b"));
+    struct stat info;
+    EXPECT_NE(stat(data.file("a").c_str(), &info), 0);
+    EXPECT_EQ(files->getWritablePath(), data.file("a/b/"));
+    ASSERT_EQ(stat(data.file("a/b").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
+TEST_F(FileUtilsTest, WritableDirectoryDefaultsToTheUserDataFolder) {
+    TempDirectory home;
+    const char* savedHome = std::getenv("HOME");
+    const char* savedData = std::getenv("XDG_DATA_HOME");
+    std::string oldHome = savedHome ? savedHome : "";
+    std::string oldData = savedData ? savedData : "";
+
+    setenv("HOME", home.path().c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
+    files->setWritablePath("");
+    EXPECT_EQ(files->getWritablePath(), home.path() + "/.local/share/velora/");
+
+    setenv("XDG_DATA_HOME", home.file("xdg").c_str(), 1);
+    files->setWritablePath("");
+    EXPECT_EQ(files->getWritablePath(), home.path() + "/xdg/velora/");
+
+    setenv("HOME", oldHome.c_str(), 1);
+    if (savedData)
+        setenv("XDG_DATA_HOME", oldData.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(FileUtilsTest, WritableDirectoryThatCannotBeMadeIsLoggedAndEmpty) {
+    TempDirectory data;
+    ASSERT_TRUE(data.write("plain", "a file, not a folder"));
+    files->setWritablePath(data.file("plain/sub"));
+    LogCapture log;
+    EXPECT_EQ(files->getWritablePath(), "");
+    EXPECT_EQ(log.count(data.file("plain/sub")), 1);
+}
+
+}  // namespace
