@@ -1,3 +1,108 @@
 # Build-time settings of the game and the publisher's kit (identifiers, keys, addresses).
 # Each is a cache entry with a placeholder of the right form; a release build overrides them
 # with -D on the command line or an initial-cache file (cmake -C my-settings.cmake).
+# They end up in ${CMAKE_BINARY_DIR}/generated/VeloraSettings.h. Secrets are marked as such so
+# that nothing prints them; the configure step never echoes a value.
+
+function(velora_setting name value form)
+    set(${name} "${value}" CACHE STRING "${form}")
+    if(NOT "${${name}}" MATCHES "${ARGN}")
+        message(FATAL_ERROR "Setting ${name} does not have the form: ${form}")
+    endif()
+endfunction()
+
+# CMake's regular expressions have no counted repetition: velora_repeat(var piece count) spells it out.
+function(velora_repeat var piece count)
+    string(REPEAT "${piece}" ${count} repeated)
+    set(${var} "${repeated}" PARENT_SCOPE)
+endfunction()
+
+foreach(count 4 8 12 15 16 24 32 40)
+    velora_repeat(_hex${count} "[0-9a-fA-F]" ${count})
+endforeach()
+velora_repeat(_eight_digits "[0-9]" 8)
+velora_repeat(_twenty_alnum "[A-Za-z0-9]" 20)
+velora_repeat(_twenty_upper "[A-Z0-9]" 20)
+set(_uuid "^${_hex8}-${_hex4}-${_hex4}-${_hex4}-${_hex12}$")
+set(_nine_digits "^[1-9]${_eight_digits}$")
+
+# Chartboost (launch and mediation)
+velora_setting(VELORA_CHARTBOOST_APP_ID "0123456789abcdef01234567"
+    "24 hexadecimal characters" "^${_hex24}$")
+velora_setting(VELORA_CHARTBOOST_APP_SIGNATURE "0123456789abcdef0123456789abcdef01234567"
+    "40 hexadecimal characters (secret)" "^${_hex40}$")
+
+# Heyzap
+velora_setting(VELORA_HEYZAP_ID "123456789" "9-digit decimal integer" "${_nine_digits}")
+
+# PlayHaven
+velora_setting(VELORA_PLAYHAVEN_TOKEN "0123456789abcdef0123456789abcdef"
+    "32 hexadecimal characters" "^${_hex32}$")
+velora_setting(VELORA_PLAYHAVEN_SECRET "fedcba9876543210fedcba9876543210"
+    "32 hexadecimal characters (secret)" "^${_hex32}$")
+
+# Leadbolt: launch sections by frame height, then the mediation's sections
+velora_setting(VELORA_LEADBOLT_SECTION_720 "100000001" "9-digit decimal number" "${_nine_digits}")
+velora_setting(VELORA_LEADBOLT_SECTION_640 "100000002" "9-digit decimal number" "${_nine_digits}")
+velora_setting(VELORA_LEADBOLT_SECTION_468 "100000003" "9-digit decimal number" "${_nine_digits}")
+velora_setting(VELORA_LEADBOLT_SECTION_320 "100000004" "9-digit decimal number" "${_nine_digits}")
+velora_setting(VELORA_LEADBOLT_BANNER_SECTION "100000005" "9-digit decimal number"
+    "${_nine_digits}")
+velora_setting(VELORA_LEADBOLT_NOTIFICATION_SECTION "100000006" "9-digit decimal number"
+    "${_nine_digits}")
+velora_setting(VELORA_LEADBOLT_APPWALL_SECTION "100000007" "9-digit decimal number"
+    "${_nine_digits}")
+
+# AdMob
+velora_setting(VELORA_ADMOB_BANNER_UNIT_ID "0123456789abcde" "15 hexadecimal characters"
+    "^${_hex15}$")
+
+# InMobi
+velora_setting(VELORA_INMOBI_APP_ID "0123456789abcdef0123456789abcdef"
+    "32 hexadecimal characters" "^${_hex32}$")
+velora_setting(VELORA_INMOBI_BANNER_LARGE_ID "200000001" "9-digit decimal integer"
+    "${_nine_digits}")
+velora_setting(VELORA_INMOBI_BANNER_MEDIUM_ID "200000002" "9-digit decimal integer"
+    "${_nine_digits}")
+velora_setting(VELORA_INMOBI_BANNER_SMALL_ID "200000003" "9-digit decimal integer"
+    "${_nine_digits}")
+velora_setting(VELORA_INMOBI_INTERSTITIAL_ID "200000004" "9-digit decimal integer"
+    "${_nine_digits}")
+
+# AdColony, Vungle
+velora_setting(VELORA_ADCOLONY_APP_ID "0123456789abcde" "15 hexadecimal characters"
+    "^${_hex15}$")
+velora_setting(VELORA_VUNGLE_APP_ID "0123456789abcdef" "16 hexadecimal characters"
+    "^${_hex16}$")
+
+# Tapjoy: the host's main activity class that receives requestTapjoy, and the connect values
+velora_setting(VELORA_TAPJOY_ACTIVITY_CLASS "com/kiwoapps/velora/VeloraActivity"
+    "JNI class path of the host's main activity" "^[A-Za-z_][A-Za-z0-9_]*(/[A-Za-z_][A-Za-z0-9_$]*)*$")
+velora_setting(VELORA_TAPJOY_APP_ID "00000000-0000-4000-8000-000000000000"
+    "UUID, 36 characters" "${_uuid}")
+velora_setting(VELORA_TAPJOY_SECRET_KEY "AAAAAAAAAAAAAAAAAAAA"
+    "20 letters and digits (secret)" "^${_twenty_alnum}$")
+
+# Analytics
+velora_setting(VELORA_GA_TRACKING_ID "UA-00000000-1" "UA-<8 digits>-<digits>"
+    "^UA-${_eight_digits}-[0-9]+$")
+velora_setting(VELORA_FLURRY_API_KEY "AAAAAAAAAAAAAAAAAAAA" "20 upper-case letters and digits"
+    "^${_twenty_upper}$")
+
+# Configuration service
+velora_setting(VELORA_CONFIG_PRODUCTION_BASE_URL "http://config.example.com:8080/"
+    "HTTP address with an explicit port" "^http://[^/:]+:[0-9]+(/.*)?$")
+velora_setting(VELORA_CONFIG_DEVELOPMENT_BASE_URL "http://192.168.1.10:8080/"
+    "HTTP address on a local network" "^http://[^/]+(/.*)?$")
+velora_setting(VELORA_GAME_IMPLEMENTATION_KEY "00000000-0000-4000-8000-000000000001"
+    "UUID, 36 characters (secret)" "${_uuid}")
+
+# Privacy notice
+velora_setting(VELORA_PRIVACY_PAGE_URL "http://www.example.com/privacy"
+    "full web address" "^https?://.+$")
+velora_setting(VELORA_FEEDBACK_EMAIL "feedback@example.com" "e-mail address"
+    "^[^@ ]+@[^@ ]+\\.[^@ ]+$")
+string(REGEX REPLACE "^https?://" "" VELORA_PRIVACY_PAGE_ADDRESS "${VELORA_PRIVACY_PAGE_URL}")
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/VeloraSettings.h.in
+               ${CMAKE_BINARY_DIR}/generated/VeloraSettings.h @ONLY)
