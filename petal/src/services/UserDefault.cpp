@@ -1,0 +1,199 @@
+#include "petal/UserDefault.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "petal/FileUtils.h"
+#include "petal/Log.h"
+
+namespace petal {
+
+namespace {
+
+const char* const kFileName = "UserDefault.xml";
+const char* const kRoot = "settings";
+const char* const kEntry = "entry";
+
+UserDefault*& sharedInstance() {
+    static UserDefault* instance = nullptr;
+    return instance;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+void syncDirectoryOf(const std::string& path) {
+    std::string directory = path.substr(0, path.find_last_of('/') + 1);
+    int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writes `text` to `path` so that readers see either the old file or the whole new one.
+bool replaceFileAtomically(const std::string& path, const std::string& text) {
+    std::string temporary = path + ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) {
+        syncDirectoryOf(path);
+        return true;
+    }
+    savedErrno = errno ? errno : savedErrno;
+    ::unlink(temporary.c_str());
+    errno = savedErrno;
+    return false;
+}
+
+bool parseInteger(const std::string& text, int& value) {
+    if (text.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    long parsed = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || parsed < INT_MIN || parsed > INT_MAX)
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+}  // namespace
+
+UserDefault* UserDefault::sharedUserDefault() {
+    UserDefault*& instance = sharedInstance();
+    if (instance == nullptr)
+        instance = new UserDefault();
+    return instance;
+}
+
+void UserDefault::purgeSharedUserDefault() {
+    delete sharedInstance();
+    sharedInstance() = nullptr;
+}
+
+UserDefault::UserDefault() {
+    std::string directory = FileUtils::sharedFileUtils()->getWritablePath();
+    if (directory.empty()) {
+        log("Settings are kept in memory only: no writable directory");
+        return;
+    }
+    path_ = directory + kFileName;
+    load();
+}
+
+void UserDefault::load() {
+    if (::access(path_.c_str(), F_OK) != 0)
+        return;
+    bool readable = false;
+    std::vector<std::uint8_t> bytes = FileUtils::sharedFileUtils()->getFileData(path_, readable);
+    if (!readable) {
+        log("Settings file %s is unreadable; starting with no settings", path_.c_str());
+        return;
+    }
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+    pugi::xml_node root = document.child(kRoot);
+    if (!parsed || !root) {
+        log("Settings file %s is corrupt (%s); starting with no settings", path_.c_str(),
+            parsed ? "no settings element" : parsed.description());
+        return;
+    }
+    for (pugi::xml_node entry : root.children(kEntry)) {
+        pugi::xml_attribute key = entry.attribute("key");
+        if (key)
+            values_[key.value()] = entry.text().get();
+    }
+}
+
+const std::string* UserDefault::find(const std::string& key) const {
+    auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
+    const std::string* text = find(key);
+    if (text != nullptr && (*text == "true" || *text == "false"))
+        return *text == "true";
+    return defaultValue;
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
+    const std::string* text = find(key);
+    int value = defaultValue;
+    if (text != nullptr && parseInteger(*text, value))
+        return value;
+    return defaultValue;
+}
+
+void UserDefault::set(const std::string& key, std::string text) {
+    auto found = values_.find(key);
+    if (found != values_.end() && found->second == text)
+        return;
+    values_[key] = std::move(text);
+    dirty_ = true;
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    set(key, value ? "true" : "false");
+}
+
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    set(key, std::to_string(value));
+}
+
+std::string UserDefault::serialise() const {
+    pugi::xml_document document;
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node root = document.append_child(kRoot);
+    for (const auto& [key, text] : values_) {
+        pugi::xml_node entry = root.append_child(kEntry);
+        entry.append_attribute("key") = key.c_str();
+        entry.text() = text.c_str();
+    }
+    std::ostringstream out;
+    document.save(out, "  ");
+    return out.str();
+}
+
+bool UserDefault::flush() {
+    if (!dirty_)
+        return true;
+    if (path_.empty())
+        return false;
+    if (!replaceFileAtomically(path_, serialise())) {
+        log("Cannot write settings file %s: %s", path_.c_str(), std::strerror(errno));
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace petal
