@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "JavaText.h"
+#include "VeloraSettings.h"
 #include "petal/Log.h"
 
 namespace {
@@ -105,6 +106,9 @@ struct BridgeState {
     JavaVM* vm = nullptr;
     std::unordered_map<std::string, HostMethod> methods;
     HostTraceHook traceHook;
+    std::vector<std::string> secrets{
+        VeloraSettings::kChartboostAppSignature, VeloraSettings::kPlayHavenSecret,
+        VeloraSettings::kTapjoySecretKey, VeloraSettings::kGameImplementationKey};
 };
 
 BridgeState& state() {
@@ -246,6 +250,24 @@ Outcome callJava(JNIEnv* env, const char* classPath, const char* method, const c
     return {true, std::move(value)};
 }
 
+bool containsSecret(const std::string& text) {
+    for (const std::string& secret : state().secrets) {
+        if (text.find(secret) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void traceCall(const char* classPath, const char* method, const char* signature,
+               const std::vector<HostArg>& args, bool found) {
+    HostCall call{classPath, method, signature, args};
+    for (HostArg& arg : call.args) {
+        arg.secret = arg.secret || (arg.kind == HostArg::Kind::Text && containsSecret(arg.text));
+    }
+    state().traceHook(call, found);
+}
+
 Outcome call(const char* classPath, const char* method, const char* signature, JavaType result,
              const std::vector<HostArg>& args) {
     classPath = classPath != nullptr ? classPath : "";
@@ -260,7 +282,7 @@ Outcome call(const char* classPath, const char* method, const char* signature, J
         petal::log("HostBridge: %s.%s%s does not fit its arguments", classPath, method, signature);
     }
     if (state().traceHook) {
-        state().traceHook(HostCall{classPath, method, signature, args}, outcome.found);
+        traceCall(classPath, method, signature, args, outcome.found);
     }
     return outcome;
 }

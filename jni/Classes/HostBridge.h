@@ -94,4 +94,9 @@ public:
     static void unregisterAllMethods();
 
     static void setTraceHook(HostTraceHook hook);
+
+    // Texts the trace never shows: an argument containing one is written redacted even when
+    // its caller did not mark it. The secret build-time settings are known from the start;
+    // texts that become secret at run time (a sign-in token) are added here.
+    static void addSecret(const std::string& secret);
 };
