@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "petal/Ref.h"
+
+namespace petal {
+
+// A decoded picture: RGBA pixels, 8 bits per channel, rows from the top.
+// Decodes PNG, JPEG and TIFF from bytes, the format told by the first bytes (never by a name).
+// Input is treated as untrusted: its byte size and the dimensions in its header are checked
+// against limits before any pixel is decoded; anything malformed is logged and refused.
+// Writes PNG files as RGB (alpha dropped) or RGBA.
+class Image : public Ref {
+public:
+    enum class Format { Unknown, PNG, JPEG, TIFF };
+
+    struct Limits {
+        std::size_t maxBytes = 32u << 20;
+        int maxWidth = 8192;
+        int maxHeight = 8192;
+        std::uint64_t maxPixels = 4096ull * 4096ull;
+    };
+
+    static Format detectFormat(const std::uint8_t* data, std::size_t size);
+    // The width and height that the header of a PNG, JPEG or TIFF declares, read without
+    // decoding; false for anything else or a malformed header.
+    static bool readDimensions(const std::uint8_t* data, std::size_t size, int& width, int& height);
+    // Autoreleased image decoded from `data`, or null.
+    static Image* createWithImageData(const std::uint8_t* data, std::size_t size);
+
+    Image() = default;
+    bool initWithImageData(const std::uint8_t* data, std::size_t size);
+    bool initWithImageData(const std::uint8_t* data, std::size_t size, const Limits& limits);
+    // Copies width × height RGBA pixels.
+    bool initWithRGBAData(const std::uint8_t* pixels, int width, int height);
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    const std::vector<std::uint8_t>& getData() const { return pixels_; }
+    // Whether the source carried an alpha channel (decoded pixels always have one).
+    bool hasAlpha() const { return hasAlpha_; }
+    Format getFormat() const { return format_; }
+
+    // Writes a PNG at `path` (replacing any file there) through a temporary file, so the path
+    // never holds half a picture. True on success; failures are logged.
+    bool savePNG(const std::string& path, bool toRGB) const;
+
+private:
+    void clear();
+
+    int width_ = 0;
+    int height_ = 0;
+    bool hasAlpha_ = false;
+    Format format_ = Format::Unknown;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace petal

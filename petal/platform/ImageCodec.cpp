@@ -1,0 +1,106 @@
+#include "ImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace petal {
+namespace imagecodec {
+
+namespace {
+
+void initialiseDecoders() {
+    static bool initialised = false;
+    if (!initialised) {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF);
+        initialised = true;
+    }
+}
+
+SDL_Surface* load(Image::Format format, SDL_RWops* source) {
+    switch (format) {
+        case Image::Format::PNG:
+            return IMG_LoadPNG_RW(source);
+        case Image::Format::JPEG:
+            return IMG_LoadJPG_RW(source);
+        case Image::Format::TIFF:
+            return IMG_LoadTIF_RW(source);
+        case Image::Format::Unknown:
+            break;
+    }
+    return nullptr;
+}
+
+bool hasAlphaChannel(const SDL_Surface* surface) {
+    if (surface->format->Amask != 0)
+        return true;
+    Uint32 key;
+    return SDL_GetColorKey(const_cast<SDL_Surface*>(surface), &key) == 0;
+}
+
+}  // namespace
+
+bool decode(Image::Format format, const std::uint8_t* data, std::size_t size, Decoded& out,
+            std::string& error) {
+    initialiseDecoders();
+    SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (source == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_ClearError();
+    SDL_Surface* surface = load(format, source);
+    SDL_RWclose(source);
+    if (surface == nullptr) {
+        error = *IMG_GetError() ? IMG_GetError() : "the decoder refused the data";
+        return false;
+    }
+    out.hasAlpha = hasAlphaChannel(surface);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (rgba == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    out.width = rgba->w;
+    out.height = rgba->h;
+    std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+    out.rgba.resize(row * static_cast<std::size_t>(rgba->h));
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(out.rgba.data() + row * static_cast<std::size_t>(y),
+                    static_cast<const std::uint8_t*>(rgba->pixels) + rgba->pitch * y, row);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+bool writePNG(const std::string& path, const std::uint8_t* rgba, int width, int height,
+              bool withAlpha, std::string& error) {
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (source == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_Surface* surface = source;
+    if (!withAlpha) {
+        surface = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(source);
+        if (surface == nullptr) {
+            error = SDL_GetError();
+            return false;
+        }
+    }
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok)
+        error = IMG_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace imagecodec
+}  // namespace petal

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "petal/Image.h"
+
+namespace petal {
+namespace imagecodec {
+
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    bool hasAlpha = false;
+    std::vector<std::uint8_t> rgba;
+};
+
+// Decodes with the decoder of `format` only (never guessing another); on failure `error` says
+// why.
+bool decode(Image::Format format, const std::uint8_t* data, std::size_t size, Decoded& out,
+            std::string& error);
+
+// Writes RGBA pixels as a PNG file, RGB when `withAlpha` is false.
+bool writePNG(const std::string& path, const std::uint8_t* rgba, int width, int height,
+              bool withAlpha, std::string& error);
+
+}  // namespace imagecodec
+}  // namespace petal
