@@ -1,0 +1,162 @@
+#include "petal/FontRegistry.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "petal/FileUtils.h"
+#include "petal/Log.h"
+
+namespace petal {
+
+namespace {
+
+// The sans every unknown family falls back to, inside the resource directory.
+const char* const kBundledSans = "fonts/Arial.ttf";
+
+// Installed sans faces tried when the bundled one is missing (desktop builds).
+const char* const kSystemSans[] = {
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+
+bool endsWith(const std::string& text, const char* suffix) {
+    const std::string tail(suffix);
+    if (text.size() < tail.size()) {
+        return false;
+    }
+    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<long>(tail.size()),
+                      [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+bool looksLikeFile(const std::string& name) {
+    return endsWith(name, ".ttf") || endsWith(name, ".otf") || name.find('/') != std::string::npos;
+}
+
+bool regularFileExists(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    SDL_RWclose(file);
+    return true;
+}
+
+}  // namespace
+
+FontRegistry* FontRegistry::sharedFontRegistry() {
+    static FontRegistry* instance = new FontRegistry();
+    return instance;
+}
+
+FontRegistry::FontRegistry() {
+    families_["Arial"] = kBundledSans;
+    families_["Helvetica"] = kBundledSans;
+    families_["Roboto-Bold"] = "fonts/Roboto-Bold.ttf";
+}
+
+void FontRegistry::registerFamily(const std::string& family, const std::string& file) {
+    families_[family] = file;
+}
+
+std::string FontRegistry::findFile(const std::string& path) const {
+    FileUtils* files = FileUtils::sharedFileUtils();
+    std::string full = files->fullPathForFilename(path);
+    if (files->isFileExist(full)) {
+        return full;
+    }
+    if (files->isFileExist(path) || regularFileExists(path)) {
+        return path;
+    }
+    // "Images/fonts/x.ttf" with the resource directory ".../Images/".
+    std::string folder = files->getResourceDirectory();
+    if (!folder.empty() && folder.back() == '/') {
+        folder.pop_back();
+    }
+    folder = folder.substr(folder.find_last_of('/') + 1);
+    if (!folder.empty() && path.compare(0, folder.size() + 1, folder + "/") == 0) {
+        std::string inside = files->fullPathForFilename(path.substr(folder.size() + 1));
+        if (files->isFileExist(inside)) {
+            return inside;
+        }
+    }
+    return std::string();
+}
+
+std::string FontRegistry::defaultSans() {
+    std::string bundled = findFile(kBundledSans);
+    if (!bundled.empty()) {
+        return bundled;
+    }
+    if (defaultSans_.empty()) {
+        for (const char* candidate : kSystemSans) {
+            if (regularFileExists(candidate)) {
+                defaultSans_ = candidate;
+                break;
+            }
+        }
+        reportOnce(kBundledSans, defaultSans_.empty() ? "missing, and no system sans either"
+                                                      : "missing, using a system sans");
+    }
+    return defaultSans_;
+}
+
+void FontRegistry::reportOnce(const std::string& name, const char* what) {
+    if (reported_.insert(name).second) {
+        log("Font %s: %s", name.c_str(), what);
+    }
+}
+
+std::string FontRegistry::resolve(const std::string& nameOrPath) {
+    if (looksLikeFile(nameOrPath)) {
+        std::string file = findFile(nameOrPath);
+        if (!file.empty()) {
+            return file;
+        }
+        reportOnce(nameOrPath, "not found, using the default sans");
+        return defaultSans();
+    }
+    auto family = families_.find(nameOrPath);
+    if (family != families_.end() && family->second != kBundledSans) {
+        std::string file = findFile(family->second);
+        if (!file.empty()) {
+            return file;
+        }
+        reportOnce(family->second, "not found, using the default sans");
+    }
+    return defaultSans();
+}
+
+TTF_Font* FontRegistry::openFont(const std::string& file, int pixelSize) {
+    if (file.empty() || pixelSize <= 0) {
+        return nullptr;
+    }
+    auto key = std::make_pair(file, pixelSize);
+    auto cached = fonts_.find(key);
+    if (cached != fonts_.end()) {
+        return cached->second;
+    }
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        reportOnce("SDL_ttf", TTF_GetError());
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (font == nullptr) {
+        reportOnce(file, "cannot be opened as a font");
+    }
+    fonts_[key] = font;
+    return font;
+}
+
+void FontRegistry::closeAll() {
+    for (auto& entry : fonts_) {
+        if (entry.second != nullptr) {
+            TTF_CloseFont(entry.second);
+        }
+    }
+    fonts_.clear();
+}
+
+}  // namespace petal
