@@ -1,0 +1,127 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "petal/Color.h"
+#include "petal/FrameCapture.h"
+#include "petal/Geometry.h"
+
+namespace petal {
+
+class ActionManager;
+class GLView;
+class KeypadDispatcher;
+class Node;
+class Scene;
+class Scheduler;
+class TouchDispatcher;
+
+// Runs the scenes.
+//
+// Time is virtual: mainLoop(dt) advances the clock by dt and, unless paused, runs the actions
+// then the scheduler (node updates, then timed callbacks); it then draws (unless drawing is off)
+// and drains the autorelease pool. A replaced scene is swapped at the start of the next frame:
+// the old one exits and is cleaned up, the new one enters and its actions see that whole frame.
+// With a transition (a Scene subclass), the incoming scene enters when the transition starts and
+// the outgoing one exits when it ends; touches and keys are off in between. After every
+// completed replacement, textures no node uses any more are released.
+// runWithScene starts the first scene at once. The notification node is visited (drawn) after
+// the running scene and runs while the director runs a scene.
+class Director {
+public:
+    static Director* sharedDirector();
+
+    void setOpenGLView(GLView* view);  // opens it if needed
+    GLView* getOpenGLView() const { return view_; }
+    // The frame size in window units (the shared view's until a view is set).
+    Size getWinSize() const;
+    Size getWinSizeInPixels() const { return getWinSize(); }
+    Size getVisibleSize() const { return getWinSize(); }
+    Point getVisibleOrigin() const { return Point(); }
+    void setContentScaleFactor(float scale);  // ignored unless positive
+    float getContentScaleFactor() const { return contentScaleFactor_; }
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return animationInterval_; }
+    // Accepted; no statistics are drawn.
+    void setDisplayStats(bool display) { displayStats_ = display; }
+    bool isDisplayStats() const { return displayStats_; }
+    // Accepted; the 2D renderer has no depth buffer.
+    void setDepthTest(bool on) { depthTest_ = on; }
+    bool isDepthTest() const { return depthTest_; }
+    // Restores default rendering state (blending, no clipping) after the context was recreated.
+    void setGLDefaultValues();
+    void setClearColor(const Color4B& color) { clearColor_ = color; }
+
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return runningScene_; }
+    // The scene waiting to be swapped in at the next frame, if any.
+    Scene* getNextScene() const { return nextScene_; }
+    bool isSendCleanupToScene() const { return true; }
+
+    // While paused the clock, actions and schedules stand still; drawing and input go on.
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    // The running scene exits at the next frame and the director stops running scenes.
+    void end();
+    bool isEnded() const { return ended_; }
+
+    void setNotificationNode(Node* node);  // retained
+    Node* getNotificationNode() const { return notificationNode_; }
+
+    Scheduler* getScheduler() const { return scheduler_.get(); }
+    ActionManager* getActionManager() const { return actionManager_; }
+    TouchDispatcher* getTouchDispatcher() const { return touchDispatcher_.get(); }
+    KeypadDispatcher* getKeypadDispatcher() const { return keypadDispatcher_.get(); }
+
+    void mainLoop(float dt);
+    void mainLoop() { mainLoop(static_cast<float>(animationInterval_)); }
+    // Seconds of virtual time that ran (paused time excluded), and frames run.
+    double getTotalTime() const { return totalTime_; }
+    unsigned getTotalFrames() const { return totalFrames_; }
+    float getDeltaTime() const { return deltaTime_; }
+
+    // Off-screen loops may skip drawing frames nobody looks at; captures always draw.
+    void setDrawEnabled(bool enabled) { drawEnabled_ = enabled; }
+    bool isDrawEnabled() const { return drawEnabled_; }
+    // Draws the current state (running scene, then notification node) without presenting.
+    void drawScene();
+    // Draws the current state and reads it back; empty without a view.
+    FrameCapture captureFrame();
+    bool saveFrameToPNG(const std::string& path);
+
+    // Back to a fresh director (scenes gone, dispatchers, scheduler and actions emptied, clock at
+    // 0, not paused or ended); the view stays. For tests and hosts that start over.
+    void reset();
+
+private:
+    Director();
+    void swapInNextScene();
+    void finishReplacement();
+
+    GLView* view_ = nullptr;
+    Scene* runningScene_ = nullptr;
+    Scene* nextScene_ = nullptr;
+    Node* notificationNode_ = nullptr;
+    std::unique_ptr<Scheduler> scheduler_;
+    ActionManager* actionManager_ = nullptr;
+    std::unique_ptr<TouchDispatcher> touchDispatcher_;
+    std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
+    float contentScaleFactor_ = 1;
+    double animationInterval_ = 1.0 / 60;
+    bool displayStats_ = false;
+    bool depthTest_ = false;
+    bool paused_ = false;
+    bool ended_ = false;
+    bool endRequested_ = false;
+    bool drawEnabled_ = true;
+    bool purgeTexturesAfterFrame_ = false;
+    Color4B clearColor_{0, 0, 0, 255};
+    double totalTime_ = 0;
+    unsigned totalFrames_ = 0;
+    float deltaTime_ = 0;
+};
+
+}  // namespace petal

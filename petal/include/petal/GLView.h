@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "petal/FrameCapture.h"
+#include "petal/Geometry.h"
+#include "petal/KeypadDispatcher.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace petal {
+
+class Renderer;
+class Touch;
+
+// The rendering surface: a desktop window, or an off-screen surface when there is no display
+// (SDL's "offscreen" video driver, or SDL_VIDEODRIVER=offscreen). The OpenGL renderer is tried
+// first (Mesa's software GL off-screen) and SDL's software renderer is the fallback. One window
+// unit is one pixel of the frame.
+//
+// Input: pollEvents turns mouse, finger and key events into touches and keys for the director's
+// dispatchers (Escape and Backspace are back, F2 is menu); the handle* functions do the same for
+// hosts and tests that inject input (view coordinates: pixels, origin top-left).
+class GLView {
+public:
+    static GLView* sharedOpenGLView();
+
+    // Before open: the size to create; after: resizes the surface.
+    void setFrameSize(float width, float height);
+    Size getFrameSize() const { return frameSize_; }
+    void setWindowTitle(const std::string& title) { title_ = title; }
+
+    // Creates the surface and renderer; true when ready (also when already open).
+    bool open();
+    void close();
+    bool isOpen() const { return renderer_ != nullptr; }
+    bool isOffscreen() const { return offscreen_; }
+    // "opengl", "software", … (empty before open).
+    const std::string& getRendererName() const { return rendererName_; }
+    Renderer* getRenderer() const { return renderer_.get(); }
+
+    void present();
+    FrameCapture readPixels() const;
+
+    // Handles pending window events; false once the window was asked to close.
+    bool pollEvents();
+    // Sees every event first (window focus, minimising, …); returning true consumes it.
+    using EventHook = std::function<bool(const SDL_Event& event)>;
+    void setEventHook(EventHook hook) { eventHook_ = std::move(hook); }
+    void handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]);
+    void handleKey(KeypadKey key);
+    // Touches currently down.
+    std::size_t activeTouchCount() const { return touches_.size(); }
+    // Forgets touches that are down without telling anyone (between tests).
+    void resetTouches();
+
+private:
+    GLView() = default;
+    ~GLView();
+    enum class Phase { Began, Moved, Ended, Cancelled };
+    void handleTouches(Phase phase, int count, const int ids[], const float xs[], const float ys[]);
+    void handleEvent(const SDL_Event& event);
+    bool createSurface(bool useOpenGL);
+
+    Size frameSize_{768, 1024};
+    std::string title_ = "Velora";
+    std::string rendererName_;
+    bool offscreen_ = false;
+    bool mouseDown_ = false;
+    bool quitRequested_ = false;
+    EventHook eventHook_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* native_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::map<int, Touch*> touches_;
+};
+
+}  // namespace petal

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <vector>
+
+#include "petal/BlendFunc.h"
+#include "petal/Color.h"
+#include "petal/Geometry.h"
+
+struct SDL_Renderer;
+
+namespace petal {
+
+class Texture2D;
+
+// Draws in world coordinates (window units, origin bottom-left) onto the rendering surface.
+//
+// Quads are drawn with plain copies when the transform is an axis-aligned scale and translation,
+// rotated copies when it adds a rotation (flips included), and triangles only when it skews.
+// Colours modulate the texture; alpha is straight. Clip rectangles nest: each push intersects
+// with the current one, in world coordinates.
+class Renderer {
+public:
+    struct Vertex {
+        Point position;  // world
+        Point texCoord;  // 0…1 across the texture, v from its top
+        Color4B color;
+    };
+    struct Stats {
+        unsigned copies = 0;
+        unsigned rotatedCopies = 0;
+        unsigned triangleBatches = 0;
+        unsigned fills = 0;
+    };
+
+    explicit Renderer(SDL_Renderer* native);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* native() const { return native_; }
+    // Output size in pixels (= window units).
+    Size getOutputSize() const;
+
+    void beginFrame(const Color4B& clearColor);
+    void endFrame();
+
+    // The texture's `sourcePixels` rectangle (top-left origin) over the node-space quad
+    // (0, 0) – quadSize, mapped to the world by `world`.
+    void drawTexture(Texture2D* texture, const Rect& sourcePixels, const Size& quadSize,
+                     const AffineTransform& world, const Color4B& color, BlendFunc blend,
+                     bool flipX = false, bool flipY = false);
+    // A solid quad (0, 0) – size.
+    void drawSolidRect(const Size& size, const AffineTransform& world, const Color4B& color,
+                       BlendFunc blend);
+    // Triangles in world coordinates; `texture` may be null for plain colours.
+    void drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices,
+                       const std::vector<int>& indices, BlendFunc blend);
+
+    void pushClip(const Rect& worldRect);
+    void popClip();
+    bool isClipping() const { return !clips_.empty(); }
+    Rect currentClip() const;
+
+    // Forgets cached renderer state (after the rendering context was recreated).
+    void invalidateState();
+    const Stats& stats() const { return stats_; }
+    void resetStats() { stats_ = Stats(); }
+
+private:
+    void applyClip();
+    void drawQuadAsTriangles(Texture2D* texture, const Rect& sourcePixels, const Size& quadSize,
+                             const AffineTransform& world, const Color4B& color, BlendFunc blend,
+                             bool flipX, bool flipY);
+
+    SDL_Renderer* native_;
+    std::vector<Rect> clips_;
+    Stats stats_;
+    float outputHeight_ = 0;
+    std::vector<Vertex> scratchVertices_;
+    std::vector<int> scratchIndices_;
+};
+
+}  // namespace petal

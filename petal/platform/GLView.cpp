@@ -1,0 +1,281 @@
+#include "petal/GLView.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "petal/Director.h"
+#include "petal/KeypadDispatcher.h"
+#include "petal/Log.h"
+#include "petal/Renderer.h"
+#include "petal/Texture2D.h"
+#include "petal/Touch.h"
+#include "petal/TouchDispatcher.h"
+
+namespace petal {
+
+namespace {
+
+constexpr int kMouseTouchId = 0;
+
+bool hasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+bool startVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return true;
+    if (!hasDisplay())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        return true;
+    log("GLView: no video (%s); trying off-screen", SDL_GetError());
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+}  // namespace
+
+GLView* GLView::sharedOpenGLView() {
+    static GLView* view = new GLView();
+    return view;
+}
+
+GLView::~GLView() {
+    close();
+}
+
+void GLView::setFrameSize(float width, float height) {
+    if (width <= 0 || height <= 0)
+        return;
+    frameSize_ = Size(width, height);
+    if (window_)
+        SDL_SetWindowSize(window_, static_cast<int>(width), static_cast<int>(height));
+}
+
+bool GLView::createSurface(bool useOpenGL) {
+    Uint32 flags = useOpenGL ? SDL_WINDOW_OPENGL : 0;
+    flags |= offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(frameSize_.width),
+                               static_cast<int>(frameSize_.height), flags);
+    if (!window_)
+        return false;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, useOpenGL ? "opengl" : "software");
+    native_ = SDL_CreateRenderer(window_, -1,
+                                 useOpenGL ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+    if (native_)
+        return true;
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+}
+
+bool GLView::open() {
+    if (isOpen())
+        return true;
+    if (!startVideo()) {
+        log("GLView: cannot start video: %s", SDL_GetError());
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    offscreen_ = driver && std::strcmp(driver, "offscreen") == 0;
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (!createSurface(true) && !createSurface(false)) {
+        log("GLView: cannot create a renderer: %s", SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(native_, &info) == 0)
+        rendererName_ = info.name;
+    renderer_ = std::make_unique<Renderer>(native_);
+    return true;
+}
+
+void GLView::close() {
+    resetTouches();
+    renderer_.reset();
+    if (native_) {
+        Texture2D::releaseNativeTextures(native_);
+        SDL_DestroyRenderer(native_);
+    }
+    native_ = nullptr;
+    if (window_)
+        SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    rendererName_.clear();
+}
+
+void GLView::present() {
+    if (native_)
+        SDL_RenderPresent(native_);
+}
+
+FrameCapture GLView::readPixels() const {
+    FrameCapture frame;
+    if (!native_)
+        return frame;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(native_, &width, &height);
+    if (width <= 0 || height <= 0)
+        return frame;
+    frame.width = width;
+    frame.height = height;
+    frame.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    if (SDL_RenderReadPixels(native_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(),
+                             width * 4) != 0) {
+        log("GLView: cannot read pixels: %s", SDL_GetError());
+        return FrameCapture();
+    }
+    return frame;
+}
+
+bool GLView::pollEvents() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return !quitRequested_;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (eventHook_ && eventHook_(event))
+            continue;
+        handleEvent(event);
+    }
+    return !quitRequested_;
+}
+
+void GLView::handleEvent(const SDL_Event& event) {
+    const float width = frameSize_.width;
+    const float height = frameSize_.height;
+    switch (event.type) {
+        case SDL_QUIT:
+            quitRequested_ = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: {
+            if (event.button.which == SDL_TOUCH_MOUSEID)
+                break;  // fingers arrive as finger events too
+            int id = kMouseTouchId;
+            float x = 0, y = 0;
+            if (event.type == SDL_MOUSEMOTION) {
+                if (!mouseDown_)
+                    break;
+                x = static_cast<float>(event.motion.x);
+                y = static_cast<float>(event.motion.y);
+                handleTouchesMove(1, &id, &x, &y);
+                break;
+            }
+            if (event.button.button != SDL_BUTTON_LEFT)
+                break;
+            x = static_cast<float>(event.button.x);
+            y = static_cast<float>(event.button.y);
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                mouseDown_ = true;
+                handleTouchesBegin(1, &id, &x, &y);
+            } else if (mouseDown_) {
+                mouseDown_ = false;
+                handleTouchesEnd(1, &id, &x, &y);
+            }
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int id = static_cast<int>(event.tfinger.fingerId % 1000000) + 1;
+            float x = event.tfinger.x * width;
+            float y = event.tfinger.y * height;
+            if (event.type == SDL_FINGERDOWN)
+                handleTouchesBegin(1, &id, &x, &y);
+            else if (event.type == SDL_FINGERMOTION)
+                handleTouchesMove(1, &id, &x, &y);
+            else
+                handleTouchesEnd(1, &id, &x, &y);
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (event.key.repeat)
+                break;
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
+                event.key.keysym.sym == SDLK_AC_BACK)
+                handleKey(KeypadKey::Back);
+            else if (event.key.keysym.sym == SDLK_F2 || event.key.keysym.sym == SDLK_MENU)
+                handleKey(KeypadKey::Menu);
+            break;
+        default:
+            break;
+    }
+}
+
+void GLView::handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(Phase::Began, count, ids, xs, ys);
+}
+
+void GLView::handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(Phase::Moved, count, ids, xs, ys);
+}
+
+void GLView::handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(Phase::Ended, count, ids, xs, ys);
+}
+
+void GLView::handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(Phase::Cancelled, count, ids, xs, ys);
+}
+
+void GLView::handleTouches(Phase phase, int count, const int ids[], const float xs[],
+                           const float ys[]) {
+    TouchSet touches;
+    for (int i = 0; i < count; ++i) {
+        Point location(xs[i], ys[i]);
+        auto found = touches_.find(ids[i]);
+        if (phase == Phase::Began) {
+            if (found != touches_.end())
+                continue;  // already down
+            auto* touch = new Touch();
+            touch->init(ids[i], location, frameSize_.height);
+            touches_.emplace(ids[i], touch);
+            touches.push_back(touch);
+        } else if (found != touches_.end()) {
+            found->second->moveTo(location);
+            touches.push_back(found->second);
+        }
+    }
+    if (touches.empty())
+        return;
+    TouchDispatcher* dispatcher = Director::sharedDirector()->getTouchDispatcher();
+    switch (phase) {
+        case Phase::Began:
+            dispatcher->touchesBegan(touches);
+            break;
+        case Phase::Moved:
+            dispatcher->touchesMoved(touches);
+            break;
+        case Phase::Ended:
+            dispatcher->touchesEnded(touches);
+            break;
+        case Phase::Cancelled:
+            dispatcher->touchesCancelled(touches);
+            break;
+    }
+    if (phase == Phase::Ended || phase == Phase::Cancelled) {
+        for (Touch* touch : touches) {
+            touches_.erase(touch->getID());
+            touch->release();
+        }
+    }
+}
+
+void GLView::handleKey(KeypadKey key) {
+    Director::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(key);
+}
+
+void GLView::resetTouches() {
+    for (auto& entry : touches_)
+        entry.second->release();
+    touches_.clear();
+    mouseDown_ = false;
+}
+
+}  // namespace petal

@@ -1,0 +1,232 @@
+#include "petal/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "petal/Texture2D.h"
+
+namespace petal {
+
+namespace {
+
+constexpr float kDegreesPerRadian = 180.f / 3.14159265358979323846f;
+
+SDL_BlendMode toSDL(BlendFunc blend) {
+    return blend.mode == BlendFunc::Mode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+void prepareTexture(SDL_Texture* texture, const Color4B& color, BlendFunc blend) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_SetTextureBlendMode(texture, toSDL(blend));
+}
+
+SDL_Rect toSourceRect(const Rect& r) {
+    return SDL_Rect{
+        static_cast<int>(std::lround(r.origin.x)), static_cast<int>(std::lround(r.origin.y)),
+        static_cast<int>(std::lround(r.size.width)), static_cast<int>(std::lround(r.size.height))};
+}
+
+// The columns of the linear part are perpendicular: no skew.
+bool isRigid(const AffineTransform& t) {
+    float dot = t.a * t.c + t.b * t.d;
+    float scale = std::fabs(t.a) + std::fabs(t.b) + std::fabs(t.c) + std::fabs(t.d);
+    return std::fabs(dot) <= 1e-4f * scale * scale;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* native) : native_(native) {
+    outputHeight_ = getOutputSize().height;
+}
+
+Size Renderer::getOutputSize() const {
+    int width = 0, height = 0;
+    if (native_)
+        SDL_GetRendererOutputSize(native_, &width, &height);
+    return Size(static_cast<float>(width), static_cast<float>(height));
+}
+
+void Renderer::beginFrame(const Color4B& clearColor) {
+    outputHeight_ = getOutputSize().height;
+    stats_ = Stats();
+    clips_.clear();
+    SDL_RenderSetClipRect(native_, nullptr);
+    SDL_SetRenderDrawBlendMode(native_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(native_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(native_);
+}
+
+void Renderer::endFrame() {
+    SDL_RenderFlush(native_);
+}
+
+void Renderer::drawTexture(Texture2D* texture, const Rect& sourcePixels, const Size& quadSize,
+                           const AffineTransform& world, const Color4B& color, BlendFunc blend,
+                           bool flipX, bool flipY) {
+    if (!texture || color.a == 0 || (isClipping() && currentClip().size.width <= 0))
+        return;
+    if (!isRigid(world)) {
+        drawQuadAsTriangles(texture, sourcePixels, quadSize, world, color, blend, flipX, flipY);
+        return;
+    }
+    SDL_Texture* native = texture->nativeTexture(native_);
+    if (!native)
+        return;
+    prepareTexture(native, color, blend);
+    SDL_Rect source = toSourceRect(sourcePixels);
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+
+    if (world.b == 0 && world.c == 0) {
+        float width = quadSize.width * world.a;
+        float height = quadSize.height * world.d;
+        if (width < 0)
+            flip ^= SDL_FLIP_HORIZONTAL;
+        if (height < 0)
+            flip ^= SDL_FLIP_VERTICAL;
+        float left = world.tx + std::min(0.f, width);
+        float top = world.ty + std::max(0.f, height);
+        SDL_FRect destination{left, outputHeight_ - top, std::fabs(width), std::fabs(height)};
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(native_, native, &source, &destination);
+        else
+            SDL_RenderCopyExF(native_, native, &source, &destination, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        ++stats_.copies;
+        return;
+    }
+
+    float scaleX = std::hypot(world.a, world.b);
+    float scaleY = std::hypot(world.c, world.d);
+    if (world.a * world.d - world.b * world.c < 0)
+        flip ^= SDL_FLIP_VERTICAL;
+    double angle = std::atan2(-world.b, world.a) * kDegreesPerRadian;
+    Point centre = world.apply(Point(quadSize.width / 2, quadSize.height / 2));
+    float width = quadSize.width * scaleX;
+    float height = quadSize.height * scaleY;
+    SDL_FRect destination{centre.x - width / 2, outputHeight_ - centre.y - height / 2, width,
+                          height};
+    SDL_RenderCopyExF(native_, native, &source, &destination, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    ++stats_.rotatedCopies;
+}
+
+void Renderer::drawQuadAsTriangles(Texture2D* texture, const Rect& sourcePixels,
+                                   const Size& quadSize, const AffineTransform& world,
+                                   const Color4B& color, BlendFunc blend, bool flipX, bool flipY) {
+    float texWidth = static_cast<float>(texture->getPixelsWide());
+    float texHeight = static_cast<float>(texture->getPixelsHigh());
+    float u0 = sourcePixels.getMinX() / texWidth, u1 = sourcePixels.getMaxX() / texWidth;
+    float vTop = sourcePixels.getMinY() / texHeight, vBottom = sourcePixels.getMaxY() / texHeight;
+    if (flipX)
+        std::swap(u0, u1);
+    if (flipY)
+        std::swap(vTop, vBottom);
+    scratchVertices_.assign(
+        {Vertex{world.apply(Point(0, 0)), Point(u0, vBottom), color},
+         Vertex{world.apply(Point(quadSize.width, 0)), Point(u1, vBottom), color},
+         Vertex{world.apply(Point(0, quadSize.height)), Point(u0, vTop), color},
+         Vertex{world.apply(Point(quadSize.width, quadSize.height)), Point(u1, vTop), color}});
+    scratchIndices_.assign({0, 1, 2, 1, 3, 2});
+    drawTriangles(texture, scratchVertices_, scratchIndices_, blend);
+}
+
+void Renderer::drawSolidRect(const Size& size, const AffineTransform& world, const Color4B& color,
+                             BlendFunc blend) {
+    if (color.a == 0 || (isClipping() && currentClip().size.width <= 0))
+        return;
+    if (world.b == 0 && world.c == 0) {
+        Rect box = world.apply(Rect(Point(), size));
+        SDL_FRect destination{box.getMinX(), outputHeight_ - box.getMaxY(), box.size.width,
+                              box.size.height};
+        SDL_SetRenderDrawBlendMode(native_, toSDL(blend));
+        SDL_SetRenderDrawColor(native_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(native_, &destination);
+        ++stats_.fills;
+        return;
+    }
+    scratchVertices_.assign({Vertex{world.apply(Point(0, 0)), Point(), color},
+                             Vertex{world.apply(Point(size.width, 0)), Point(), color},
+                             Vertex{world.apply(Point(0, size.height)), Point(), color},
+                             Vertex{world.apply(Point(size.width, size.height)), Point(), color}});
+    scratchIndices_.assign({0, 1, 2, 1, 3, 2});
+    drawTriangles(nullptr, scratchVertices_, scratchIndices_, blend);
+}
+
+void Renderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices,
+                             const std::vector<int>& indices, BlendFunc blend) {
+    if (vertices.empty() || (isClipping() && currentClip().size.width <= 0))
+        return;
+    SDL_Texture* native = nullptr;
+    if (texture) {
+        native = texture->nativeTexture(native_);
+        if (!native)
+            return;
+        prepareTexture(native, Color4B(255, 255, 255, 255), blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(native_, toSDL(blend));
+    }
+    static std::vector<SDL_Vertex> converted;
+    converted.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        converted[i].position = SDL_FPoint{v.position.x, outputHeight_ - v.position.y};
+        converted[i].tex_coord = SDL_FPoint{v.texCoord.x, v.texCoord.y};
+        converted[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+    }
+    SDL_RenderGeometry(native_, native, converted.data(), static_cast<int>(converted.size()),
+                       indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+    ++stats_.triangleBatches;
+}
+
+Rect Renderer::currentClip() const {
+    if (clips_.empty()) {
+        Size size = getOutputSize();
+        return Rect(Point(), size);
+    }
+    return clips_.back();
+}
+
+void Renderer::pushClip(const Rect& worldRect) {
+    Rect clip = clips_.empty() ? worldRect : clips_.back().intersection(worldRect);
+    if (clip.size.width <= 0 || clip.size.height <= 0)
+        clip = Rect();
+    clips_.push_back(clip);
+    applyClip();
+}
+
+void Renderer::popClip() {
+    if (!clips_.empty())
+        clips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(native_, nullptr);
+        return;
+    }
+    const Rect& clip = clips_.back();
+    if (clip.size.width <= 0)
+        return;  // nothing is drawn while the clip is empty
+    int left = static_cast<int>(std::floor(clip.getMinX()));
+    int right = static_cast<int>(std::ceil(clip.getMaxX()));
+    int top = static_cast<int>(std::floor(outputHeight_ - clip.getMaxY()));
+    int bottom = static_cast<int>(std::ceil(outputHeight_ - clip.getMinY()));
+    SDL_Rect rect{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(native_, &rect);
+}
+
+void Renderer::invalidateState() {
+    clips_.clear();
+    if (native_) {
+        SDL_RenderSetClipRect(native_, nullptr);
+        SDL_SetRenderDrawBlendMode(native_, SDL_BLENDMODE_BLEND);
+    }
+    outputHeight_ = getOutputSize().height;
+}
+
+}  // namespace petal

@@ -1,0 +1,263 @@
+#include "petal/Director.h"
+
+#if __has_include("petal/ActionManager.h")
+#include "petal/ActionManager.h"
+#define PETAL_HAS_ACTIONS 1
+#endif
+#include "petal/AutoreleasePool.h"
+#include "petal/GLView.h"
+#include "petal/KeypadDispatcher.h"
+#include "petal/Renderer.h"
+#include "petal/Scene.h"
+#include "petal/Scheduler.h"
+#include "petal/TextureCache.h"
+#include "petal/TouchDispatcher.h"
+#include "petal/Transition.h"
+
+namespace petal {
+
+namespace {
+
+// Ends a scene for good; a transition takes its incoming scene with it.
+void exitScene(Scene* scene) {
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
+        transition->finish();
+        Scene* incoming = transition->getInScene();
+        transition->onExit();
+        transition->cleanup();
+        if (incoming && incoming->isRunning()) {
+            incoming->onExit();
+            incoming->cleanup();
+        }
+        return;
+    }
+    if (scene->isRunning())
+        scene->onExit();
+    scene->cleanup();
+}
+
+void enterScene(Scene* scene) {
+    scene->onEnter();
+    if (!dynamic_cast<TransitionScene*>(scene))
+        scene->onEnterTransitionDidFinish();
+}
+
+}  // namespace
+
+Director* Director::sharedDirector() {
+    static Director* director = new Director();
+    return director;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+#ifdef PETAL_HAS_ACTIONS
+      actionManager_(new ActionManager()),
+#endif
+      touchDispatcher_(std::make_unique<TouchDispatcher>()),
+      keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {
+}
+
+void Director::setOpenGLView(GLView* view) {
+    view_ = view;
+    if (view_)
+        view_->open();
+}
+
+Size Director::getWinSize() const {
+    return (view_ ? view_ : GLView::sharedOpenGLView())->getFrameSize();
+}
+
+void Director::setContentScaleFactor(float scale) {
+    if (scale > 0)
+        contentScaleFactor_ = scale;
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0)
+        animationInterval_ = seconds;
+}
+
+void Director::setGLDefaultValues() {
+    if (view_ && view_->getRenderer())
+        view_->getRenderer()->invalidateState();
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene)
+        return;
+    if (runningScene_) {
+        replaceScene(scene);
+        return;
+    }
+    ended_ = endRequested_ = false;
+    scene->retain();
+    runningScene_ = scene;
+    enterScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene || ended_)
+        return;
+    if (!runningScene_) {
+        runWithScene(scene);
+        return;
+    }
+    scene->retain();
+    if (nextScene_)
+        nextScene_->release();
+    nextScene_ = scene;
+}
+
+void Director::swapInNextScene() {
+    Scene* next = nextScene_;
+    Scene* old = runningScene_;
+    nextScene_ = nullptr;
+    if (next == old) {
+        next->release();
+        return;
+    }
+    auto* oldTransition = dynamic_cast<TransitionScene*>(old);
+    auto* newTransition = dynamic_cast<TransitionScene*>(next);
+    // What the player sees now: an unfinished transition jumps to its end first.
+    Scene* shown = old;
+    if (oldTransition) {
+        oldTransition->finish();
+        shown = oldTransition->getInScene();
+    }
+    if (newTransition) {
+        newTransition->setOutScene(shown);
+        newTransition->onEnter();
+    } else if (next != shown) {
+        exitScene(shown);
+        enterScene(next);
+    }
+    if (oldTransition) {
+        oldTransition->onExit();
+        oldTransition->cleanup();
+    }
+    runningScene_ = next;
+    if (!newTransition)
+        purgeTexturesAfterFrame_ = true;
+    old->release();
+}
+
+void Director::pause() {
+    paused_ = true;
+}
+
+void Director::resume() {
+    paused_ = false;
+}
+
+void Director::end() {
+    endRequested_ = true;
+}
+
+void Director::setNotificationNode(Node* node) {
+    if (node == notificationNode_)
+        return;
+    if (node)
+        node->retain();
+    if (Node* previous = notificationNode_) {
+        notificationNode_ = nullptr;
+        if (previous->isRunning())
+            previous->onExit();
+        previous->cleanup();
+        previous->release();
+    }
+    notificationNode_ = node;
+    if (node && !node->isRunning()) {
+        node->onEnter();
+        node->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::finishReplacement() {
+    if (nextScene_) {
+        nextScene_->release();
+        nextScene_ = nullptr;
+    }
+    if (Scene* scene = runningScene_) {
+        runningScene_ = nullptr;
+        exitScene(scene);
+        scene->release();
+    }
+}
+
+void Director::mainLoop(float dt) {
+    if (endRequested_ && !ended_) {
+        finishReplacement();
+        setNotificationNode(nullptr);
+        ended_ = true;
+    }
+    if (ended_) {
+        AutoreleasePool::shared().drain();
+        return;
+    }
+    if (nextScene_)
+        swapInNextScene();
+    deltaTime_ = paused_ ? 0 : dt;
+    if (!paused_) {
+        totalTime_ += dt;
+#ifdef PETAL_HAS_ACTIONS
+        actionManager_->update(dt);
+#endif
+        scheduler_->update(dt);
+    }
+    ++totalFrames_;
+    if (drawEnabled_ && view_ && view_->isOpen()) {
+        drawScene();
+        view_->present();
+    }
+    AutoreleasePool::shared().drain();
+    if (purgeTexturesAfterFrame_) {
+        purgeTexturesAfterFrame_ = false;
+        TextureCache::sharedTextureCache()->removeUnusedTextures();
+    }
+}
+
+void Director::drawScene() {
+    if (!view_ || !view_->getRenderer())
+        return;
+    Renderer& renderer = *view_->getRenderer();
+    renderer.beginFrame(clearColor_);
+    AffineTransform identity;
+    if (runningScene_)
+        runningScene_->visit(renderer, identity);
+    if (notificationNode_)
+        notificationNode_->visit(renderer, identity);
+    renderer.endFrame();
+}
+
+FrameCapture Director::captureFrame() {
+    if (!view_ || !view_->isOpen())
+        return FrameCapture();
+    drawScene();
+    return view_->readPixels();
+}
+
+bool Director::saveFrameToPNG(const std::string& path) {
+    return captureFrame().savePNG(path);
+}
+
+void Director::reset() {
+    finishReplacement();
+    setNotificationNode(nullptr);
+    scheduler_->unscheduleAll();
+#ifdef PETAL_HAS_ACTIONS
+    actionManager_->removeAllActions();
+#endif
+    touchDispatcher_->removeAllDelegates();
+    touchDispatcher_->setDispatchEvents(true);
+    keypadDispatcher_->removeAllDelegates();
+    keypadDispatcher_->setDispatchEvents(true);
+    paused_ = ended_ = endRequested_ = false;
+    purgeTexturesAfterFrame_ = false;
+    totalTime_ = 0;
+    totalFrames_ = 0;
+    deltaTime_ = 0;
+    AutoreleasePool::shared().drain();
+}
+
+}  // namespace petal

@@ -1,0 +1,73 @@
+#include "petal/KeypadDispatcher.h"
+
+#include <algorithm>
+
+#include "petal/Ref.h"
+
+namespace petal {
+
+void KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {
+    if (delegate && !isRegistered(delegate))
+        delegates_.push_back({delegate, false});
+}
+
+void KeypadDispatcher::removeDelegate(KeypadDelegate* delegate) {
+    for (Entry& entry : delegates_) {
+        if (entry.delegate == delegate)
+            entry.removed = true;
+    }
+    purgeRemoved();
+}
+
+void KeypadDispatcher::removeAllDelegates() {
+    for (Entry& entry : delegates_)
+        entry.removed = true;
+    purgeRemoved();
+}
+
+bool KeypadDispatcher::isRegistered(const KeypadDelegate* delegate) const {
+    return std::any_of(delegates_.begin(), delegates_.end(), [delegate](const Entry& entry) {
+        return entry.delegate == delegate && !entry.removed;
+    });
+}
+
+std::size_t KeypadDispatcher::delegateCount() const {
+    return static_cast<std::size_t>(std::count_if(
+        delegates_.begin(), delegates_.end(), [](const Entry& entry) { return !entry.removed; }));
+}
+
+bool KeypadDispatcher::dispatchKeypadMSG(KeypadKey key) {
+    if (!dispatchEvents_)
+        return false;
+    bool heard = false;
+    ++dispatching_;
+    std::size_t count = delegates_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (delegates_[i].removed)
+            continue;
+        KeypadDelegate* delegate = delegates_[i].delegate;
+        Ref* ref = dynamic_cast<Ref*>(delegate);
+        if (ref)
+            ref->retain();
+        heard = true;
+        if (key == KeypadKey::Back)
+            delegate->keyBackClicked();
+        else
+            delegate->keyMenuClicked();
+        if (ref)
+            ref->release();
+    }
+    --dispatching_;
+    purgeRemoved();
+    return heard;
+}
+
+void KeypadDispatcher::purgeRemoved() {
+    if (dispatching_ > 0)
+        return;
+    delegates_.erase(std::remove_if(delegates_.begin(), delegates_.end(),
+                                    [](const Entry& entry) { return entry.removed; }),
+                     delegates_.end());
+}
+
+}  // namespace petal
