@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace petal {
+
+// Background music (one track at a time, optionally looping) and sound effects over the
+// system's audio device. The device is opened on first use; without one every operation is a
+// silent no-op and the absence is logged once. Relative paths go through FileUtils; a sound
+// that cannot be loaded is logged once per path and not played. Rendering thread only.
+class SimpleAudioEngine {
+public:
+    static SimpleAudioEngine* sharedEngine();
+    // Stops every sound, frees them and closes the device; the next use opens it again.
+    static void end();
+
+    // Starts `path` from its beginning, replacing any current track.
+    void playBackgroundMusic(const std::string& path, bool loop = false);
+    void stopBackgroundMusic();
+    // Pause keeps the position; resume continues from it.
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    void rewindBackgroundMusic();
+    bool isBackgroundMusicPlaying() const;  // started, not paused, not finished
+    bool isBackgroundMusicPaused() const;
+    double getBackgroundMusicPosition() const;    // seconds into the track, 0 without one
+    void setBackgroundMusicVolume(float volume);  // 0 to 1
+    float getBackgroundMusicVolume() const { return musicVolume_; }
+
+    // Plays an effect once (or until stopped when looping); returns its id, 0 if not played.
+    unsigned playEffect(const std::string& path, bool loop = false);
+    void stopEffect(unsigned effectId);
+    void stopAllEffects();
+    bool isEffectPlaying(unsigned effectId) const;
+    void preloadEffect(const std::string& path);
+    void unloadEffect(const std::string& path);
+    void setEffectsVolume(float volume);  // 0 to 1
+    float getEffectsVolume() const { return effectsVolume_; }
+
+    // Whether a device is open (opening it if not tried yet).
+    bool isAudioAvailable();
+
+    struct Device;
+
+private:
+    SimpleAudioEngine();
+    ~SimpleAudioEngine();
+    Device* device() const;
+
+    mutable std::unique_ptr<Device> device_;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+};
+
+}  // namespace petal
