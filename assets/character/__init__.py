@@ -1,0 +1,1 @@
+"""The girl, her default layers and the wardrobe."""

@@ -1,0 +1,89 @@
+"""The girl's big eyes and her lips, in scene space."""
+
+from lib import girl, palette as p
+from lib.svg import circle, ellipse, linear, path, pts, sparkle
+
+IRIS = ("#4E3A8E", "#7C63D4", "#B7A4F6")  # dark rim, middle, light bottom
+LASH = "#4A2A35"
+
+
+def eye_defs():
+    return linear("iris", [(0, IRIS[0]), (0.5, IRIS[1]), (1, IRIS[2])], 0, 0, 0, 1) + "".join(
+        '<clipPath id="eyeclip%d"><path d="%s"/></clipPath>' % (i, girl.eye_path(centre))
+        for i, centre in enumerate((girl.EYE_L, girl.EYE_R)))
+
+
+def eye(index, centre, side):
+    ex, ey = centre
+    white = girl.eye_path(centre)
+    ix = ex + side * 3
+    inner = (
+        ellipse(ix, ey + 8, 45, 56, "url(#iris)", 'stroke="%s" stroke-width="3"' % IRIS[0])
+        + ellipse(ix, ey + 4, 21, 27, "#2B1F4A")
+        + ellipse(ix, ey + 40, 28, 12, IRIS[2], 'opacity="0.8"')
+        + ellipse(ex, ey - 52, 70, 18, "#3B2A4A", 'opacity="0.2"')
+    )
+    shine = (
+        circle(ix - side * 16, ey - 18, 16, p.WHITE)
+        + circle(ix + side * 18, ey + 28, 7, p.WHITE)
+        + sparkle(ix + side * 20, ey - 22, 9, p.WHITE)
+    )
+    lid = "M%s C%s" % (pts([(ex - side * 62, ey - 2)]),
+                       pts([(ex - side * 56, ey - 76), (ex + side * 50, ey - 82), (ex + side * 64, ey - 16)]))
+    wing = ""
+    for (bx, by), (tx, ty), width in (((60, -22), (86, -34), 7), ((52, -44), (80, -60), 7),
+                                      ((38, -60), (58, -80), 6)):
+        base1 = (ex + side * (bx - width * 0.6), ey + by - width * 0.6)
+        base2 = (ex + side * (bx + width * 0.6), ey + by + width * 0.6)
+        tip = (ex + side * tx, ey + ty)
+        bend = (ex + side * (bx + tx) / 2 - side * 2, ey + (by + ty) / 2 - 8)
+        wing += "M%s Q%s %s Q%s %s Z " % (pts([base1]), pts([bend]), pts([tip]),
+                                          pts([(bend[0] + side * 6, bend[1] + 8)]), pts([base2]))
+    lower = "M%s Q%s %s" % (pts([(ex - side * 40, ey + 60)]), pts([(ex, ey + 74)]),
+                            pts([(ex + side * 46, ey + 54)]))
+    return (
+        path(white, p.WHITE, outline=False)
+        + '<g clip-path="url(#eyeclip%d)">%s</g>' % (index, inner)
+        + path(white, "none", width=3)
+        + path(lid, "none", 'stroke="%s" stroke-width="10"' % LASH, outline=False)
+        + path(wing, LASH, outline=False)
+        + path(lower, "none", 'stroke="%s" stroke-width="3.5" opacity="0.55"' % LASH, outline=False)
+        + shine
+    )
+
+
+def eyes():
+    return eye_defs(), eye(0, girl.EYE_L, -1) + eye(1, girl.EYE_R, 1)
+
+
+def lips_shape():
+    """Upper and lower lip paths of the smiling mouth, and the line between them."""
+    cx, cy = girl.MOUTH
+    upper = "M%s C%s C%s Q%s %s Z" % (
+        pts([(cx - 38, cy - 4)]),
+        pts([(cx - 24, cy - 18), (cx - 10, cy - 20), (cx, cy - 12)]),
+        pts([(cx + 10, cy - 20), (cx + 24, cy - 18), (cx + 38, cy - 4)]),
+        pts([(cx, cy + 4)]), pts([(cx - 38, cy - 4)]))
+    lower = "M%s Q%s %s C%s Z" % (
+        pts([(cx - 38, cy - 4)]), pts([(cx, cy + 4)]), pts([(cx + 38, cy - 4)]),
+        pts([(cx + 28, cy + 28), (cx - 28, cy + 28), (cx - 38, cy - 4)]))
+    line = "M%s Q%s %s" % (pts([(cx - 40, cy - 6)]), pts([(cx, cy + 6)]), pts([(cx + 40, cy - 6)]))
+    return upper, lower, line
+
+
+def lips(colour, shade, gloss=p.WHITE, extra=""):
+    cx, cy = girl.MOUTH
+    upper, lower, line = lips_shape()
+    smile = "".join(
+        path("M%s Q%s %s" % (pts([(cx + side * 40, cy - 10)]), pts([(cx + side * 47, cy - 6)]),
+                             pts([(cx + side * 46, cy + 2)])), "none", 'stroke="%s" stroke-width="3"'
+             % p.SKIN_SHADE, outline=False) for side in (-1, 1))
+    return (
+        smile
+        + path(lower, colour, width=3)
+        + path(upper, shade, width=3)
+        + path(line, "none", width=3)
+        + ellipse(cx - 8, cy + 13, 13, 5, gloss, 'opacity="0.75"')
+        + ellipse(cx + 12, cy + 12, 4, 3, gloss, 'opacity="0.6"')
+        + extra
+    )
