@@ -1,0 +1,317 @@
+"""Scene backgrounds, the title, the main-menu buttons and the mode cards.
+
+Backgrounds are 768 x 1024. The game places its nodes with the origin at the bottom left; the
+comments below give places in SVG pixels (origin top left), i.e. y_svg = 1024 - y_game.
+"""
+
+import math
+import random
+
+from lib import icons, rooms
+from lib.paint import (BERRY, CREAM, GOLD, LILAC, MINT, PEACH, PINK, PLUM, ROSE, SKIN, SKIN_SHADE, SKY,
+                       WHITE, CHEEK, Svg, button_disc, circle, dark, ellipse, f, gloss, group, heart,
+                       label, light, line, path, polygon, rect, sparkle, sparkle_d, star)
+
+W, H = 768, 1024
+TITLE_FONT = "Lobster Two"
+TITLE_STYLE = ' font-style="italic"'
+
+
+def main_menu_background():
+    svg = Svg(W, H)
+    svg.add(rooms.wallpaper(svg, 0, 0, W, H, light(PINK, 0.72), light(PINK, 0.6), "hearts", WHITE))
+    # a soft burst of light behind the play button at (576, 527)
+    rays = []
+    for i in range(16):
+        a0 = math.radians(i * 22.5)
+        a1 = math.radians(i * 22.5 + 11)
+        rays.append("M576,527 L%s,%s L%s,%s Z" % (f(576 + 420 * math.cos(a0)), f(527 + 420 * math.sin(a0)),
+                                                   f(576 + 420 * math.cos(a1)), f(527 + 420 * math.sin(a1))))
+    ray_fill = svg.radial([(0, WHITE, 0.6), (1, WHITE, 0)], user=True, cx=576, cy=527, r=400)
+    svg.add(path(" ".join(rays), ray_fill, 0))
+    svg.add(rooms.wall_light(svg, 576, 527, 230, 230, WHITE, 0.7))
+    svg.add(rooms.wall_light(svg, 330, 300, 330, 200, WHITE, 0.55))
+    # vanity on the left: mirror and a little dressing table
+    svg.add(rooms.bulb_mirror(svg, 165, 420, 250, 330, GOLD, SKY))
+    svg.add(_vanity(svg, 20, 330, 745))
+    svg.add(rooms.floor(svg, 880, W, 144, light(PINK, 0.35), CREAM))
+    svg.add(rooms.rug(svg, 560, 955, 190, 40, light(LILAC, 0.2)))
+    svg.add(rooms.plant(svg, 712, 890, 0.9, PEACH, MINT))
+    svg.add(rooms.valance(svg, W, 70, PINK))
+    rng = random.Random(11)
+    svg.add(rooms.scatter_sparkles(rng, W, 860, 26, avoid=lambda x, y: x < 330 and y > 380))
+    return svg
+
+
+def _vanity(svg, x0, x1, top):
+    w = x1 - x0
+    wood = svg.linear([(0, WHITE), (1, light(LILAC, 0.55))])
+    front = svg.linear([(0, light(PINK, 0.45)), (1, light(PINK, 0.2))])
+    out = [
+        rect(x0 + 10, top + 30, w - 20, 110, front, 14, 4),
+        rect(x0 + 24, top + 44, (w - 62) / 2, 40, light(PINK, 0.6), 10, 3.5),
+        rect(x0 + 38 + (w - 62) / 2, top + 44, (w - 62) / 2, 40, light(PINK, 0.6), 10, 3.5),
+        circle(x0 + 24 + (w - 62) / 4, top + 64, 6, GOLD, 3),
+        circle(x0 + 38 + (w - 62) * 0.75, top + 64, 6, GOLD, 3),
+        rect(x0 + 24, top + 134, 16, 10, dark(PINK, 0.1), 3, 3),
+        rect(x1 - 40, top + 134, 16, 10, dark(PINK, 0.1), 3, 3),
+        rect(x0, top, w, 34, wood, 14, 4),
+        gloss(x0 + w * 0.3, top + 9, w * 0.2, 3, 0.8),
+        rooms.bottle(svg, x0 + 60, top, LILAC, 34, 56),
+        rooms.jar(svg, x0 + 120, top, MINT, 40, 34),
+        icons.lipstick(svg, x0 + 250, top - 36, 76, ROSE),
+        rooms.jar(svg, x0 + 190, top, PEACH, 36, 26),
+    ]
+    return group(out)
+
+
+def title():
+    """The game's name on a ribbon, with a crown over the V; the top-right corner stays clear."""
+    w, h = 560, 260
+    svg = Svg(w, h)
+    letters = svg.linear([(0, light(PINK, 0.5)), (0.55, ROSE), (1, BERRY)])
+    ribbon = svg.linear([(0, light(LILAC, 0.3)), (1, dark(LILAC, 0.1))])
+    # ribbon under the name
+    ry = 198
+    svg.add(path("M40,%d L90,%d L78,%d L90,%d L40,%d L54,%d Z" % (ry, ry, ry + 26, ry + 52, ry + 52, ry + 26),
+                 dark(LILAC, 0.25), 4))
+    svg.add(path("M520,%d L470,%d L482,%d L470,%d L520,%d L506,%d Z" % (ry, ry, ry + 26, ry + 52, ry + 52,
+                                                                       ry + 26), dark(LILAC, 0.25), 4))
+    svg.add(path("M78,%d Q280,%d 482,%d L482,%d Q280,%d 78,%d Z" % (ry - 10, ry - 30, ry - 10, ry + 38, ry + 18,
+                                                                   ry + 38), ribbon, 4))
+    svg.add(label(280, ry + 24, "Beauty Salon", 30, WHITE, "Comfortaa", "bold", 5, dark(LILAC, 0.45)))
+    # the name
+    svg.add(label(276, 172, "Velora", 150, PLUM, TITLE_FONT, "bold", 24, PLUM, extra=TITLE_STYLE))
+    svg.add(label(276, 164, "Velora", 150, letters, TITLE_FONT, "bold", 12, WHITE, extra=TITLE_STYLE))
+    svg.add(label(276, 164, "Velora", 150, letters, TITLE_FONT, "bold", 0, extra=TITLE_STYLE))
+    svg.add('<text x="276" y="164" font-family="%s" font-weight="bold" font-style="italic" font-size="150" '
+            'text-anchor="middle" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.45" '
+            'transform="translate(-3 -4)">Velora</text>' % TITLE_FONT)
+    # a little crown on the V and sparkles
+    svg.add(group(icons.crown(svg, 0, 0, 70, PINK), "translate(112 44) rotate(-14)"))
+    for x, y, r in ((32, 120, 14), (520, 150, 11), (200, 18, 9), (60, 200, 8)):
+        svg.add(path(sparkle_d(x, y, r + 3), PLUM, 0), path(sparkle_d(x, y, r), WHITE, 0))
+    return svg
+
+
+def play_button():
+    size = 300
+    svg = Svg(size, size)
+    c = size / 2
+    petals = svg.radial([(0, light(GOLD, 0.5)), (1, GOLD)], 0.5, 0.5, 0.6)
+    svg.add(star(c, c + 6, 142, dark(GOLD, 0.3), 0.86, 14, 0, rotation=-90))
+    svg.add(star(c, c, 142, petals, 0.86, 14, 5, rotation=-90))
+    svg.add(button_disc(svg, c, c - 4, 108, PINK, 6))
+    svg.add(circle(c, c - 8, 86, "none", 4, ' stroke="%s" stroke-dasharray="2 14" opacity="0.9"' % WHITE))
+    svg.add(icons.play_triangle(svg, c + 12, c - 6, 150, WHITE))
+    svg.add(gloss(c - 46, c - 70, 30, 12, 0.7, -30))
+    for x, y, r in ((52, 60, 16), (250, 250, 12), (262, 70, 10)):
+        svg.add(path(sparkle_d(x, y, r + 3), PLUM, 0), path(sparkle_d(x, y, r), WHITE, 0))
+    return svg
+
+
+def more_fun_button():
+    """More games: a pill holding four little game tiles."""
+    w, h = 260, 150
+    svg = Svg(w, h)
+    body = svg.linear([(0, light(LILAC, 0.4)), (0.6, LILAC), (1, dark(LILAC, 0.2))])
+    svg.add(rect(10, 22, w - 20, h - 34, dark(LILAC, 0.35), 56, 5))
+    svg.add(rect(10, 14, w - 20, h - 34, body, 56, 5))
+    svg.add(gloss(80, 32, 50, 8, 0.6))
+    tiles = [(PINK, lambda s, x, y, z: heart(x, y, z * 0.5, WHITE, 3)),
+             (MINT, lambda s, x, y, z: star(x, y, z * 0.3, WHITE, 0.5, 5, 3)),
+             (SKY, lambda s, x, y, z: circle(x, y, z * 0.2, WHITE, 3)),
+             (GOLD, lambda s, x, y, z: path(sparkle_d(x, y, z * 0.34), WHITE, 3))]
+    for i, (color, draw) in enumerate(tiles):
+        x = 46 + i * 56
+        y = 72 + (-8 if i % 2 == 0 else 6)
+        fill = svg.linear([(0, light(color, 0.35)), (1, dark(color, 0.1))])
+        svg.add(group([rect(x - 22, y - 22, 44, 44, fill, 12, 4), draw(svg, x, y, 44),
+                       gloss(x - 8, y - 14, 8, 3, 0.7)], "rotate(%d %d %d)" % ((-8, 6, -5, 8)[i], x, y)))
+    svg.add(circle(w - 30, 30, 24, ROSE, 4), label(w - 30, 41, "+", 34, WHITE, "Comfortaa", "bold", 0))
+    return svg
+
+
+def feedback_button():
+    """Rate the game: a smiling star on a round button."""
+    size = 130
+    svg = Svg(size, size)
+    c = size / 2
+    svg.add(button_disc(svg, c, c - 2, 58, SKY))
+    svg.add(icons.big_star(svg, c, c - 4, 92, GOLD))
+    svg.add(heart(c + 36, c + 30, 26, ROSE, 3.5))
+    return svg
+
+
+def mode_selection_background():
+    svg = Svg(W, H)
+    svg.add(rooms.wallpaper(svg, 0, 0, W, H, light(LILAC, 0.72), light(LILAC, 0.6), "stars", WHITE, 56))
+    svg.add(rooms.wall_light(svg, 400, 520, 380, 460, WHITE, 0.6))
+    svg.add(rooms.window(svg, 150, 430, 190, 250))
+    svg.add(rooms.floor(svg, 910, W, 114, light(LILAC, 0.3), CREAM))
+    svg.add(rooms.plant(svg, 120, 920, 1.0, PINK, MINT))
+    svg.add(rooms.curtain(svg, 1, W, 40, 910, PINK, 150))
+    svg.add(rooms.curtain(svg, -1, W, 40, 360, PINK, 110))
+    svg.add(rooms.valance(svg, W, 64, ROSE, stripes=False, count=10))
+    rng = random.Random(23)
+    svg.add(rooms.scatter_sparkles(rng, W, 900, 24))
+    return svg
+
+
+def mode_card(picture, color):
+    w, h = 440, 280
+    svg = Svg(w, h)
+    border = svg.linear([(0, light(color, 0.3)), (1, dark(color, 0.15))])
+    inner = svg.radial([(0, WHITE), (0.7, light(color, 0.8)), (1, light(color, 0.6))], 0.5, 0.45, 0.7)
+    svg.add(rect(10, 20, w - 20, h - 26, dark(color, 0.4), 46, 0))
+    svg.add(rect(10, 10, w - 20, h - 26, border, 46, 6))
+    svg.add(rect(30, 30, w - 60, h - 66, inner, 30, 4))
+    dots = svg.pattern(36, 36, circle(9, 9, 3, WHITE, 0))
+    svg.add(rect(30, 30, w - 60, h - 66, dots, 30, 0, ' opacity="0.6"'))
+    svg.add(gloss(110, 20, 70, 5, 0.7))
+    svg.add(picture(svg, w / 2, h / 2 - 6))
+    for x, y, r in ((58, 58, 11), (384, 70, 9), (392, 210, 13)):
+        svg.add(path(sparkle_d(x, y, r + 3), PLUM, 0), path(sparkle_d(x, y, r), WHITE, 0))
+    return svg
+
+
+def spa_face(svg, cx, cy):
+    """A girl's face wrapped in a towel with cucumber slices on her eyes, and soap bubbles."""
+    out = []
+    towel = svg.linear([(0, WHITE), (1, light(SKY, 0.5))])
+    out.append(ellipse(cx, cy - 38, 92, 60, towel, 4))
+    face = svg.radial([(0, light(SKIN, 0.3)), (0.8, SKIN), (1, SKIN_SHADE)], 0.5, 0.4, 0.65)
+    out.append(ellipse(cx, cy + 8, 80, 84, face, 4))
+    out.append(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
+        f(cx - 88), f(cy - 30), f(cx), f(cy - 110), f(cx + 88), f(cy - 30), f(cx), f(cy - 56), f(cx - 88),
+        f(cy - 30)), towel, 4))
+    out.append(path("M%s,%s Q%s,%s %s,%s" % (f(cx - 40), f(cy - 70), f(cx), f(cy - 86), f(cx + 40), f(cy - 70)),
+                    "none", 3, ' opacity="0.5"'))
+    for dx in (-34, 34):
+        out.append(circle(cx + dx, cy, 24, "#7BC47F", 4))
+        out.append(circle(cx + dx, cy, 17, light("#C8EBA0", 0.2), 2.5))
+        for k in range(6):
+            a = math.radians(k * 60)
+            out.append(circle(cx + dx + 9 * math.cos(a), cy + 9 * math.sin(a), 2, "#EAF7D5", 0))
+    out.append(ellipse(cx - 52, cy + 32, 13, 8, CHEEK, 0, ' opacity="0.8"'))
+    out.append(ellipse(cx + 52, cy + 32, 13, 8, CHEEK, 0, ' opacity="0.8"'))
+    out.append(path("M%s,%s Q%s,%s %s,%s" % (f(cx - 18), f(cy + 44), f(cx), f(cy + 60), f(cx + 18), f(cy + 44)),
+                    "none", 4))
+    for bx, by, br in ((cx - 130, cy + 40, 22), (cx - 112, cy - 20, 14), (cx + 126, cy + 30, 18),
+                       (cx + 140, cy - 34, 12), (cx + 104, cy + 76, 10)):
+        bubble = svg.radial([(0, WHITE, 0.2), (0.8, light(SKY, 0.4), 0.5), (1, SKY, 0.9)], 0.5, 0.5, 0.55)
+        out.append(circle(bx, by, br, bubble, 3))
+        out.append(gloss(bx - br * 0.35, by - br * 0.4, br * 0.25, br * 0.15, 0.9, -30))
+    return group(out)
+
+
+def makeup_set(svg, cx, cy):
+    return group([
+        group(icons.palette(svg, 0, 0, 150), "translate(%s %s) rotate(-8)" % (f(cx - 95), f(cy + 12))),
+        group(icons.compact(svg, 0, 0, 120), "translate(%s %s)" % (f(cx + 100), f(cy + 24))),
+        group(icons.lipstick(svg, 0, 0, 190), "translate(%s %s) rotate(12)" % (f(cx + 6), f(cy - 2))),
+    ])
+
+
+def dressup_set(svg, cx, cy):
+    return group([
+        group(icons.hair_lock(svg, 0, 0, 150, "#8B5A2B"), "translate(%s %s) rotate(-10)" % (f(cx - 110),
+                                                                                             f(cy + 8))),
+        group(icons.necklace(svg, 0, 0, 140), "translate(%s %s)" % (f(cx + 108), f(cy + 20))),
+        group(icons.crown(svg, 0, 0, 170), "translate(%s %s)" % (f(cx), f(cy - 4))),
+    ])
+
+
+def facial_background():
+    """The spa room: tiled wall, a shelf of towels and candles, a soft halo behind the girl's head."""
+    svg = Svg(W, H)
+    svg.add(rooms.tiles(svg, 0, 0, W, H, light(MINT, 0.5), 64, light(MINT, 0.8)))
+    wainscot = svg.linear([(0, light(PEACH, 0.35)), (1, light(PEACH, 0.1))])
+    svg.add(rect(-5, 760, W + 10, 300, wainscot, 0, 4))
+    for x in range(24, W, 96):
+        svg.add(rect(x, 800, 72, 190, light(PEACH, 0.5), 14, 3, ' opacity="0.6"'))
+    svg.add(rect(-5, 748, W + 10, 22, WHITE, 6, 4))
+    svg.add(rooms.wall_light(svg, 384, 560, 360, 380, WHITE, 0.75))
+    svg.add(rooms.window(svg, 470, 30, 190, 140, SKY))
+    svg.add(rooms.shelf(svg, 120, 212, 440, light(PEACH, 0.05)))
+    svg.add(rooms.rolled_towel(svg, 186, 212, PINK, 20))
+    svg.add(rooms.rolled_towel(svg, 186, 172, light(LILAC, 0.1), 20))
+    svg.add(rooms.candle(svg, 262, 212, 40))
+    svg.add(rooms.candle(svg, 300, 212, 28, light(PINK, 0.6)))
+    svg.add(rooms.plant(svg, 380, 212, 0.55, light(SKY, 0.1), MINT))
+    svg.add(rooms.jar(svg, 450, 212, LILAC, 40, 44))
+    svg.add(rooms.bottle(svg, 510, 212, SKY, 34, 60))
+    svg.add(rooms.plant(svg, 60, 1014, 1.1, PINK, MINT))
+    svg.add(rooms.plant(svg, 712, 1014, 0.95, LILAC, MINT))
+    rng = random.Random(31)
+    bubbles = []
+    for _ in range(18):
+        x, y = rng.uniform(20, W - 20), rng.uniform(260, 720)
+        if 110 < x < 660:
+            continue
+        r = rng.uniform(6, 18)
+        bubble = svg.radial([(0, WHITE, 0.1), (0.85, WHITE, 0.5), (1, WHITE, 0.9)])
+        bubbles.append(circle(x, y, r, bubble, 2.5, ' stroke="%s"' % light(SKY, 0.1)))
+        bubbles.append(gloss(x - r * 0.35, y - r * 0.4, r * 0.25, r * 0.14, 0.9, -30))
+    svg.add("".join(bubbles))
+    return svg
+
+
+def gameplay_background():
+    """The dressing room: a lit mirror behind the girl, curtains, a checkered floor."""
+    svg = Svg(W, H)
+    svg.add(rooms.wallpaper(svg, 0, 0, W, H, light(PEACH, 0.6), light(PEACH, 0.45), "dots", WHITE, 44))
+    svg.add(rooms.wall_light(svg, 384, 520, 380, 480, WHITE, 0.55))
+    svg.add(rooms.bulb_mirror(svg, 384, 150, 460, 760, GOLD, LILAC))
+    svg.add(rooms.floor(svg, 868, W, 156, light(PINK, 0.4), CREAM))
+    svg.add(rooms.curtain(svg, -1, W, 30, 860, LILAC, 120))
+    svg.add(rooms.curtain(svg, 1, W, 30, 860, LILAC, 120))
+    svg.add(rooms.valance(svg, W, 58, PINK, stripes=True, count=12))
+    rng = random.Random(41)
+    svg.add(rooms.scatter_sparkles(rng, W, 860, 18, avoid=lambda x, y: 150 < x < 620))
+    return svg
+
+
+def end_background():
+    """A party backdrop for the photograph: spotlight, bunting, balloons and confetti."""
+    svg = Svg(W, H)
+    back = svg.radial([(0, WHITE), (0.45, light(LILAC, 0.55)), (1, light(LILAC, 0.1))], 0.5, 0.45, 0.75)
+    svg.add(rect(0, 0, W, H, back, 0, 0))
+    rays = []
+    for i in range(24):
+        a0 = math.radians(i * 15)
+        a1 = math.radians(i * 15 + 7)
+        rays.append("M384,560 L%s,%s L%s,%s Z" % (f(384 + 900 * math.cos(a0)), f(560 + 900 * math.sin(a0)),
+                                                   f(384 + 900 * math.cos(a1)), f(560 + 900 * math.sin(a1))))
+    svg.add(path(" ".join(rays), WHITE, 0, ' opacity="0.28"'))
+    svg.add(rooms.floor(svg, 900, W, 124, light(PINK, 0.45), CREAM))
+    rng = random.Random(53)
+    svg.add(rooms.scatter_sparkles(rng, W, 880, 30))
+    from lib.paint import confetti
+    svg.add(confetti(rng, W, 880, 70, [PINK, LILAC, MINT, SKY, GOLD, PEACH], 10))
+    svg.add(rooms.balloon(svg, 70, 240, 48, PINK, (90, 520)))
+    svg.add(rooms.balloon(svg, 130, 170, 40, SKY, (96, 520)))
+    svg.add(rooms.balloon(svg, 700, 230, 46, MINT, (676, 520)))
+    svg.add(rooms.balloon(svg, 640, 160, 38, GOLD, (672, 520)))
+    svg.add(rooms.bunting(svg, -10, W + 10, 22, 34, [PINK, GOLD, MINT, LILAC, SKY], 13))
+    svg.add(rooms.bunting(svg, -10, W + 10, 8, 14, [LILAC, ROSE, SKY, PEACH], 9))
+    return svg
+
+
+def build(ctx):
+    outputs = {
+        "0_MainMenuScene/background.png": main_menu_background(),
+        "0_MainMenuScene/tittle.png": title(),
+        "0_MainMenuScene/play.png": play_button(),
+        "0_MainMenuScene/more_fun.png": more_fun_button(),
+        "0_MainMenuScene/feedback.png": feedback_button(),
+        "1_ModeSelectionScene/background_mode.png": mode_selection_background(),
+        "1_ModeSelectionScene/mode_1.png": mode_card(spa_face, MINT),
+        "1_ModeSelectionScene/mode_2.png": mode_card(makeup_set, PINK),
+        "1_ModeSelectionScene/mode_3.png": mode_card(dressup_set, LILAC),
+        "2_FacialMode/background_Facial.png": facial_background(),
+        "Common/background_gameplay.png": gameplay_background(),
+        "5_Endscreen/bg.png": end_background(),
+    }
+    for name, svg in outputs.items():
+        ctx.svg(name, svg.text())

@@ -1,0 +1,285 @@
+"""Buttons, panels, the make-up table and the end scene's frame and camera (Common/, 5_Endscreen/)."""
+
+import random
+
+from lib import icons
+from lib.paint import (BERRY, CREAM, GOLD, LILAC, MINT, PEACH, PINK, PLUM, ROSE, SKY, WHITE, Svg,
+                       button_disc, circle, dark, ellipse, f, gloss, group, heart, light, path, rect,
+                       scallop_d, shadow, sparkle, sparkle_d, star)
+
+
+def disc_button(size, color, icon, margin=6):
+    svg = Svg(size, size)
+    r = size / 2 - margin
+    c = size / 2
+    svg.add(button_disc(svg, c, c - r * 0.04, r, color))
+    svg.add(icon(svg, c, c - r * 0.08, r))
+    return svg
+
+
+def arrow_button(size, color, direction):
+    def draw(svg, cx, cy, r):
+        d = _arrow(cx, cy, r * 1.35, direction)
+        return path(d, WHITE, 5) + gloss(cx - r * 0.1 * direction, cy - r * 0.22, r * 0.22, r * 0.06, 0.5)
+    return disc_button(size, color, draw)
+
+
+def _arrow(cx, cy, size, direction):
+    s = size / 2.0
+    pts = [(-s * 0.75, -s * 0.28), (0, -s * 0.28), (0, -s * 0.7), (s * 0.8, 0), (0, s * 0.7), (0, s * 0.28),
+           (-s * 0.75, s * 0.28)]
+    return "M" + " L".join("%s,%s" % (f(cx + x * direction), f(cy + y)) for x, y in pts) + "Z"
+
+
+def next_sprite_button():
+    """The pulsing next control of the make-up and dress-up scenes: an arrow inside a star burst."""
+    size = 150
+    svg = Svg(size, size)
+    c = size / 2
+    burst = svg.radial([(0, light(GOLD, 0.6)), (0.7, GOLD), (1, dark(GOLD, 0.2))], 0.45, 0.4, 0.7)
+    svg.add(star(c, c + 3, 70, dark(GOLD, 0.3), 0.78, 12, 5, rotation=-90))
+    svg.add(star(c, c, 70, burst, 0.78, 12, 5, rotation=-90))
+    svg.add(button_disc(svg, c, c, 46, MINT, 4.5, rim=False))
+    svg.add(path(_arrow(c + 2, c, 58, 1), WHITE, 5))
+    svg.add(gloss(c - 22, c - 36, 14, 6, 0.7, -30))
+    return svg
+
+
+def category_button(icon, color):
+    size = 140
+    svg = Svg(size, size)
+    c = size / 2
+    svg.add(button_disc(svg, c, c - 2, 62, color))
+    svg.add(circle(c, c - 4, 49, light(color, 0.75), 0, ' opacity="0.85"'))
+    svg.add(icon(svg, c, c - 4, 78))
+    return svg
+
+
+def close_button(size, color=ROSE):
+    def draw(svg, cx, cy, r):
+        return icons.cross(cx, cy, r * 1.2, WHITE, 4)
+    return disc_button(size, color, draw, margin=5)
+
+
+def table():
+    """The pull-up make-up table: a marble top, a lace edge and a pleated pink front."""
+    w, h = 768, 300
+    svg = Svg(w, h)
+    top = svg.linear([(0, WHITE), (1, light(LILAC, 0.65))])
+    svg.add(rect(-10, 90, w + 20, h, light(PINK, 0.3), 0, 4))
+    for i, x in enumerate(range(-16, w + 16, 48)):
+        pleat = svg.linear([(0, light(PINK, 0.55)), (0.5, light(PINK, 0.3)), (1, light(PINK, 0.05))], 0, 0, 1, 0)
+        svg.add(rect(x, 96, 48, h, pleat, 0, 0))
+        svg.add(path("M%s,%s L%s,%s" % (f(x), 120, f(x), h), "none", 2.5, ' opacity="0.35"'))
+    svg.add(path(scallop_d(-10, w + 10, 118, 10, 24) + " L%d,96 L-10,96 Z" % (w + 10), WHITE, 3.5))
+    for i in range(24):
+        x = -10 + (i + 0.5) * (w + 20) / 24
+        svg.add(circle(x, 124, 4, light(ROSE, 0.2), 0))
+    svg.add(rect(-10, 62, w + 20, 40, top, 20, 4))
+    svg.add(gloss(170, 73, 120, 4, 0.9), gloss(560, 73, 80, 4, 0.9))
+    svg.add(_perfume(svg, 48, 66), _jar(svg, 112, 66), _mirror_stand(svg, 718, 66))
+    return svg
+
+
+def _perfume(svg, x, base):
+    glass = svg.linear([(0, light(LILAC, 0.5)), (1, LILAC)], 0, 0, 1, 0)
+    return group([
+        rect(x - 24, base - 44, 48, 44, glass, 14, 3.5),
+        rect(x - 8, base - 54, 16, 12, GOLD, 3, 3),
+        circle(x, base - 60, 9, PINK, 3),
+        heart(x, base - 22, 16, WHITE, 0, ' opacity="0.8"'),
+        gloss(x - 13, base - 30, 3, 8, 0.7),
+    ])
+
+
+def _jar(svg, x, base):
+    return group([
+        rect(x - 20, base - 30, 40, 30, light(MINT, 0.3), 9, 3.5),
+        rect(x - 23, base - 40, 46, 12, MINT, 6, 3.5),
+        heart(x, base - 15, 14, PINK, 0),
+    ])
+
+
+def _mirror_stand(svg, x, base):
+    mirror = svg.linear([(0, light(SKY, 0.7)), (1, SKY)])
+    return group([
+        rect(x - 4, base - 24, 8, 20, GOLD, 3, 3),
+        ellipse(x, base - 4, 18, 5, GOLD, 3),
+        ellipse(x, base - 42, 20, 21, GOLD, 3.5),
+        ellipse(x, base - 42, 14, 15, mirror, 3),
+        gloss(x - 5, base - 48, 3, 6, 0.8, 20),
+    ])
+
+
+def flower():
+    """The wobbling flower pot that raises the table."""
+    w, h = 150, 200
+    svg = Svg(w, h)
+    cx = w / 2
+    pot = svg.linear([(0, light(PEACH, 0.3)), (1, dark(PEACH, 0.15))], 0, 0, 1, 0)
+    stem = "M%s,%s Q%s,%s %s,%s" % (f(cx), f(140), f(cx + 10), f(110), f(cx), f(78))
+    svg.add(path(stem, "none", 14), path(stem, "none", 7, ' stroke="%s"' % dark(MINT, 0.2)))
+    for side in (-1, 1):
+        leaf = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
+            f(cx), f(125), f(cx + side * 20), f(100), f(cx + side * 44), f(108), f(cx + side * 30), f(132),
+            f(cx), f(125))
+        svg.add(path(leaf, MINT, 3.5))
+    petal_fill = svg.radial([(0, WHITE), (0.5, light(PINK, 0.4)), (1, PINK)], 0.5, 0.8, 0.9)
+    import math
+    for i in range(8):
+        a = i * 45
+        px = cx + 30 * math.cos(math.radians(a))
+        py = 66 + 30 * math.sin(math.radians(a))
+        svg.add(ellipse(px, py, 21, 15, petal_fill, 3.5,
+                        ' transform="rotate(%s %s %s)"' % (a, f(px), f(py))))
+    centre = svg.radial([(0, light(GOLD, 0.6)), (1, GOLD)], 0.4, 0.35, 0.7)
+    svg.add(circle(cx, 66, 20, centre, 3.5))
+    svg.add(ellipse(cx - 7, 63, 3, 4.5, PLUM, 0), ellipse(cx + 7, 63, 3, 4.5, PLUM, 0))
+    svg.add(path("M%s,%s Q%s,%s %s,%s" % (f(cx - 6), f(72), f(cx), f(77), f(cx + 6), f(72)), "none", 2.5))
+    svg.add(path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (f(cx - 40), f(145), f(cx + 40), f(145), f(cx + 30),
+                                                    f(196), f(cx - 30), f(196)), pot, 4))
+    svg.add(rect(cx - 46, 138, 92, 18, light(PEACH, 0.2), 8, 4))
+    svg.add(heart(cx, 174, 20, PINK, 3))
+    svg.add(gloss(cx - 22, 168, 4, 12, 0.6))
+    svg.add(sparkle(124, 26, 12, WHITE), sparkle(22, 40, 8, WHITE))
+    svg.add(path(sparkle_d(124, 26, 12), "none", 2, ' opacity="0.5"'))
+    return svg
+
+
+def grid_background():
+    w, h = 640, 800
+    svg = Svg(w, h)
+    border = svg.linear([(0, light(PINK, 0.2)), (1, dark(PINK, 0.1))])
+    inner = svg.linear([(0, CREAM), (1, light(LILAC, 0.75))])
+    dots = svg.pattern(40, 40, circle(10, 10, 3, light(PINK, 0.55), 0) + circle(30, 30, 3, light(LILAC, 0.5), 0))
+    svg.add(rect(4, 8, w - 8, h - 12, dark(PINK, 0.3), 48, 0))
+    svg.add(rect(4, 4, w - 8, h - 12, border, 48, 5))
+    svg.add(rect(26, 26, w - 52, h - 56, inner, 30, 4))
+    svg.add(rect(26, 26, w - 52, h - 56, dots, 30, 0, ' opacity="0.8"'))
+    svg.add(gloss(150, 15, 90, 5, 0.6))
+    # a little bow on the top edge and hearts on the frame
+    svg.add(_bow(svg, w / 2, 14, 1.0))
+    for x, y in ((16, h / 2), (w - 16, h / 2), (160, h - 14), (w - 160, h - 14)):
+        svg.add(heart(x, y, 16, WHITE, 0, ' opacity="0.9"'))
+    return svg
+
+
+def _bow(svg, cx, cy, scale):
+    s = 30 * scale
+    ribbon = svg.linear([(0, light(ROSE, 0.3)), (1, ROSE)])
+    return group([
+        path("M%s,%s C%s,%s %s,%s %s,%s Z" % (f(cx), f(cy), f(cx - s * 1.6), f(cy - s * 1.1), f(cx - s * 1.7),
+                                             f(cy + s * 1.0), f(cx), f(cy)), ribbon, 4),
+        path("M%s,%s C%s,%s %s,%s %s,%s Z" % (f(cx), f(cy), f(cx + s * 1.6), f(cy - s * 1.1), f(cx + s * 1.7),
+                                             f(cy + s * 1.0), f(cx), f(cy)), ribbon, 4),
+        circle(cx, cy, s * 0.38, light(ROSE, 0.15), 4),
+        gloss(cx - s * 0.9, cy - s * 0.25, s * 0.25, s * 0.1, 0.6, -20),
+    ])
+
+
+def grid_cell():
+    size = 180
+    svg = Svg(size, size)
+    card = svg.radial([(0, WHITE), (0.75, WHITE), (1, light(PINK, 0.8))], 0.5, 0.45, 0.75)
+    svg.add(rect(12, 16, 156, 154, dark(LILAC, 0.25), 30, 0, ' opacity="0.5"'))
+    svg.add(rect(12, 12, 156, 154, card, 30, 4))
+    svg.add(rect(20, 20, 140, 138, "none", 24, 2.5, ' stroke="%s" stroke-dasharray="2 9"' % light(PINK, 0.1)))
+    svg.add(gloss(56, 24, 26, 4, 0.8))
+    return svg
+
+
+def home_button():
+    return disc_button(100, LILAC, lambda svg, cx, cy, r: icons.house(svg, cx, cy + r * 0.04, r * 1.15))
+
+
+def camera_button():
+    w, h = 140, 120
+    svg = Svg(w, h)
+    svg.add(shadow(70, 110, 50, 7))
+    svg.add(icons.camera(svg, 70, 62, 124, PINK))
+    svg.add(heart(36, 45, 14, WHITE, 0, ' opacity="0.9"'))
+    return svg
+
+
+def camera_splash():
+    """The twinkle used all over the game: a white four-point sparkle with a warm glow."""
+    size = 80
+    svg = Svg(size, size)
+    c = size / 2
+    glow = svg.radial([(0, WHITE, 0.9), (0.35, light(GOLD, 0.4), 0.55), (1, GOLD, 0)])
+    svg.add(circle(c, c, 38, glow, 0))
+    svg.add(path(sparkle_d(c, c, 36, 0.14), WHITE, 0))
+    svg.add(path(sparkle_d(c, c, 18, 0.2), WHITE, 0, ' transform="rotate(45 %s %s)"' % (f(c), f(c))))
+    svg.add(circle(c, c, 7, WHITE, 0))
+    return svg
+
+
+def share_button():
+    return disc_button(110, SKY, lambda svg, cx, cy, r: icons.share(svg, cx, cy, r * 1.1))
+
+
+def end_frame():
+    """A picture frame around the photograph: a thin top and sides, a deeper bottom like an instant photo."""
+    w, h = 720, 900
+    svg = Svg(w, h)
+    left, right, top, bottom = 54, w - 54, 56, h - 170
+    opening = "M%s,%s H%s V%s H%s Z" % (left, top, right, bottom, left)
+    outer = "M18,14 H%s A22,22 0 0 1 %s,36 V%s A22,22 0 0 1 %s,%s H40 A22,22 0 0 1 18,%s Z" % (
+        w - 40, w - 18, h - 36, w - 40, h - 14, h - 36)
+    wood = svg.linear([(0, light(PINK, 0.35)), (0.5, PINK), (1, dark(PINK, 0.15))])
+    svg.add('<path d="%s %s" fill="%s" fill-rule="evenodd" transform="translate(0 6)" opacity="0.35"/>'
+            % (outer, opening, PLUM))
+    svg.add('<path d="%s %s" fill="%s" fill-rule="evenodd" stroke="%s" stroke-width="5" '
+            'stroke-linejoin="round"/>' % (outer, opening, wood, PLUM))
+    # an inner gold bead line around the opening
+    svg.add(rect(left - 12, top - 12, right - left + 24, bottom - top + 24, "none", 8,
+                 0, ' stroke="%s" stroke-width="9"' % GOLD))
+    svg.add(rect(left - 12, top - 12, right - left + 24, bottom - top + 24, "none", 8,
+                 0, ' stroke="%s" stroke-width="3" stroke-dasharray="1 12" stroke-linecap="round"' % WHITE))
+    svg.add(rect(left, top, right - left, bottom - top, "none", 0, 4))
+    # the deep bottom band: hearts, stars and a ribbon
+    band = svg.linear([(0, light(PINK, 0.55)), (1, light(PINK, 0.3))])
+    svg.add(rect(70, bottom + 30, w - 140, h - bottom - 70, band, 30, 3.5))
+    rng = random.Random(5)
+    for i in range(7):
+        x = 120 + i * 80
+        y = bottom + 30 + (h - bottom - 70) / 2 + (10 if i % 2 else -10)
+        if i % 2:
+            svg.add(star(x, y, 16, light(GOLD, 0.1), 0.5, 5, 3))
+        else:
+            svg.add(heart(x, y, 26, [ROSE, LILAC, MINT, SKY][i // 2 % 4], 3))
+    svg.add(gloss(170, 27, 110, 5, 0.6), gloss(w - 28, 240, 4, 80, 0.4))
+    # corner gems
+    for x, y in ((36, 34), (w - 36, 34), (36, h - 34), (w - 36, h - 34)):
+        gem = svg.radial([(0, WHITE), (0.4, light(LILAC, 0.2)), (1, dark(LILAC, 0.1))], 0.35, 0.3, 0.8)
+        svg.add(circle(x, y, 15, gem, 3.5))
+    svg.add(_bow(svg, w / 2, 30, 1.4))
+    del rng
+    return svg
+
+
+def build(ctx):
+    outputs = {
+        "Common/next_default.png": arrow_button(110, MINT, 1),
+        "Common/back_default.png": arrow_button(110, SKY, -1),
+        "Common/next_default_1.png": next_sprite_button(),
+        "Common/button_lipstick.png": category_button(lambda s, x, y, z: icons.lipstick(s, x, y, z), PINK),
+        "Common/button_blushon.png": category_button(lambda s, x, y, z: icons.compact(s, x, y, z), PEACH),
+        "Common/button_eyeshade.png": category_button(lambda s, x, y, z: icons.palette(s, x, y, z), LILAC),
+        "Common/button_hair.png": category_button(lambda s, x, y, z: icons.hair_lock(s, x, y, z), SKY),
+        "Common/button_neclace.png": category_button(lambda s, x, y, z: icons.necklace(s, x, y, z), MINT),
+        "Common/button_crown.png": category_button(lambda s, x, y, z: icons.crown(s, x, y, z), GOLD),
+        "Common/cross.png": close_button(84),
+        "Common/cross_1.png": close_button(60, BERRY),
+        "Common/table.png": table(),
+        "Common/flower.png": flower(),
+        "Common/grid_background.png": grid_background(),
+        "Common/grid_view_item_background.png": grid_cell(),
+        "5_Endscreen/home.png": home_button(),
+        "5_Endscreen/camera.png": camera_button(),
+        "5_Endscreen/camera_splash_animation.png": camera_splash(),
+        "5_Endscreen/fb_button.png": share_button(),
+        "5_Endscreen/frame.png": end_frame(),
+    }
+    for name, svg in outputs.items():
+        ctx.svg(name, svg.text())
