@@ -1,0 +1,135 @@
+#include "GameManager.h"
+
+#include "DataProvider.h"
+#include "petal/Director.h"
+#include "petal/Log.h"
+#include "petal/Scene.h"
+#include "petal/Transition.h"
+#include "petal/UserDefault.h"
+
+#if __has_include("MainMenuScene.h")
+#include "MainMenuScene.h"
+#endif
+
+namespace {
+
+const char* const kAfterFirstSessionKey = "isAfterFirstSession";
+const char* const kGameSessionCountKey = "GameSessionCount";
+
+petal::Scene* newMainMenuScene() {
+#if __has_include("MainMenuScene.h")
+    return MainMenuScene::scene();
+#else
+    // Until the title screen is part of the library an empty scene stands in for it.
+    return petal::Scene::create();
+#endif
+}
+
+}  // namespace
+
+GameManager* GameManager::sharedGameManager() {
+    static GameManager* instance = [] {
+        auto* manager = new GameManager();
+        manager->init();
+        return manager;
+    }();
+    return instance;
+}
+
+bool GameManager::init() {
+    isMainMenuShowing = false;
+    publisherBrand = 1;
+    orientation = 1;
+    bannerPosition = 1;
+    isGamesServiceDisabled = true;
+    showPlayGamePromo = false;
+    isHouseAdBannerOn = false;
+    sceneAdmitsBanner = false;
+    isConfigRequestPending = true;
+    isFirstModeSelectionEntry = true;
+    getData();
+    player = Player::create();
+    afterFirstSession = false;
+    rateUsChecked = false;
+    grpServer = nullptr;
+    return true;
+}
+
+void GameManager::getData() {
+    hairItems = DataProvider::getHairData();
+    crownItems = DataProvider::getCrownsData();
+    neclaceItems = DataProvider::getNeclacesData();
+    eyeshadeItems = DataProvider::getEyeshadesData();
+    blushItems = DataProvider::getBlushesData();
+    lipstickItems = DataProvider::getLipsticksData();
+}
+
+bool GameManager::checkAfterFisrtSession() {
+    afterFirstSession = false;
+    petal::UserDefault* settings = petal::UserDefault::sharedUserDefault();
+    if (settings->getBoolForKey(kAfterFirstSessionKey)) {
+        afterFirstSession = true;
+    } else {
+        settings->setBoolForKey(kAfterFirstSessionKey, true);
+        settings->flush();
+    }
+    return afterFirstSession;
+}
+
+bool GameManager::launchRateUsAutoPopUp() {
+    if (rateUsChecked) {
+        return false;
+    }
+    rateUsChecked = true;
+    petal::UserDefault* settings = petal::UserDefault::sharedUserDefault();
+    if (!afterFirstSession) {
+        settings->setIntegerForKey(kGameSessionCountKey, 0);
+        settings->flush();
+        return false;
+    }
+    if (settings->getIntegerForKey(kGameSessionCountKey) != 0) {
+        return false;
+    }
+    settings->setIntegerForKey(kGameSessionCountKey, 1);
+    settings->flush();
+    return true;
+}
+
+float GameManager::getHeightAdjustedPoint(float v) {
+    return v * petal::Director::sharedDirector()->getWinSize().height / 1024.0f;
+}
+
+float GameManager::getWidthAdjustedPoint(float v) {
+    return v * petal::Director::sharedDirector()->getWinSize().width / 768.0f;
+}
+
+void GameManager::gotoMainMenuScene() {
+    if (isMainMenuShowing) {
+        return;
+    }
+    petal::Director::sharedDirector()->replaceScene(
+        petal::TransitionFade::create(0.5f, newMainMenuScene(), petal::Color3B(255, 255, 255)));
+}
+
+void GameManager::initiateKiwoGRPSDK() {
+    if (!isConfigRequestPending) {
+        return;
+    }
+    petal::log("SDK::TEST::initiateKiwoGRPSDK()");
+    // The configuration service client is not part of the library yet: no request is sent.
+    petal::log("SDK::configuration service unavailable, no request sent");
+    isConfigRequestPending = false;
+}
+
+void GameManager::onCrossPromoResponse(petal::Array* crossPromos, bool superCrossPromo) {
+    petal::log("GRPSDK::Delegate Received");
+    petal::log("GRPSDK::SuperCrossPromo Value : %s", superCrossPromo ? "True" : "False");
+    if (crossPromos != nullptr) {
+        // The cross-promotion banner is not part of the library yet; the list is dropped.
+        petal::log("GRPSDK::%zu promoted games not handed over", crossPromos->count());
+    }
+}
+
+void GameManager::onAdMediationResponse(petal::Dictionary* adPlacements) {
+    petal::log("SDK::Ad Mediation Dictionary Received");
+}

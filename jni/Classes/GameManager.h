@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+
+#include "KiwoServiceDelegate.h"
+#include "Player.h"
+#include "petal/Array.h"
+#include "petal/Ref.h"
+#include "petal/RefPtr.h"
+
+class KiwoGRPServer;
+
+// The one object that outlives the scenes: the flags through which scenes and the advertising
+// and cross-promotion kit coordinate, the six built-in wardrobe catalogues, the player's look,
+// the configuration service handle, and the helpers that turn design lengths (768 × 1024) into
+// window units. Created with its set-up on first use, never destroyed. Rendering thread only.
+class GameManager : public petal::Ref, public KiwoServiceDelegate {
+public:
+    static GameManager* sharedGameManager();
+
+    // Sets every member to its starting value, fills the catalogues and creates the player.
+    virtual bool init();
+    // Logs the response; a list of promoted games goes to the cross-promotion banner.
+    void onCrossPromoResponse(petal::Array* crossPromos, bool superCrossPromo) override;
+    // Logs the response and does nothing more.
+    void onAdMediationResponse(petal::Dictionary* adPlacements) override;
+
+    // Fills the six catalogues from the built-in lists, keeping one reference to each.
+    void getData();
+    // False in the application's first run, true in every later one (stored across runs).
+    bool checkAfterFisrtSession();
+    // True at most once in the application's life: at the first call in a run after the first
+    // run; false for every later call in the same run.
+    bool launchRateUsAutoPopUp();
+    // Design lengths to window units: v × window height ÷ 1024, v × window width ÷ 768.
+    static float getHeightAdjustedPoint(float v);
+    static float getWidthAdjustedPoint(float v);
+    // Fades through white to a new main menu unless it is the current scene.
+    void gotoMainMenuScene();
+    // Starts the configuration service once, while a request is pending.
+    void initiateKiwoGRPSDK();
+
+    bool isMainMenuShowing = false;
+    int32_t publisherBrand = 1;  // 1 "Kiwo Apps", 2 "Lumzo Games"
+    int32_t orientation = 1;     // 1 portrait cross-promotion art, else landscape
+    int32_t bannerPosition = 1;  // 1 the icon banner enters from the top, else from the bottom
+    bool isGamesServiceDisabled = true;
+    bool showPlayGamePromo = false;
+    bool isHouseAdBannerOn = false;
+    bool sceneAdmitsBanner = false;
+    // True from creation until the configuration service is started: one request per run.
+    bool isConfigRequestPending = false;
+    bool isFirstModeSelectionEntry = true;
+    petal::RefPtr<petal::Array> hairItems;
+    petal::RefPtr<petal::Array> crownItems;
+    petal::RefPtr<petal::Array> neclaceItems;
+    petal::RefPtr<petal::Array> eyeshadeItems;
+    petal::RefPtr<petal::Array> blushItems;
+    petal::RefPtr<petal::Array> lipstickItems;
+    petal::RefPtr<Player> player;
+    bool afterFirstSession = false;
+    bool rateUsChecked = false;
+    KiwoGRPServer* grpServer = nullptr;  // not owned
+
+private:
+    GameManager() = default;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "BaseItem.h"
+#include "Blush.h"
+#include "Crown.h"
+#include "Eyeshade.h"
+#include "Hair.h"
+#include "Lipstick.h"
+#include "Neclace.h"
+#include "petal/RefPtr.h"
+
+class CharacterLayer;
+
+// The girl's current look: her layered picture, the stage of play that decides how newly chosen
+// items appear on her, and the six chosen items. A chosen item is the catalogue's own object
+// (never a copy), held by one reference; none until chosen. The item fields of the base are unused.
+class Player : public BaseItem {
+public:
+    static Player* create();
+    ~Player() override;
+
+    // Gives the player a new character layer.
+    bool init() override;
+
+    CharacterLayer* getCharacterLayer() const { return characterLayer; }
+    // Keeps one reference to `layer` (may be null) and releases the previous one.
+    void setCharacterLayer(CharacterLayer* layer);
+
+    // -1 main menu and end, 1 makeup, 2 dress-up.
+    int32_t currentStage = 0;
+    petal::RefPtr<Hair> hair;
+    petal::RefPtr<Neclace> neclace;
+    petal::RefPtr<Crown> crown;
+    petal::RefPtr<Eyeshade> eyeshade;
+    petal::RefPtr<Lipstick> lipstick;
+    petal::RefPtr<Blush> blush;
+
+private:
+    CharacterLayer* characterLayer = nullptr;
+};
