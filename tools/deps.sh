@@ -7,7 +7,8 @@ build=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-image-de
        libsdl2-mixer-dev libcurl4-openssl-dev libjansson-dev libpugixml-dev openjdk-17-jdk-headless
        libgl1-mesa-dri libegl1 libegl-mesa0 libgtest-dev libgmock-dev libbenchmark-dev)
 test=("${build[@]}" nginx-light)
-art=(librsvg2-bin sox python3 optipng fonts-roboto fonts-dejavu-core fonts-liberation2)
+art=(librsvg2-bin sox python3 optipng fonts-roboto fonts-dejavu-core fonts-liberation2 fonts-comfortaa
+     fonts-lobster imagemagick)
 
 case "${1:-build}" in
     build) wanted=("${build[@]}") ;;
