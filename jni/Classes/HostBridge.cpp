@@ -392,6 +392,12 @@ void HostBridge::setTraceHook(HostTraceHook hook) {
     state().traceHook = std::move(hook);
 }
 
+void HostBridge::addSecret(const std::string& secret) {
+    if (secret.find_first_not_of(' ') != std::string::npos && !containsSecret(secret)) {
+        state().secrets.push_back(secret);
+    }
+}
+
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     HostBridge::setJavaVM(vm);
     return JNI_VERSION_1_4;

@@ -6,12 +6,14 @@ import java.util.List;
 /**
  * What the host classes received from the library, one line per call ("Class.method(arg, arg)";
  * a null string is written as null), and the answers they give: set {@link #bool}, {@link #number}
- * and {@link #text} (which may be null) before a call.
+ * and {@link #text} (which may be null) before a call; with {@link #fail} set, every call is
+ * recorded and then throws, as a failing host would.
  */
 public final class HostCallRecord {
     public static boolean bool;
     public static int number;
     public static String text;
+    public static boolean fail;
 
     private static final List<String> calls = new ArrayList<>();
 
@@ -23,6 +25,9 @@ public final class HostCallRecord {
             line.append(i == 0 ? "" : ", ").append(args[i]);
         }
         calls.add(line.append(')').toString());
+        if (fail) {
+            throw new IllegalStateException("the host failed");
+        }
     }
 
     /** The calls received since the last take, oldest first; the record is then empty. */

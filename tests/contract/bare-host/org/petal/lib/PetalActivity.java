@@ -1,0 +1,4 @@
+package org.petal.lib;
+
+/** A host activity that cannot open addresses. */
+public class PetalActivity {}
