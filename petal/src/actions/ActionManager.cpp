@@ -1,0 +1,219 @@
+#include "petal/ActionManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "petal/Action.h"
+#include "petal/Log.h"
+#include "petal/Node.h"
+
+namespace petal {
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
+
+ActionManager::TargetActions* ActionManager::find(const Node* target) const {
+    auto found = byTarget_.find(target);
+    return found == byTarget_.end() ? nullptr : found->second;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target)
+        return;
+    TargetActions* actions = find(target);
+    if (!actions) {
+        targets_.push_back(
+            std::make_unique<TargetActions>(TargetActions{target, {}, paused, false}));
+        actions = targets_.back().get();
+        byTarget_[target] = actions;
+    }
+    for (const Entry& entry : actions->entries) {
+        if (entry.action == action) {
+            log("ActionManager: the action is already running on this node");
+            return;
+        }
+    }
+    action->retain();
+    actions->entries.push_back(Entry{action, updating_ ? updateSerial_ : 0u});
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAllActions() {
+    while (!byTarget_.empty())
+        removeTarget(*byTarget_.begin()->second);
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    if (TargetActions* actions = find(target))
+        removeTarget(*actions);
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action)
+        return;
+    TargetActions* actions = find(action->getOriginalTarget());
+    if (!actions)
+        return;
+    for (std::size_t i = 0; i < actions->entries.size(); ++i) {
+        if (actions->entries[i].action == action) {
+            removeEntry(*actions, i);
+            return;
+        }
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    TargetActions* actions = find(target);
+    if (!actions)
+        return;
+    for (std::size_t i = 0; i < actions->entries.size(); ++i) {
+        Action* action = actions->entries[i].action;
+        if (action && action->getTag() == tag) {
+            removeEntry(*actions, i);
+            return;
+        }
+    }
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    if (const TargetActions* actions = find(target)) {
+        for (const Entry& entry : actions->entries) {
+            if (entry.action && entry.action->getTag() == tag)
+                return entry.action;
+        }
+    }
+    return nullptr;
+}
+
+std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
+    const TargetActions* actions = find(target);
+    if (!actions)
+        return 0;
+    return static_cast<std::size_t>(
+        std::count_if(actions->entries.begin(), actions->entries.end(),
+                      [](const Entry& entry) { return entry.action != nullptr; }));
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (TargetActions* actions = find(target))
+        actions->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (TargetActions* actions = find(target))
+        actions->paused = false;
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    const TargetActions* actions = find(target);
+    return actions && actions->paused;
+}
+
+void ActionManager::update(float dt) {
+    if (updating_)
+        return;
+    if (++updateSerial_ == 0)
+        updateSerial_ = 1;
+    updating_ = true;
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        TargetActions& actions = *targets_[i];
+        if (!actions.removed && !actions.paused)
+            stepTarget(actions, dt);
+    }
+    updating_ = false;
+    purge();
+    releaseDiscarded();
+}
+
+// The target stays alive while its actions step, even if one of them removes it from the scene.
+void ActionManager::stepTarget(TargetActions& actions, float dt) {
+    Node* target = actions.target;
+    target->retain();
+    for (std::size_t i = 0; i < actions.entries.size(); ++i) {
+        if (actions.removed || actions.paused)
+            break;
+        const Entry& entry = actions.entries[i];
+        if (entry.action && entry.addedInUpdate != updateSerial_)
+            stepEntry(actions, i, dt);
+    }
+    target->release();
+}
+
+void ActionManager::stepEntry(TargetActions& actions, std::size_t index, float dt) {
+    Action* action = actions.entries[index].action;
+    action->retain();
+    action->step(dt);
+    if (actions.entries[index].action == action && action->isDone()) {
+        action->stop();
+        if (actions.entries[index].action == action)
+            removeEntry(actions, index);
+    }
+    action->release();
+}
+
+void ActionManager::removeEntry(TargetActions& actions, std::size_t index) {
+    Action* action = actions.entries[index].action;
+    if (updating_) {
+        actions.entries[index].action = nullptr;
+        discard(action);
+        return;
+    }
+    actions.entries.erase(actions.entries.begin() + static_cast<std::ptrdiff_t>(index));
+    if (actions.entries.empty())
+        removeTarget(actions);
+    action->release();
+}
+
+void ActionManager::removeTarget(TargetActions& actions) {
+    byTarget_.erase(actions.target);
+    if (updating_) {
+        actions.removed = true;
+        for (Entry& entry : actions.entries) {
+            if (entry.action)
+                discard(std::exchange(entry.action, nullptr));
+        }
+        return;
+    }
+    std::vector<Entry> entries = std::move(actions.entries);
+    auto owner = std::find_if(targets_.begin(), targets_.end(),
+                              [&](const auto& candidate) { return candidate.get() == &actions; });
+    if (owner != targets_.end())
+        targets_.erase(owner);
+    for (const Entry& entry : entries)
+        entry.action->release();
+}
+
+void ActionManager::discard(Action* action) {
+    discarded_.push_back(action);
+}
+
+void ActionManager::purge() {
+    for (auto& actions : targets_) {
+        auto& entries = actions->entries;
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [](const Entry& entry) { return !entry.action; }),
+                      entries.end());
+        if (!actions->removed && entries.empty()) {
+            byTarget_.erase(actions->target);
+            actions->removed = true;
+        }
+    }
+    targets_.erase(std::remove_if(targets_.begin(), targets_.end(),
+                                  [](const auto& actions) { return actions->removed; }),
+                   targets_.end());
+}
+
+// Releasing an action can destroy nodes and with them more actions; those go straight away.
+void ActionManager::releaseDiscarded() {
+    while (!discarded_.empty()) {
+        std::vector<Action*> batch;
+        batch.swap(discarded_);
+        for (Action* action : batch)
+            action->release();
+    }
+}
+
+}  // namespace petal
