@@ -82,9 +82,8 @@ bool argumentFits(const HostArg& arg, JavaType type) {
 
 // True when the call can be made as written: a well-formed signature with the result the
 // operation expects and one argument of a fitting kind per parameter.
-bool callFits(const char* signatureText, JavaType expectedResult,
+bool callFits(const Signature& signature, JavaType expectedResult,
               const std::vector<HostArg>& args) {
-    const Signature signature = parseSignature(signatureText);
     if (!signature.valid || signature.result != expectedResult ||
         signature.parameters.size() != args.size()) {
         return false;
@@ -169,8 +168,10 @@ bool clearException(JNIEnv* env) {
     return true;
 }
 
-bool makeJavaArguments(JNIEnv* env, LocalFrame& frame, const std::vector<HostArg>& args,
-                       std::vector<jvalue>& values) {
+// Texts become new Java strings; a parameter of type "J" receives a long even when the caller
+// passed an int.
+bool makeJavaArguments(JNIEnv* env, LocalFrame& frame, const Signature& signature,
+                       const std::vector<HostArg>& args, std::vector<jvalue>& values) {
     values.assign(args.size(), jvalue{});
     for (size_t k = 0; k < args.size(); ++k) {
         const HostArg& arg = args[k];
@@ -179,24 +180,13 @@ bool makeJavaArguments(JNIEnv* env, LocalFrame& frame, const std::vector<HostArg
             if (values[k].l == nullptr) {
                 return false;
             }
-        } else if (arg.kind == HostArg::Kind::Int) {
-            values[k].i = static_cast<jint>(arg.number);
-        } else {
+        } else if (signature.parameters[k] == JavaType::Long) {
             values[k].j = static_cast<jlong>(arg.number);
+        } else {
+            values[k].i = static_cast<jint>(arg.number);
         }
     }
     return true;
-}
-
-// A parameter of type "J" receives a long even when the caller passed a Java int.
-void widenLongArguments(const char* signature, std::vector<jvalue>& values,
-                        const std::vector<HostArg>& args) {
-    const Signature parsed = parseSignature(signature);
-    for (size_t k = 0; k < args.size(); ++k) {
-        if (parsed.parameters[k] == JavaType::Long && args[k].kind == HostArg::Kind::Int) {
-            values[k].j = static_cast<jlong>(args[k].number);
-        }
-    }
 }
 
 HostValue invoke(JNIEnv* env, LocalFrame& frame, jclass cls, jmethodID id, JavaType result,
@@ -225,7 +215,7 @@ HostValue invoke(JNIEnv* env, LocalFrame& frame, jclass cls, jmethodID id, JavaT
 }
 
 Outcome callJava(JNIEnv* env, const char* classPath, const char* method, const char* signature,
-                 JavaType result, const std::vector<HostArg>& args) {
+                 const Signature& parsed, const std::vector<HostArg>& args) {
     LocalFrame frame(env);
     jclass cls = frame.keep(env->FindClass(classPath));
     if (cls == nullptr) {
@@ -238,11 +228,10 @@ Outcome callJava(JNIEnv* env, const char* classPath, const char* method, const c
         return {};
     }
     std::vector<jvalue> values;
-    if (!makeJavaArguments(env, frame, args, values)) {
+    if (!makeJavaArguments(env, frame, parsed, args, values)) {
         return {true, HostValue{}};
     }
-    widenLongArguments(signature, values, args);
-    HostValue value = invoke(env, frame, cls, id, result, values.data());
+    HostValue value = invoke(env, frame, cls, id, parsed.result, values.data());
     if (clearException(env)) {
         petal::log("HostBridge: %s.%s threw an exception", classPath, method);
         return {true, HostValue{}};
@@ -274,9 +263,10 @@ Outcome call(const char* classPath, const char* method, const char* signature, J
     method = method != nullptr ? method : "";
     signature = signature != nullptr ? signature : "";
     Outcome outcome;
-    if (callFits(signature, result, args)) {
+    const Signature parsed = parseSignature(signature);
+    if (callFits(parsed, result, args)) {
         JNIEnv* env = HostBridge::getEnv();
-        outcome = env != nullptr ? callJava(env, classPath, method, signature, result, args)
+        outcome = env != nullptr ? callJava(env, classPath, method, signature, parsed, args)
                                  : callTable(classPath, method, signature, args);
     } else {
         petal::log("HostBridge: %s.%s%s does not fit its arguments", classPath, method, signature);
