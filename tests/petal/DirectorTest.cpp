@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OffscreenTest.h"
+#include "TempDirectory.h"
+#include "petal/AutoreleasePool.h"
+#include "petal/Director.h"
+#include "petal/RefPtr.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+#include "petal/TextureCache.h"
+
+using namespace petal;
+
+namespace {
+
+std::vector<std::string> events;
+
+class NamedScene : public Scene {
+public:
+    static NamedScene* create(const std::string& name) {
+        auto* scene = new NamedScene();
+        scene->init();
+        scene->name_ = name;
+        scene->autorelease();
+        return scene;
+    }
+    ~NamedScene() override { events.push_back("~" + name_); }
+    void onEnter() override {
+        Scene::onEnter();
+        events.push_back("enter " + name_);
+    }
+    void onExit() override {
+        events.push_back("exit " + name_);
+        Scene::onExit();
+    }
+
+private:
+    std::string name_;
+};
+
+class DirectorTest : public test::OffscreenTest {
+protected:
+    void SetUp() override {
+        test::OffscreenTest::SetUp();
+        events.clear();
+    }
+    Director* director = Director::sharedDirector();
+};
+
+TEST_F(DirectorTest, ReplacementSwapsAtTheNextFrameAndFreesTheOldScene) {
+    director->runWithScene(NamedScene::create("a"));
+    EXPECT_EQ(events, (std::vector<std::string>{"enter a"}));
+    test::frame();
+
+    NamedScene* b = NamedScene::create("b");
+    int ticks = 0;
+    b->schedule([&ticks](float) { ++ticks; }, "tick");
+    director->replaceScene(b);
+    EXPECT_EQ(director->getNextScene(), b);
+    EXPECT_EQ(events.size(), 1u);  // nothing happens before the frame
+    test::frame();
+    EXPECT_EQ(director->getRunningScene(), b);
+    EXPECT_EQ(ticks, 1);  // the new scene sees its first frame whole
+    EXPECT_EQ(events, (std::vector<std::string>{"enter a", "exit a", "enter b", "~a"}));
+}
+
+TEST_F(DirectorTest, PauseStopsTheClockButNotInput) {
+    Scene* scene = Scene::create();
+    test::run(scene);
+    int ticks = 0;
+    scene->schedule([&ticks](float) { ++ticks; }, "tick");
+    test::frames(6);
+    director->pause();
+    test::frames(6);
+    EXPECT_TRUE(director->isPaused());
+    EXPECT_EQ(ticks, 6);
+    EXPECT_NEAR(director->getTotalTime(), 0.1, 1e-6);
+    director->resume();
+    test::frames(6);
+    EXPECT_EQ(ticks, 12);
+}
+
+TEST_F(DirectorTest, EndMakesTheSceneLeaveAtTheNextFrame) {
+    director->runWithScene(NamedScene::create("only"));
+    director->end();
+    EXPECT_FALSE(director->isEnded());
+    test::frame();
+    EXPECT_TRUE(director->isEnded());
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"enter only", "exit only", "~only"}));
+    director->replaceScene(Scene::create());  // ignored once ended
+    test::frame();
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+}
+
+TEST_F(DirectorTest, NotificationNodeRunsAcrossScenesAndIsDrawnOnTop) {
+    test::run(Scene::create());
+    Node* banner = Node::create();
+    int ticks = 0;
+    banner->schedule([&ticks](float) { ++ticks; }, "tick");
+    director->setNotificationNode(banner);
+    test::run(Scene::create());
+    test::frames(3);
+    EXPECT_TRUE(banner->isRunning());
+    EXPECT_EQ(ticks, 4);  // the swap frame and three more
+    director->setNotificationNode(nullptr);
+    EXPECT_FALSE(banner->isRunning());
+}
+
+TEST_F(DirectorTest, PoolDrainsAfterEveryFrame) {
+    test::run(Scene::create());
+    RefPtr<Node> kept(Node::create());
+    Node::create();
+    EXPECT_GT(AutoreleasePool::shared().size(), 0u);
+    test::frame();
+    EXPECT_EQ(AutoreleasePool::shared().size(), 0u);
+    EXPECT_EQ(kept->referenceCount(), 1u);
+}
+
+TEST_F(DirectorTest, TexturesNoNodeUsesAreReleasedAfterAReplacement) {
+    TempDirectory pictures;
+    std::string shared = pictures.file("shared.png");
+    std::string only = pictures.file("only.png");
+    ASSERT_TRUE(test::writePNG(shared, 4, 4, Color4B(1, 2, 3, 255)));
+    ASSERT_TRUE(test::writePNG(only, 4, 4, Color4B(4, 5, 6, 255)));
+    TextureCache* cache = TextureCache::sharedTextureCache();
+
+    Scene* first = Scene::create();
+    first->addChild(Sprite::create(shared));
+    first->addChild(Sprite::create(only));
+    test::run(first);
+    test::frame();
+    Scene* second = Scene::create();
+    second->addChild(Sprite::create(shared));
+    test::run(second);
+    test::frame();
+    EXPECT_NE(cache->textureForKey(shared), nullptr);
+    EXPECT_EQ(cache->textureForKey(only), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "OffscreenTest.h"
+#include "TempDirectory.h"
+#include "petal/Director.h"
+#include "petal/FileUtils.h"
+#include "petal/GLView.h"
+#include "petal/Image.h"
+#include "petal/LayerColor.h"
+#include "petal/Renderer.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+
+using namespace petal;
+
+namespace {
+
+// Clips its children to its own rectangle, as a scroll view does.
+class Clipper : public Node {
+public:
+    static Clipper* create(const Size& size) {
+        auto* node = new Clipper();
+        node->setContentSize(size);
+        node->autorelease();
+        return node;
+    }
+    void visit(Renderer& renderer, const AffineTransform& parent) override {
+        AffineTransform world = AffineTransform::concat(nodeToParentTransform(), parent);
+        renderer.pushClip(world.apply(Rect(Point(), getContentSize())));
+        Node::visit(renderer, parent);
+        renderer.popClip();
+    }
+};
+
+const Color4B kGround(50, 50, 50, 255);
+
+void expectPixel(const FrameCapture& frame, int x, int y, const Color4B& expected,
+                 int tolerance = 2) {
+    Color4B actual = frame.pixelAtWorld(x, y);
+    SCOPED_TRACE(::testing::Message() << "pixel at (" << x << ", " << y << ")");
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+class RenderTest : public test::OffscreenTest {
+protected:
+    void SetUp() override {
+        test::OffscreenTest::SetUp();
+        // 20 × 10 pixels: left half red, right half blue.
+        halves = pictures.file("halves.png");
+        ASSERT_TRUE(test::writePNG(halves, 20, 10, [](int x, int) {
+            return x < 10 ? Color4B(255, 0, 0, 255) : Color4B(0, 0, 255, 255);
+        }));
+        white = pictures.file("white.png");
+        ASSERT_TRUE(test::writePNG(white, 10, 10, Color4B(255, 255, 255, 255)));
+        halfRed = pictures.file("half-red.png");
+        ASSERT_TRUE(test::writePNG(halfRed, 10, 10, Color4B(255, 0, 0, 128)));
+        scene = Scene::create();
+        scene->addChild(LayerColor::create(kGround));
+        test::run(scene);
+    }
+    Sprite* place(const std::string& path, float x, float y) {
+        Sprite* sprite = Sprite::create(path);
+        sprite->setPosition(x, y);
+        scene->addChild(sprite);
+        return sprite;
+    }
+
+    TempDirectory pictures;
+    std::string halves, white, halfRed;
+    Scene* scene = nullptr;
+};
+
+TEST_F(RenderTest, SpritesLandWhereTheirTransformsPutThem) {
+    place(halves, 100, 100)->setScale(2);  // 80…120 × 90…110
+    place(halves, 300, 100)->setFlipX(true);
+    place(halves, 500, 100)->setRotation(90);  // a quarter clockwise: red on top
+    Sprite* mirrored = place(halves, 700, 100);
+    mirrored->setScaleX(-1);
+
+    Renderer& renderer = *GLView::sharedOpenGLView()->getRenderer();
+    FrameCapture frame = test::capture();
+    expectPixel(frame, 85, 100, Color4B(255, 0, 0, 255));
+    expectPixel(frame, 115, 100, Color4B(0, 0, 255, 255));
+    expectPixel(frame, 78, 100, kGround);
+    expectPixel(frame, 100, 112, kGround);
+    expectPixel(frame, 295, 100, Color4B(0, 0, 255, 255));
+    expectPixel(frame, 305, 100, Color4B(255, 0, 0, 255));
+    expectPixel(frame, 500, 105, Color4B(255, 0, 0, 255));
+    expectPixel(frame, 500, 95, Color4B(0, 0, 255, 255));
+    expectPixel(frame, 507, 100, kGround);
+    expectPixel(frame, 695, 100, Color4B(0, 0, 255, 255));
+    // Plain and rotated copies only: no triangles for these transforms.
+    EXPECT_EQ(renderer.stats().triangleBatches, 0u);
+    EXPECT_EQ(renderer.stats().copies, 3u);
+    EXPECT_EQ(renderer.stats().rotatedCopies, 1u);
+    EXPECT_EQ(renderer.stats().fills, 1u);
+}
+
+TEST_F(RenderTest, SkewFallsBackToTrianglesAndStillCoversTheQuad) {
+    Sprite* sprite = place(white, 100, 100);
+    sprite->setScale(4);
+    sprite->setSkewX(30);
+    FrameCapture frame = test::capture();
+    expectPixel(frame, 100, 100, Color4B(255, 255, 255, 255));
+    expectPixel(frame, 100, 125, kGround);
+    EXPECT_EQ(GLView::sharedOpenGLView()->getRenderer()->stats().triangleBatches, 1u);
+}
+
+TEST_F(RenderTest, OpacityColourBlendingAndStraightAlpha) {
+    place(white, 100, 300)->setOpacity(128);
+    place(white, 200, 300)->setColor(Color3B(0, 255, 0));
+    Sprite* glow = place(white, 300, 300);
+    glow->setColor(Color3B(100, 0, 0));
+    glow->setBlendFunc(BlendFunc::additive());
+    place(halfRed, 400, 300);
+    place(white, 500, 300)->setOpacity(0);
+    LayerColor* veil = LayerColor::create(Color4B(0, 0, 255, 255), 20, 20);
+    veil->setPosition(590, 290);
+    veil->setOpacity(64);
+    scene->addChild(veil);
+
+    FrameCapture frame = test::capture();
+    expectPixel(frame, 100, 300, Color4B(153, 153, 153, 255));
+    expectPixel(frame, 200, 300, Color4B(0, 255, 0, 255));
+    expectPixel(frame, 300, 300, Color4B(150, 50, 50, 255));
+    expectPixel(frame, 400, 300, Color4B(153, 25, 25, 255));  // 50 % red over the ground
+    expectPixel(frame, 500, 300, kGround);
+    expectPixel(frame, 600, 300, Color4B(37, 37, 101, 255));
+}
+
+TEST_F(RenderTest, ClipRectanglesNest) {
+    Clipper* outer = Clipper::create(Size(100, 100));
+    outer->setPosition(100, 500);
+    Clipper* inner = Clipper::create(Size(100, 100));
+    inner->setPosition(50, 50);  // overlaps only the top-right quarter
+    Sprite* big = Sprite::create(white);
+    big->setScale(30);
+    big->setPosition(100, 100);
+    inner->addChild(big);
+    outer->addChild(inner);
+    scene->addChild(outer);
+    place(white, 400, 550);  // after the clips: drawn whole
+
+    FrameCapture frame = test::capture();
+    expectPixel(frame, 175, 575, Color4B(255, 255, 255, 255));
+    expectPixel(frame, 125, 575, kGround);
+    expectPixel(frame, 175, 525, kGround);
+    expectPixel(frame, 225, 625, kGround);
+    expectPixel(frame, 400, 550, Color4B(255, 255, 255, 255));
+}
+
+TEST_F(RenderTest, FrameWrittenAsPngKeepsItsPixels) {
+    place(halves, 100, 100)->setScale(2);
+    LayerColor* corner = LayerColor::create(Color4B(0, 255, 0, 255), 10, 10);
+    scene->addChild(corner);
+    std::string path = pictures.file("frame.png");
+    ASSERT_TRUE(test::saveFrame(path));
+
+    std::vector<std::uint8_t> bytes = FileUtils::sharedFileUtils()->getFileData(path);
+    Image* image = Image::createWithImageData(bytes.data(), bytes.size());
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->getWidth(), 768);
+    ASSERT_EQ(image->getHeight(), 1024);
+    FrameCapture decoded;
+    decoded.width = image->getWidth();
+    decoded.height = image->getHeight();
+    decoded.rgba = image->getData();
+    expectPixel(decoded, 85, 100, Color4B(255, 0, 0, 255));
+    expectPixel(decoded, 115, 100, Color4B(0, 0, 255, 255));
+    expectPixel(decoded, 5, 5, Color4B(0, 255, 0, 255));
+    expectPixel(decoded, 400, 700, kGround);
+    if (const char* keep = std::getenv("PETAL_KEEP_FRAMES"))
+        test::saveFrame(std::string(keep) + "/render-test.png");
+}
+
+class SmallFrameRenderTest : public test::OffscreenTest {
+protected:
+    SmallFrameRenderTest() : OffscreenTest(Size(384, 512)) {}
+};
+
+TEST_F(SmallFrameRenderTest, PicturesScaleWithTheFrameHeight) {
+    TempDirectory pictures;
+    std::string tall = pictures.file("tall.png");
+    ASSERT_TRUE(test::writePNG(tall, 20, 1024, Color4B(255, 255, 0, 255)));
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::create(tall);
+    sprite->setPosition(100, 256);
+    scene->addChild(sprite);
+    test::run(scene);
+    EXPECT_FLOAT_EQ(sprite->getContentSize().height, 512);  // 1024 px at CSF 2
+    FrameCapture frame = test::capture();
+    EXPECT_EQ(frame.height, 512);
+    expectPixel(frame, 100, 1, Color4B(255, 255, 0, 255));
+    expectPixel(frame, 100, 510, Color4B(255, 255, 0, 255));
+    expectPixel(frame, 112, 256, Color4B(0, 0, 0, 255));  // 10 points wide
+}
+
+}  // namespace
