@@ -1,9 +1,6 @@
 #include "petal/Director.h"
 
-#if __has_include("petal/ActionManager.h")
 #include "petal/ActionManager.h"
-#define PETAL_HAS_ACTIONS 1
-#endif
 #include "petal/AutoreleasePool.h"
 #include "petal/GLView.h"
 #include "petal/KeypadDispatcher.h"
@@ -51,12 +48,9 @@ Director* Director::sharedDirector() {
 
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
-#ifdef PETAL_HAS_ACTIONS
       actionManager_(new ActionManager()),
-#endif
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
-      keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {
-}
+      keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {}
 
 void Director::setOpenGLView(GLView* view) {
     view_ = view;
@@ -200,9 +194,7 @@ void Director::mainLoop(float dt) {
     deltaTime_ = paused_ ? 0 : dt;
     if (!paused_) {
         totalTime_ += dt;
-#ifdef PETAL_HAS_ACTIONS
         actionManager_->update(dt);
-#endif
         scheduler_->update(dt);
     }
     ++totalFrames_;
@@ -245,9 +237,7 @@ void Director::reset() {
     finishReplacement();
     setNotificationNode(nullptr);
     scheduler_->unscheduleAll();
-#ifdef PETAL_HAS_ACTIONS
     actionManager_->removeAllActions();
-#endif
     touchDispatcher_->removeAllDelegates();
     touchDispatcher_->setDispatchEvents(true);
     keypadDispatcher_->removeAllDelegates();

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "petal/Director.h"
-#if __has_include("petal/ActionManager.h")
 #include "petal/Action.h"
 #include "petal/ActionManager.h"
-#define PETAL_HAS_ACTIONS 1
-#endif
+#include "petal/Director.h"
 #include "petal/Touch.h"
 
 namespace petal {
@@ -21,11 +18,9 @@ Scheduler* scheduler() {
     return Director::sharedDirector()->getScheduler();
 }
 
-#ifdef PETAL_HAS_ACTIONS
 ActionManager* actionManager() {
     return Director::sharedDirector()->getActionManager();
 }
-#endif
 
 }  // namespace
 
@@ -38,9 +33,7 @@ Node::Node() = default;
 Node::~Node() {
     // Nothing may call back into a node that is gone.
     scheduler()->unscheduleAllForTarget(this);
-#ifdef PETAL_HAS_ACTIONS
     actionManager()->removeAllActionsFromTarget(this);
-#endif
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -355,59 +348,39 @@ Point Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
 Action* Node::runAction(Action* action) {
     if (!action)
         return nullptr;
-#ifdef PETAL_HAS_ACTIONS
     actionManager()->addAction(action, this, !running_);
-#endif
     return action;
 }
 
 void Node::stopAllActions() {
-#ifdef PETAL_HAS_ACTIONS
     actionManager()->removeAllActionsFromTarget(this);
-#endif
 }
 
 void Node::stopAction(Action* action) {
-#ifdef PETAL_HAS_ACTIONS
     actionManager()->removeAction(action);
-#endif
 }
 
 void Node::stopActionByTag(int tag) {
-#ifdef PETAL_HAS_ACTIONS
     actionManager()->removeActionByTag(tag, this);
-#endif
 }
 
 Action* Node::getActionByTag(int tag) const {
-#ifdef PETAL_HAS_ACTIONS
     return actionManager()->getActionByTag(tag, const_cast<Node*>(this));
-#else
-    return nullptr;
-#endif
 }
 
 unsigned Node::numberOfRunningActions() const {
-#ifdef PETAL_HAS_ACTIONS
     return static_cast<unsigned>(
         actionManager()->numberOfRunningActionsInTarget(const_cast<Node*>(this)));
-#else
-    return 0;
-#endif
 }
 
 void Node::pauseSchedulerAndActions() {
     scheduler()->pauseTarget(this);
-#ifdef PETAL_HAS_ACTIONS
     actionManager()->pauseTarget(this);
-#endif
 }
 
 void Node::resumeSchedulerAndActions() {
     scheduler()->resumeTarget(this);
-#ifdef PETAL_HAS_ACTIONS
     actionManager()->resumeTarget(this);
-#endif
 }
 
 // ---- schedules
