@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <memory>
+
+#include "petal/HttpRequest.h"
+#include "petal/HttpResponse.h"
+#include "petal/RefPtr.h"
+
+namespace petal {
+
+// Sends HTTP requests on a worker thread (libcurl) and hands every completion back on the
+// rendering thread: `dispatchResponses()`, which the director calls once per frame, runs the
+// callbacks of the transfers finished since the previous frame. `send` never blocks. Only
+// http and https URLs are fetched. Timeouts are process-wide and apply to requests sent
+// after they are set: the connection timeout bounds connecting, the read timeout the whole
+// transfer. A body larger than the bound fails the transfer. `destroyInstance()` shuts down
+// cleanly with transfers in flight: it aborts them and runs no callback afterwards.
+class HttpClient {
+public:
+    static HttpClient* getInstance();
+    static void destroyInstance();
+
+    // Retains `request` until its completion has been delivered.
+    void send(HttpRequest* request);
+    void dispatchResponses();
+
+    void setTimeoutForConnect(int seconds);
+    void setTimeoutForConnect(std::chrono::milliseconds timeout);
+    int getTimeoutForConnect() const;  // seconds, rounded up
+    void setTimeoutForRead(int seconds);
+    void setTimeoutForRead(std::chrono::milliseconds timeout);
+    int getTimeoutForRead() const;
+    void setMaxResponseSize(std::size_t bytes) { maxBodyBytes_ = bytes; }
+    std::size_t getMaxResponseSize() const { return maxBodyBytes_; }
+
+    // Requests sent and not yet delivered, and how many of them are ready for the next
+    // dispatch.
+    std::size_t getPendingCount() const { return inFlight_.size(); }
+    std::size_t getCompletedCount() const;
+
+    class Worker;
+
+private:
+    HttpClient();
+    ~HttpClient();
+
+    std::unique_ptr<Worker> worker_;
+    std::map<unsigned long, RefPtr<HttpRequest>> inFlight_;
+    unsigned long nextId_ = 1;
+    std::chrono::milliseconds connectTimeout_{std::chrono::seconds(30)};
+    std::chrono::milliseconds readTimeout_{std::chrono::seconds(60)};
+    std::size_t maxBodyBytes_ = 16u << 20;
+};
+
+}  // namespace petal

@@ -1,0 +1,133 @@
+#include "petal/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "services/HttpWorker.h"
+
+namespace petal {
+
+namespace {
+
+HttpClient*& sharedInstance() {
+    static HttpClient* instance = nullptr;
+    return instance;
+}
+
+bool hasLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
+int toSeconds(std::chrono::milliseconds timeout) {
+    return static_cast<int>((timeout.count() + 999) / 1000);
+}
+
+}  // namespace
+
+HttpClient* HttpClient::getInstance() {
+    HttpClient*& instance = sharedInstance();
+    if (instance == nullptr) {
+        static bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        (void)curlReady;
+        instance = new HttpClient();
+    }
+    return instance;
+}
+
+void HttpClient::destroyInstance() {
+    delete sharedInstance();
+    sharedInstance() = nullptr;
+}
+
+HttpClient::HttpClient() = default;
+
+HttpClient::~HttpClient() {
+    worker_.reset();
+    for (auto& [id, request] : inFlight_)
+        request->dropCallback();
+    inFlight_.clear();
+}
+
+void HttpClient::send(HttpRequest* request) {
+    if (request == nullptr)
+        return;
+    if (!worker_)
+        worker_ = std::make_unique<Worker>();
+    unsigned long id = nextId_++;
+    inFlight_[id] = request;
+
+    const std::vector<std::string>& headers = request->getHeaders();
+    std::string refusal;
+    if (request->getRequestType() != HttpRequest::Type::GET)
+        refusal = "unsupported request type";
+    else if (hasLineBreak(request->getUrl()) ||
+             std::any_of(headers.begin(), headers.end(), hasLineBreak))
+        refusal = "line break in the URL or a header line";
+    if (!refusal.empty()) {
+        HttpResult result;
+        result.id = id;
+        result.error = refusal;
+        worker_->post(std::move(result));
+        return;
+    }
+
+    HttpTask task;
+    task.id = id;
+    task.url = request->getUrl();
+    task.headers = headers;
+    task.connectTimeoutMs = static_cast<long>(connectTimeout_.count());
+    task.totalTimeoutMs = static_cast<long>(readTimeout_.count());
+    task.maxBodyBytes = maxBodyBytes_;
+    worker_->submit(std::move(task));
+}
+
+void HttpClient::dispatchResponses() {
+    if (!worker_)
+        return;
+    for (HttpResult& result : worker_->takeResults()) {
+        auto found = inFlight_.find(result.id);
+        if (found == inFlight_.end())
+            continue;
+        RefPtr<HttpRequest> request = std::move(found->second);
+        inFlight_.erase(found);
+        RefPtr<HttpResponse> response(new HttpResponse(request.get()));
+        response->release();
+        response->setSucceed(result.succeeded);
+        response->setResponseCode(result.status);
+        response->setResponseData(std::move(result.body));
+        response->setResponseHeaders(std::move(result.headers));
+        response->setErrorBuffer(result.error);
+        request->deliver(this, response.get());
+    }
+}
+
+std::size_t HttpClient::getCompletedCount() const {
+    return worker_ ? worker_->completedCount() : 0;
+}
+
+void HttpClient::setTimeoutForConnect(int seconds) {
+    setTimeoutForConnect(std::chrono::seconds(seconds));
+}
+
+void HttpClient::setTimeoutForConnect(std::chrono::milliseconds timeout) {
+    connectTimeout_ = std::max(timeout, std::chrono::milliseconds(1));
+}
+
+int HttpClient::getTimeoutForConnect() const {
+    return toSeconds(connectTimeout_);
+}
+
+void HttpClient::setTimeoutForRead(int seconds) {
+    setTimeoutForRead(std::chrono::seconds(seconds));
+}
+
+void HttpClient::setTimeoutForRead(std::chrono::milliseconds timeout) {
+    readTimeout_ = std::max(timeout, std::chrono::milliseconds(1));
+}
+
+int HttpClient::getTimeoutForRead() const {
+    return toSeconds(readTimeout_);
+}
+
+}  // namespace petal
