@@ -3,6 +3,7 @@
 #include "petal/ActionManager.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/GLView.h"
+#include "petal/HttpClient.h"
 #include "petal/KeypadDispatcher.h"
 #include "petal/Renderer.h"
 #include "petal/Scene.h"
@@ -197,6 +198,7 @@ void Director::mainLoop(float dt) {
         actionManager_->update(dt);
         scheduler_->update(dt);
     }
+    HttpClient::getInstance()->dispatchResponses();
     ++totalFrames_;
     if (drawEnabled_ && view_ && view_->isOpen()) {
         drawScene();
