@@ -101,6 +101,7 @@ private:
     Touch* touch_ = nullptr;
     bool dragging_ = false;
     Point lastDelta_;  // the last move, in points per frame of the drag
+    bool movedSinceUpdate_ = false;
 
     bool decelerating_ = false;
     Point velocity_;  // points per second

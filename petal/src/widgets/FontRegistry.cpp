@@ -13,7 +13,7 @@ namespace petal {
 namespace {
 
 // The sans every unknown family falls back to, inside the resource directory.
-const char* const kBundledSans = "fonts/Arial.ttf";
+const char* const kBundledSans = "fonts/LiberationSans-Regular.ttf";
 
 // Installed sans faces tried when the bundled one is missing (desktop builds).
 const char* const kSystemSans[] = {

@@ -225,6 +225,7 @@ void ScrollView::dragBy(const Point& delta) {
     }
     container_->setPosition(offset);
     lastDelta_ = step;
+    movedSinceUpdate_ = true;
     dragging_ = true;
 }
 
@@ -293,7 +294,10 @@ void ScrollView::relocateContainer() {
 void ScrollView::update(float dt) {
     if (dragging_) {
         // A finger that rests before lifting should not fling the content.
-        lastDelta_ = lastDelta_ * retained(0.5f, dt);
+        if (!movedSinceUpdate_) {
+            lastDelta_ = lastDelta_ * retained(0.5f, dt);
+        }
+        movedSinceUpdate_ = false;
         return;
     }
     if (decelerating_) {
