@@ -11,6 +11,7 @@
 #include "NginxServer.h"
 #include "StalledPort.h"
 #include "petal/AutoreleasePool.h"
+#include "petal/Director.h"
 #include "petal/HttpClient.h"
 
 namespace {
@@ -185,6 +186,16 @@ TEST_F(HttpClientTest, CallbacksRunOnlyInsideTheNextDispatchOnTheRenderingThread
     EXPECT_EQ(callers, std::vector<std::thread::id>{rendering});
     EXPECT_EQ(receiver->outcome.body, "abcdefghij");
     EXPECT_EQ(client()->getPendingCount(), 0u);
+}
+
+TEST_F(HttpClientTest, EachDirectorFrameDeliversTheCompletedTransfers) {
+    Receiver* receiver = get(faults.url("/body/4"));
+    for (int i = 0; i < 10000 && client()->getCompletedCount() == 0; ++i)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(client()->getCompletedCount(), 1u);
+    petal::Director::sharedDirector()->mainLoop(1.0f / 60);
+    EXPECT_TRUE(receiver->outcome.called);
+    EXPECT_EQ(receiver->outcome.body, "abcd");
 }
 
 TEST_F(HttpClientTest, TargetStaysAliveUntilItsCallbackHasRun) {
