@@ -1,26 +1,52 @@
 """The girl (Character/) and the wardrobe's pictures (3_MakeupMode/, 4_DressupMode/)."""
 
-from character import body, face, makeup
+from character import body, crowns, face, hair, makeup, necklaces
 from lib import girl
+from lib.svg import document
 
 MAKEUP = "3_MakeupMode/Makeup/%s/%s.png"
 MAKEUP_GRID = "3_MakeupMode/Makeup_Grid/%s/%s.png"
+DRESSUP = "4_DressupMode/Dressup/%s/%s.png"
+DRESSUP_GRID = "4_DressupMode/Dressup_Grid/%s/%s.png"
+HAIR_NAMES = ["hair_%d" % n for n in (1, 3, 4, 5, 6, 7, 8, 9, 10, 11)]
+
+
+def hair_thumbnail(style):
+    """The girl's head wearing the style, as the grid shows it."""
+    body_defs, body_content = body.drawing()
+    eye_defs, eye_content = face.eyes()
+    lip_defs, lip_content = makeup.lipstick("default")
+    hair_defs, hair_content = hair.drawing(style)
+    view = (girl.CX - 330, 250, 660, 660)
+    return document(300, 300, body_content + eye_content + lip_content + hair_content, view,
+                    body_defs + eye_defs + lip_defs + hair_defs)
 
 
 def build(ctx):
     ctx.svg("Character/character.png", body.svg())
-    ctx.svg("Character/eyes_default.png", girl.EYES.svg(face.eyes()[1], face.eyes()[0]))
+    eye_defs, eye_content = face.eyes()
+    ctx.svg("Character/eyes_default.png", girl.EYES.svg(eye_content, eye_defs))
 
     kinds = (
-        ("Lipstick", "lipstick", girl.LIPSTICK, makeup.lipstick, makeup.lipstick_thumbnail),
-        ("Blushon", "blush", girl.BLUSH, makeup.blush, makeup.blush_thumbnail),
-        ("Eyeshades", "eyeshade", girl.EYESHADE, makeup.eyeshade, makeup.eyeshade_thumbnail),
+        (MAKEUP, MAKEUP_GRID, "Lipstick", "lipstick", girl.LIPSTICK, makeup.lipstick, makeup.lipstick_thumbnail),
+        (MAKEUP, MAKEUP_GRID, "Blushon", "blush", girl.BLUSH, makeup.blush, makeup.blush_thumbnail),
+        (MAKEUP, MAKEUP_GRID, "Eyeshades", "eyeshade", girl.EYESHADE, makeup.eyeshade,
+         makeup.eyeshade_thumbnail),
+        (DRESSUP, DRESSUP_GRID, "Neclace", "neclace", girl.NECKLACE, necklaces.necklace, necklaces.thumbnail),
+        (DRESSUP, DRESSUP_GRID, "Crown", "crown", girl.CROWN, crowns.crown, crowns.thumbnail),
     )
-    for folder, prefix, canvas, look, thumbnail in kinds:
+    for in_game, grid, folder, prefix, canvas, look, thumbnail in kinds:
         defs, content = look("default")
         ctx.svg("Character/%s_1.png" % prefix, canvas.svg(content, defs))
         for number in range(1, 11):
             name = "%s_%d" % (prefix, number)
             defs, content = look(number)
-            ctx.svg(MAKEUP % (folder, name), canvas.svg(content, defs))
-            ctx.svg(MAKEUP_GRID % (folder, name), thumbnail(number))
+            ctx.svg(in_game % (folder, name), canvas.svg(content, defs))
+            ctx.svg(grid % (folder, name), thumbnail(number))
+
+    defs, content = hair.drawing(hair.STYLES["default"])
+    ctx.svg("Character/hair_default.png", girl.HAIR.svg(content, defs))
+    for name in HAIR_NAMES:
+        defs, content = hair.drawing(hair.STYLES[name])
+        ctx.svg(DRESSUP % ("Hair", name), girl.HAIR.svg(content, defs))
+        ctx.svg(DRESSUP_GRID % ("Hair", name), hair_thumbnail(hair.STYLES[name]))

@@ -66,7 +66,7 @@ NECKLACE = Canvas(on_body(0.5, 0.28), (320, 260))
 HAIR = Canvas(on_body(0.52, 0.67), (720, 820))
 CLOSED_EYES = Canvas(on_layer(0.01, 0.263), (400, 240))
 TOWEL = Canvas(on_layer(0.015, 0.45), (500, 300))
-CROWN = Canvas(on_background(0.485, 0.7), (240, 160))
+CROWN = Canvas(on_background(0.485, 0.7), (300, 200))
 FOAM = Canvas(on_background(0.5, 0.435), (440, 470))
 WATER = Canvas(on_background(0.5, 0.45), (420, 450))
 MASK = Canvas(on_background(0.5, 0.455), (400, 450))
@@ -84,7 +84,7 @@ CHEEK_L = (270, sy(325))
 CHEEK_R = (500, sy(325))
 CHIN_Y = sy(196)
 SKULL_TOP = sy(708)
-HAIRLINE_Y = sy(622)  # middle of the forehead hairline
+HAIRLINE_Y = sy(652)  # middle of the forehead hairline (under the towel and every fringe)
 # Hair may not cover this rectangle (scene space): the face it frames.
 FACE_HOLE = (215, sy(610), 555, sy(215))
 
