@@ -20,12 +20,12 @@ class TouchDispatcher;
 // Runs the scenes.
 //
 // Time is virtual: mainLoop(dt) advances the clock by dt and, unless paused, runs the actions
-// then the scheduler (node updates, then timed callbacks); it then draws (unless drawing is off)
-// and drains the autorelease pool. A replaced scene is swapped at the start of the next frame:
-// the old one exits and is cleaned up, the new one enters and its actions see that whole frame.
-// With a transition (a Scene subclass), the incoming scene enters when the transition starts and
-// the outgoing one exits when it ends; touches and keys are off in between. After every
-// completed replacement, textures no node uses any more are released.
+// then the scheduler (node updates, then timed callbacks); it then delivers finished HTTP
+// transfers, draws (unless drawing is off) and drains the autorelease pool. A replaced scene is
+// swapped at the start of the next frame: the old one exits and is cleaned up, the new one enters
+// and its actions see that whole frame. With a transition (a Scene subclass), the incoming scene
+// enters when the transition starts and the outgoing one exits when it ends; touches and keys are
+// off in between. After every completed replacement, textures no node uses any more are released.
 // runWithScene starts the first scene at once. The notification node is visited (drawn) after
 // the running scene and runs while the director runs a scene.
 class Director {
