@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "services/HttpWorker.h"
 
@@ -31,6 +32,12 @@ HttpClient* HttpClient::getInstance() {
         static bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
         (void)curlReady;
         instance = new HttpClient();
+        // At exit the worker stops before the TLS library tears itself down under it.
+        static bool stopAtExit = std::atexit([] {
+                                     if (HttpClient* client = sharedInstance())
+                                         client->worker_.reset();
+                                 }) == 0;
+        (void)stopAtExit;
     }
     return instance;
 }
