@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "Crown.h"
+#include "GameManager.h"
+#include "Hair.h"
+#include "LogCapture.h"
+#include "petal/AutoreleasePool.h"
+#include "petal/Director.h"
+#include "petal/GLView.h"
+#include "petal/Scene.h"
+#include "petal/Transition.h"
+
+namespace {
+
+using petal::Director;
+
+GameManager* manager() {
+    return GameManager::sharedGameManager();
+}
+
+class GameManagerTest : public ::testing::Test {
+protected:
+    void TearDown() override { petal::AutoreleasePool::shared().drain(); }
+};
+
+TEST_F(GameManagerTest, StartsWithItsSetUpValues) {
+    GameManager* gm = manager();
+    EXPECT_EQ(GameManager::sharedGameManager(), gm);
+    EXPECT_FALSE(gm->isMainMenuShowing);
+    EXPECT_EQ(gm->publisherBrand, 1);
+    EXPECT_EQ(gm->orientation, 1);
+    EXPECT_EQ(gm->bannerPosition, 1);
+    EXPECT_TRUE(gm->isGamesServiceDisabled);
+    EXPECT_FALSE(gm->showPlayGamePromo);
+    EXPECT_FALSE(gm->isHouseAdBannerOn);
+    EXPECT_FALSE(gm->sceneAdmitsBanner);
+    EXPECT_TRUE(gm->isFirstModeSelectionEntry);
+    EXPECT_FALSE(gm->afterFirstSession);
+    EXPECT_FALSE(gm->rateUsChecked);
+    EXPECT_EQ(gm->grpServer, nullptr);
+
+    ASSERT_NE(gm->player.get(), nullptr);
+    EXPECT_EQ(gm->player->currentStage, 0);
+    EXPECT_EQ(gm->player->hair.get(), nullptr);
+    EXPECT_EQ(gm->player->crown.get(), nullptr);
+    EXPECT_EQ(gm->player->blush.get(), nullptr);
+
+    for (petal::Array* items :
+         {gm->hairItems.get(), gm->crownItems.get(), gm->neclaceItems.get(),
+          gm->eyeshadeItems.get(), gm->blushItems.get(), gm->lipstickItems.get()}) {
+        ASSERT_NE(items, nullptr);
+        EXPECT_EQ(items->count(), 10u);
+    }
+    EXPECT_STREQ(static_cast<BaseItem*>(gm->hairItems->objectAtIndex(1))->getName()->getCString(),
+                 "hair_3");
+    EXPECT_STREQ(static_cast<BaseItem*>(gm->lipstickItems->lastObject())->getName()->getCString(),
+                 "lipstick_10");
+}
+
+// The catalogue outlives the autorelease pool, and a chosen item is the catalogue's own object.
+TEST_F(GameManagerTest, ChosenCrownIsTheSharedCatalogueObject) {
+    petal::AutoreleasePool::shared().drain();
+    GameManager* gm = manager();
+    auto* chosen = static_cast<Crown*>(gm->crownItems->objectAtIndex(2));
+    gm->player->crown = chosen;
+    gm->player->crown->setPosition(petal::Point(300, 420));
+
+    auto* seenLater =
+        static_cast<Crown*>(GameManager::sharedGameManager()->crownItems->objectAtIndex(2));
+    EXPECT_EQ(seenLater->getPosition(), petal::Point(300, 420));
+    gm->player->crown = nullptr;
+    EXPECT_EQ(chosen->referenceCount(), 1u);
+}
+
+TEST_F(GameManagerTest, DesignHelpersScaleByTheWindow) {
+    petal::GLView::sharedOpenGLView()->setFrameSize(720, 1280);
+    EXPECT_FLOAT_EQ(GameManager::getHeightAdjustedPoint(190), 237.5f);
+    EXPECT_FLOAT_EQ(GameManager::getWidthAdjustedPoint(60), 56.25f);
+    petal::GLView::sharedOpenGLView()->setFrameSize(768, 1024);
+    EXPECT_FLOAT_EQ(GameManager::getHeightAdjustedPoint(190), 190);
+    EXPECT_FLOAT_EQ(GameManager::getWidthAdjustedPoint(60), 60);
+}
+
+TEST_F(GameManagerTest, CrossPromoResponseWithoutGamesOnlyLogs) {
+    LogCapture log;
+    manager()->onCrossPromoResponse(nullptr, false);
+    manager()->onCrossPromoResponse(nullptr, true);
+    manager()->onAdMediationResponse(nullptr);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "GRPSDK::Delegate Received",
+                               "GRPSDK::SuperCrossPromo Value : False",
+                               "GRPSDK::Delegate Received",
+                               "GRPSDK::SuperCrossPromo Value : True",
+                               "SDK::Ad Mediation Dictionary Received",
+                           }));
+}
+
+// One configuration request per run: pending from creation, cleared by the first start.
+TEST_F(GameManagerTest, ConfigurationServiceStartsOncePerRun) {
+    ASSERT_TRUE(manager()->isConfigRequestPending);
+    LogCapture log;
+    manager()->initiateKiwoGRPSDK();
+    EXPECT_EQ(log.count("SDK::TEST::initiateKiwoGRPSDK()"), 1);
+    EXPECT_FALSE(manager()->isConfigRequestPending);
+    log.clear();
+    manager()->initiateKiwoGRPSDK();
+    EXPECT_TRUE(log.lines().empty());
+}
+
+class GotoMainMenuTest : public GameManagerTest {
+protected:
+    void SetUp() override {
+        petal::GLView::sharedOpenGLView()->setFrameSize(96, 128);
+        director->setOpenGLView(petal::GLView::sharedOpenGLView());
+        director->runWithScene(petal::Scene::create());
+        director->mainLoop(1.0f / 60);
+        start = director->getRunningScene();
+    }
+    void TearDown() override {
+        manager()->isMainMenuShowing = false;
+        director->reset();
+        GameManagerTest::TearDown();
+    }
+
+    Director* director = Director::sharedDirector();
+    petal::Scene* start = nullptr;
+};
+
+TEST_F(GotoMainMenuTest, LeavesTheMainMenuAlone) {
+    manager()->isMainMenuShowing = true;
+    manager()->gotoMainMenuScene();
+    director->mainLoop(1.0f / 60);
+    EXPECT_EQ(director->getNextScene(), nullptr);
+    EXPECT_EQ(director->getRunningScene(), start);
+}
+
+TEST_F(GotoMainMenuTest, FadesThroughWhiteInHalfASecond) {
+    manager()->gotoMainMenuScene();
+    auto* fade = dynamic_cast<petal::TransitionFade*>(director->getNextScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FLOAT_EQ(fade->getDuration(), 0.5f);
+
+    for (int frame = 0; frame < 15; ++frame) {
+        director->mainLoop(1.0f / 60);
+    }
+    const petal::Color4B middle = director->captureFrame().pixelAtView(48, 64);
+    EXPECT_EQ(middle.r, 255);
+    EXPECT_EQ(middle.g, 255);
+    EXPECT_EQ(middle.b, 255);
+
+    for (int frame = 0; frame < 20; ++frame) {
+        director->mainLoop(1.0f / 60);
+    }
+    EXPECT_EQ(dynamic_cast<petal::TransitionScene*>(director->getRunningScene()), nullptr);
+    EXPECT_NE(director->getRunningScene(), start);
+}
+
+}  // namespace
