@@ -1,0 +1,250 @@
+#include "DesktopHost.h"
+
+#include <SDL.h>
+#include <jni.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "PetalRenderer.h"
+#include "ScriptRunner.h"
+#include "petal/Director.h"
+#include "petal/FileUtils.h"
+#include "petal/GLView.h"
+#include "petal/SimpleAudioEngine.h"
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void onInterrupt(int) {
+    interrupted = 1;
+}
+
+std::string absolute(const std::string& path) {
+    if (path.empty()) {
+        return path;
+    }
+    std::error_code ignored;
+    return std::filesystem::absolute(path, ignored).string();
+}
+
+bool hasImages(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(folder / "Images", ignored);
+}
+
+// The folder holding "Images": the one given, else the working folder, else the source tree
+// this host was built from.
+std::string findResources(const std::string& given) {
+    if (!given.empty()) {
+        return given;
+    }
+    if (hasImages(std::filesystem::current_path())) {
+        return std::filesystem::current_path().string();
+    }
+#ifdef VELORA_SOURCE_DIR
+    if (hasImages(VELORA_SOURCE_DIR)) {
+        return VELORA_SOURCE_DIR;
+    }
+#endif
+    return std::filesystem::current_path().string();
+}
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    text = contents.str();
+    return true;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(HostOptions options)
+    : options_(std::move(options)), lifeCycle_([this](const std::string& text) { entry(text); }) {}
+
+DesktopHost::~DesktopHost() {
+    HostBridge::unregisterAllMethods();
+}
+
+int DesktopHost::run() {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    if (!options_.scriptPath.empty()) {
+        std::string source;
+        if (!readFile(options_.scriptPath, source)) {
+            std::fprintf(stderr, "velora: cannot read the script %s\n",
+                         options_.scriptPath.c_str());
+            return 2;
+        }
+        if (!parseScript(source, commands, error)) {
+            std::fprintf(stderr, "velora: %s: %s\n", options_.scriptPath.c_str(), error.c_str());
+            return 2;
+        }
+    }
+    if (!prepare(error)) {
+        std::fprintf(stderr, "velora: %s\n", error.c_str());
+        return 1;
+    }
+    start();
+    if (petal::Director::sharedDirector()->getOpenGLView() == nullptr ||
+        !petal::Director::sharedDirector()->getOpenGLView()->isOpen()) {
+        std::fprintf(stderr, "velora: no rendering surface could be opened\n");
+        return 1;
+    }
+    const int status = options_.scriptPath.empty() ? runInteractive() : runScript(commands);
+    petal::SimpleAudioEngine::end();
+    return status;
+}
+
+// Everything the command line decides, before the game is loaded. Paths are made absolute
+// first because the host then works from the resource folder.
+bool DesktopHost::prepare(std::string& error) {
+    if (options_.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    for (std::string* path : {&options_.dataDir, &options_.galleryDir, &options_.shotsDir,
+                              &options_.tracePath, &options_.resourcesDir}) {
+        *path = absolute(*path);
+    }
+    const std::string resources = findResources(options_.resourcesDir);
+    std::error_code failure;
+    std::filesystem::current_path(resources, failure);
+    if (failure) {
+        error = "cannot work from " + resources + ": " + failure.message();
+        return false;
+    }
+    if (!options_.tracePath.empty() && !trace_.open(options_.tracePath)) {
+        error = "cannot write the trace " + options_.tracePath;
+        return false;
+    }
+    petal::FileUtils* files = petal::FileUtils::sharedFileUtils();
+    if (!options_.dataDir.empty()) {
+        files->setWritablePath(options_.dataDir);
+    }
+    if (options_.galleryDir.empty()) {
+        options_.galleryDir = files->getWritablePath() + "gallery";
+    }
+    services_ =
+        std::make_unique<DesktopServices>(options_.galleryDir, !options_.headless, options_.offline,
+                                          [this](const std::string& message) { report(message); });
+    services_->registerMethods();
+    return true;
+}
+
+void DesktopHost::start() {
+    entry("JNI_OnLoad");
+    JNI_OnLoad(nullptr, nullptr);
+    petal::GLView* view = petal::GLView::sharedOpenGLView();
+    view->setWindowTitle("Velora");
+    view->setEventHook([this](const SDL_Event& event) { return handleWindowEvent(&event); });
+    entry("nativeInit " + std::to_string(options_.width) + " " + std::to_string(options_.height));
+    Java_org_petal_lib_PetalRenderer_nativeInit(nullptr, nullptr, options_.width, options_.height);
+}
+
+int DesktopHost::runInteractive() {
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+    petal::Director* director = petal::Director::sharedDirector();
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!quit_ && !interrupted && !director->isEnded()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed =
+            static_cast<double>(now - last) / static_cast<double>(ticksPerSecond);
+        last = now;
+        frame(static_cast<float>(std::min(elapsed, 0.25)));
+        const double interval = director->getAnimationInterval();
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                             static_cast<double>(ticksPerSecond);
+        if (spent < interval) {
+            SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+        }
+    }
+    return 0;
+}
+
+int DesktopHost::runScript(const std::vector<ScriptCommand>& commands) {
+    petal::Director* director = petal::Director::sharedDirector();
+    const float dt = static_cast<float>(ScriptRunner::kFrameSeconds);
+    frame(dt);  // the first frame is always drawn
+    // Off-screen, only shots and photographs need a picture.
+    director->setDrawEnabled(!options_.headless);
+    ScriptRunner runner(lifeCycle_, options_.shotsDir, [this, dt] { frame(dt); });
+    std::string error;
+    const bool played = runner.run(commands, error);
+    director->setDrawEnabled(true);
+    if (!played) {
+        std::fprintf(stderr, "velora: %s: %s\n", options_.scriptPath.c_str(), error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+void DesktopHost::frame(float dt) {
+    if (!petal::GLView::sharedOpenGLView()->pollEvents()) {
+        quit_ = true;
+    }
+    petal::Director::sharedDirector()->mainLoop(dt);
+    services_->reapOpeners();
+}
+
+// Minimising or hiding the window sends the game to the background; restoring or showing it
+// brings it back. While a script plays, the player's own input is ignored.
+bool DesktopHost::handleWindowEvent(const void* raw) {
+    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                if (!options_.headless) {
+                    lifeCycle_.enterBackground();
+                }
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+                if (!options_.headless) {
+                    lifeCycle_.enterForeground();
+                }
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+    if (options_.scriptPath.empty()) {
+        return false;
+    }
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void DesktopHost::report(const std::string& message) {
+    std::fprintf(stderr, "velora: %s\n", Trace::redact(message).c_str());
+    trace_.write("host", message);
+}
+
+void DesktopHost::entry(const std::string& text) {
+    trace_.write("entry", text);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DesktopServices.h"
+#include "HostOptions.h"
+#include "LifeCycle.h"
+#include "Script.h"
+#include "Trace.h"
+
+// The desktop host: loads the game through its native entry points exactly as the Android host
+// does (JNI_OnLoad without a Java VM, then the renderer-initialisation entry with the surface
+// size), serves the host methods a desktop can, and runs either the interactive loop (a window,
+// or off-screen until interrupted) or a script on the virtual clock.
+class DesktopHost {
+public:
+    explicit DesktopHost(HostOptions options);
+    ~DesktopHost();
+
+    // The process's exit status: 0 on success, 1 when the host or the script failed, 2 for a
+    // bad command line or script.
+    int run();
+
+private:
+    bool prepare(std::string& error);
+    void start();
+    int runInteractive();
+    int runScript(const std::vector<ScriptCommand>& commands);
+    void frame(float dt);
+    bool handleWindowEvent(const void* event);
+    void report(const std::string& message);
+    void entry(const std::string& text);
+
+    HostOptions options_;
+    Trace trace_;
+    LifeCycle lifeCycle_;
+    std::unique_ptr<DesktopServices> services_;
+    bool quit_ = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HostBridge.h"
+
+// The host methods a desktop can serve, registered in the bridge's in-process table:
+// the activity's openURL (reported; http and https addresses opened with xdg-open when there is
+// a window), and AdsHandler's saveScreenshotToGallery (the current frame as a PNG in the gallery
+// folder, named by the time), NetworkIsPresent (2 when a network interface is up, else 0) and
+// rateApp (reported). Every other host method stays missing.
+class DesktopServices {
+public:
+    using Reporter = std::function<void(const std::string& message)>;
+
+    DesktopServices(std::string galleryDir, bool opensBrowser, bool offline, Reporter report);
+
+    void registerMethods();
+    // Collects xdg-open processes that have finished.
+    void reapOpeners();
+
+    // A file name for a photograph: the host's name when it is a plain word (else "photo"),
+    // the local time to the millisecond, and ".png".
+    static std::string photoFileName(const std::string& name);
+
+private:
+    HostValue openURL(const std::vector<HostArg>& args);
+    HostValue saveScreenshotToGallery(const std::vector<HostArg>& args);
+    HostValue networkIsPresent(const std::vector<HostArg>& args);
+    HostValue rateApp(const std::vector<HostArg>& args);
+    void openInBrowser(const std::string& url);
+
+    std::string galleryDir_;
+    bool opensBrowser_;
+    bool offline_;
+    Reporter report_;
+    std::vector<pid_t> openers_;
+};

@@ -1,0 +1,112 @@
+#include "HostOptions.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+bool parseSide(const std::string& text, int& side) {
+    if (text.empty() || text.size() > 5 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    side = std::atoi(text.c_str());
+    return side >= 1 && side <= kMaxSide;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    return x != std::string::npos && parseSide(text.substr(0, x), width) &&
+           parseSide(text.substr(x + 1), height);
+}
+
+struct ValueOption {
+    const char* name;
+    std::string HostOptions::*field;
+};
+
+const ValueOption kPathOptions[] = {
+    {"--resources", &HostOptions::resourcesDir}, {"--data-dir", &HostOptions::dataDir},
+    {"--gallery-dir", &HostOptions::galleryDir}, {"--shots-dir", &HostOptions::shotsDir},
+    {"--script", &HostOptions::scriptPath},      {"--trace", &HostOptions::tracePath},
+};
+
+}  // namespace
+
+bool parseHostOptions(int argc, const char* const argv[], HostOptions& options,
+                      std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string name = argv[i];
+        std::string value;
+        bool hasValue = false;
+        const std::size_t equals = name.find('=');
+        if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+            hasValue = true;
+        }
+        auto takeValue = [&]() {
+            if (!hasValue && i + 1 < argc) {
+                value = argv[++i];
+                hasValue = true;
+            }
+            if (!hasValue || value.empty()) {
+                error = name + " needs a value";
+                return false;
+            }
+            return true;
+        };
+
+        if (name == "--headless" || name == "--offline" || name == "--help" || name == "-h") {
+            if (hasValue) {
+                error = name + " takes no value";
+                return false;
+            }
+            bool& flag = name == "--headless"  ? options.headless
+                         : name == "--offline" ? options.offline
+                                               : options.help;
+            flag = true;
+            continue;
+        }
+        if (name == "--size") {
+            if (!takeValue()) {
+                return false;
+            }
+            if (!parseSize(value, options.width, options.height)) {
+                error = "--size wants WIDTHxHEIGHT in pixels, such as 576x768";
+                return false;
+            }
+            continue;
+        }
+        bool known = false;
+        for (const ValueOption& option : kPathOptions) {
+            if (name == option.name) {
+                if (!takeValue()) {
+                    return false;
+                }
+                options.*option.field = value;
+                known = true;
+            }
+        }
+        if (!known) {
+            error = "unknown option " + name;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string hostUsage() {
+    return "usage: velora [options]\n"
+           "  --size WxH          window size in pixels (default 576x768)\n"
+           "  --headless          run off-screen, without a window or sound\n"
+           "  --script FILE       play FILE on the virtual clock, then exit\n"
+           "  --shots-dir DIR     where a script's relative shot and dump files go\n"
+           "  --data-dir DIR      the game's writable folder (settings, caches)\n"
+           "  --gallery-dir DIR   where saved photographs go (default: DATA/gallery)\n"
+           "  --trace FILE        write host calls, host callbacks and log lines to FILE\n"
+           "  --resources DIR     the folder holding Images/ (default: found automatically)\n"
+           "  --offline           report no network to the game\n";
+}

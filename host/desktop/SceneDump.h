@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace petal {
+class Node;
+}
+
+// Writes a node tree as JSON: per node its type, texture (sprites) or text (labels), position,
+// anchor, content size, world bounding box, scale, rotation, opacity (nodes that have one),
+// visibility, z-order, tag and children, drawing order kept.
+class SceneDump {
+public:
+    // The tree of `root` with the window size and the virtual time; false if not written.
+    static bool writeFile(const petal::Node* root, const std::string& path);
+};

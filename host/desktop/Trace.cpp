@@ -1,0 +1,87 @@
+#include "Trace.h"
+
+#include "HostBridge.h"
+#include "HostCallbacks.h"
+#include "VeloraSettings.h"
+#include "petal/Log.h"
+
+namespace {
+
+const std::vector<std::string>& secretSettings() {
+    static const std::vector<std::string> secrets = {
+        VeloraSettings::kChartboostAppSignature,
+        VeloraSettings::kPlayHavenSecret,
+        VeloraSettings::kTapjoySecretKey,
+        VeloraSettings::kGameImplementationKey,
+    };
+    return secrets;
+}
+
+std::string describeCallback(const std::string& name, const std::vector<HostArg>& args) {
+    std::string line = name;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        line += i == 0 ? " " : ", ";
+        line += args[i].traceText();
+    }
+    return line;
+}
+
+}  // namespace
+
+Trace::~Trace() {
+    close();
+}
+
+bool Trace::open(const std::string& path) {
+    close();
+    file_ = std::fopen(path.c_str(), "w");
+    if (file_ == nullptr) {
+        return false;
+    }
+    HostBridge::setTraceHook([this](const HostCall& call, bool found) {
+        write("call", call.describe() + (found ? "" : " -> no method"));
+    });
+    HostCallbacks::setTraceHook([this](const std::string& name, const std::vector<HostArg>& args) {
+        write("callback", describeCallback(name, args));
+    });
+    petal::setLogSink([this](const std::string& line) { write("log", line); });
+    return true;
+}
+
+void Trace::close() {
+    if (file_ == nullptr) {
+        return;
+    }
+    HostBridge::setTraceHook(nullptr);
+    HostCallbacks::setTraceHook(nullptr);
+    petal::setLogSink(nullptr);
+    std::fclose(file_);
+    file_ = nullptr;
+}
+
+void Trace::write(const std::string& kind, const std::string& text) {
+    if (file_ == nullptr) {
+        return;
+    }
+    std::string line = kind + " " + redact(text);
+    for (std::size_t at = line.find_first_of("\r\n"); at != std::string::npos;
+         at = line.find_first_of("\r\n", at)) {
+        line.replace(at, 1, line[at] == '\n' ? "\\n" : "\\r");
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), file_);
+    std::fflush(file_);
+}
+
+std::string Trace::redact(std::string text) {
+    for (const std::string& secret : secretSettings()) {
+        if (secret.empty()) {
+            continue;
+        }
+        for (std::size_t at = text.find(secret); at != std::string::npos;
+             at = text.find(secret, at)) {
+            text.replace(at, secret.size(), "<redacted>");
+        }
+    }
+    return text;
+}
