@@ -17,7 +17,8 @@ namespace petal {
 // http and https URLs are fetched. Timeouts are process-wide and apply to requests sent
 // after they are set: the connection timeout bounds connecting, the read timeout the whole
 // transfer. A body larger than the bound fails the transfer. `destroyInstance()` shuts down
-// cleanly with transfers in flight: it aborts them and runs no callback afterwards.
+// cleanly with transfers in flight: it aborts them and runs no callback afterwards (call it
+// outside callbacks). Everything but the transfers themselves happens on the rendering thread.
 class HttpClient {
 public:
     static HttpClient* getInstance();

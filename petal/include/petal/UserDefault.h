@@ -6,10 +6,10 @@
 namespace petal {
 
 // Persistent key-value settings: bools and integers by key, read from "UserDefault.xml" in the
-// writable directory on first use. Setters change the values in memory; `flush` writes them
-// atomically (temporary file, fsync, rename), so a crash during a flush leaves the previous
-// file whole. A corrupt or unreadable file is logged and read as no settings. Rendering thread
-// only.
+// writable directory on first use (set the writable directory before that). Setters change the
+// values in memory; `flush` writes them atomically (temporary file, fsync, rename), so a crash
+// during a flush leaves the previous file whole. A corrupt or unreadable file is logged and read as
+// no settings. Rendering thread only.
 class UserDefault {
 public:
     static UserDefault* sharedUserDefault();
