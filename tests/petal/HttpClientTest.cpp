@@ -246,6 +246,8 @@ TEST_F(HttpClientTest, FaultsAndBadRequestsFailWithAReason) {
         {"silent close", faults.url("/close"), {}, false, 0, "Empty reply", 0},
         {"unreachable", closed, {}, false, 0, "connect", 0},
         {"file scheme", "file:///etc/passwd", {}, false, 0, "file", 0},
+        {"redirect", faults.url("/redirect?/body/3"), {}, true, 200, "", 3},
+        {"redirect to file", faults.url("/redirect?file:///etc/passwd"), {}, false, 302, "file", 0},
         {"not a url", "::not a url::", {}, false, 0, "", 0},
         {"header break", faults.url("/echo"), {"X-A:1\r\nX-B:2"}, false, 0, "line break", 0},
     };

@@ -181,6 +181,9 @@ void FaultServer::serve(int connection) {
         } else if (path == "/hang") {
             if (holdUntilReleased())
                 sendAll(connection, answer(200, "OK", "released"));
+        } else if (startsWith(path, "/redirect?")) {
+            sendAll(connection, head(302, "Found",
+                                     "Location: " + path.substr(10) + "\r\nContent-Length: 0\r\n"));
         } else if (path == "/echo") {
             sendAll(connection, answer(200, "OK", request));
         } else {

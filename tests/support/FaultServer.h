@@ -18,6 +18,7 @@
 //   /reset            reads the request, then resets the connection
 //   /close            reads the request, then closes without a word
 //   /hang             answers nothing until releaseHeld() (200 "released") or the server stops
+//   /redirect?<to>    302 to <to> (a path or a full URL)
 //   /echo             200 whose body is the request head exactly as received
 //   anything else     404
 // Body bytes of /body, /chunked and /truncate cycle through 'a' to 'z'.
