@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+#include <jansson.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TempDirectory.h"
+#include "VeloraSettings.h"
+#include "petal/Image.h"
+
+extern char** environ;
+
+namespace {
+
+const std::string kVelora = std::string(VELORA_BINARY_DIR) + "/bin/velora";
+
+struct HostRun {
+    int status = -1;  // exit status, -1 when it did not exit normally
+    std::string output;
+};
+
+// Runs the desktop host (from the repository root) and collects what it writes.
+HostRun runVelora(const TempDirectory& dir, std::vector<std::string> args) {
+    const std::string outputFile = dir.file("output.txt");
+    args.insert(args.begin(), kVelora);
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    HostRun run;
+    pid_t child = 0;
+    if (posix_spawn(&child, kVelora.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.output = dir.read("output.txt");
+    return run;
+}
+
+HostRun runScript(const TempDirectory& dir, const std::string& script,
+                  std::vector<std::string> extra = {}) {
+    EXPECT_TRUE(dir.write("test.script", script));
+    std::vector<std::string> args = {"--headless",     "--script",       dir.file("test.script"),
+                                     "--data-dir",     dir.file("data"), "--shots-dir",
+                                     dir.file("shots")};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return runVelora(dir, args);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+struct JsonRelease {
+    void operator()(json_t* value) const { json_decref(value); }
+};
+using Json = std::unique_ptr<json_t, JsonRelease>;
+
+Json loadJson(const std::string& path) {
+    json_error_t error;
+    Json document(json_load_file(path.c_str(), 0, &error));
+    EXPECT_NE(document, nullptr) << path << ": " << error.text;
+    return document;
+}
+
+double number(json_t* array, std::size_t index) {
+    return json_number_value(json_array_get(array, index));
+}
+
+class DesktopHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(access(kVelora.c_str(), X_OK), 0) << "build the velora target first";
+    }
+    TempDirectory dir;
+};
+
+TEST_F(DesktopHostTest, ScriptRunsOffScreenAndWritesShotsAndDumps) {
+    const HostRun run = runScript(dir,
+                                  "# comment\n\nwait 0.5\nshot first.png\ndump tree/first.json\n"
+                                  "shot " +
+                                      dir.file("absolute.png") + "\n",
+                                  {"--size", "300x400"});
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    std::ifstream file(dir.file("shots/first.png"), std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
+    petal::Image image;
+    ASSERT_TRUE(image.initWithImageData(bytes.data(), bytes.size()));
+    EXPECT_EQ(image.getWidth(), 300);
+    EXPECT_EQ(image.getHeight(), 400);
+    EXPECT_EQ(access(dir.file("absolute.png").c_str(), R_OK), 0);
+
+    Json dump = loadJson(dir.file("shots/tree/first.json"));
+    ASSERT_NE(dump, nullptr);
+    json_t* window = json_object_get(dump.get(), "window");
+    EXPECT_EQ(number(window, 0), 300);
+    EXPECT_EQ(number(window, 1), 400);
+    EXPECT_NEAR(json_number_value(json_object_get(dump.get(), "time")), 0.5 + 1.0 / 60, 1e-6);
+    json_t* scene = json_object_get(dump.get(), "scene");
+    ASSERT_TRUE(json_is_object(scene));
+    for (const char* key : {"type", "position", "anchor", "contentSize", "worldBox", "scale",
+                            "rotation", "visible", "zOrder", "children"}) {
+        EXPECT_NE(json_object_get(scene, key), nullptr) << key;
+    }
+    json_t* box = json_object_get(scene, "worldBox");
+    EXPECT_EQ(json_number_value(json_object_get(box, "width")), 300);
+    EXPECT_EQ(json_number_value(json_object_get(box, "height")), 400);
+    ASSERT_GE(json_array_size(json_object_get(scene, "children")), 1u);
+}
+
+// While in the background the director is paused: the virtual clock stands still.
+TEST_F(DesktopHostTest, BackgroundPausesTheGameUntilForeground) {
+    const HostRun run = runScript(dir,
+                                  "wait 1\ndump a.json\nbackground\nwait 1\ndump b.json\n"
+                                  "foreground\nwait 1\ndump c.json\n",
+                                  {"--trace", dir.file("trace.txt")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto timeOf = [this](const char* name) {
+        Json dump = loadJson(dir.file(std::string("shots/") + name));
+        return dump ? json_number_value(json_object_get(dump.get(), "time")) : -1;
+    };
+    EXPECT_DOUBLE_EQ(timeOf("b.json"), timeOf("a.json"));
+    EXPECT_NEAR(timeOf("c.json") - timeOf("b.json"), 1.0, 1e-4);
+}
+
+// The host loads the library as a host would; the trace keeps the order of what happened, and
+// the launch handler's host calls come between the renderer initialisation and the script.
+TEST_F(DesktopHostTest, TraceShowsEntriesHostCallsAndCallbacksInOrder) {
+    const std::vector<std::string> launchHostCalls = {};
+    const HostRun run =
+        runScript(dir, "background\nforeground\ncallback interstitialReady 6 game_start\n",
+                  {"--trace", dir.file("trace.txt"), "--size", "720x1280"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<std::string> trace = lines(dir.read("trace.txt"));
+
+    std::vector<std::string> expected = {"entry JNI_OnLoad", "entry nativeInit 720 1280"};
+    expected.insert(expected.end(), launchHostCalls.begin(), launchHostCalls.end());
+    expected.push_back("entry applicationDidEnterBackground");
+    expected.push_back("entry applicationWillEnterForeground");
+    expected.push_back("callback interstitialReady 6, \"game_start\"");
+    std::vector<std::string> seen;
+    for (const std::string& line : trace) {
+        if (line.rfind("log ", 0) != 0) {
+            seen.push_back(line);
+        }
+    }
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(DesktopHostTest, TraceNeverShowsASecret) {
+    const std::string secret = VeloraSettings::kPlayHavenSecret;
+    const HostRun run = runScript(dir, "callback showNativeMessageBox " + secret + " hello\n",
+                                  {"--trace", dir.file("trace.txt")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string trace = dir.read("trace.txt");
+    EXPECT_NE(trace.find("callback showNativeMessageBox"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find(secret), std::string::npos) << trace;
+}
+
+// Bad scripts are refused before the game starts (status 2) and name the line; a command that
+// fails while playing stops the script with status 1.
+TEST_F(DesktopHostTest, BadScriptsAreRefusedWithTheirLine) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 1\n\njump 1 2\n", 2, "line 3: unknown command \"jump\""},
+        {"tap 1.5 0.2\n", 2, "line 1: coordinates are fractions"},
+        {"wait -1\n", 2, "line 1: seconds must be"},
+        {"wait soon\n", 2, "line 1: \"soon\" is not a number"},
+        {"drag 0 0 1 1 0 1\n", 2, "line 1: steps must be"},
+        {"drag 0 0 1 1 2.5 1\n", 2, "line 1: steps must be a whole number"},
+        {"key home\n", 2, "line 1: key wants back or menu"},
+        {"shot\n", 2, "line 1: shot wants a file"},
+        {"background now\n", 2, "line 1: background wants 0 numbers"},
+        {"wait 0.1\ncallback noSuchCallback 1\n", 1, "line 2: no callback \"noSuchCallback\""},
+        {"callback bannerLoaded six\n", 1, "line 1: no callback \"bannerLoaded\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const HostRun run = runScript(dir, c.script);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(DesktopHostTest, BadCommandLinesAreRefused) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--size", "0x10"},
+                                               {"--size", "576"},
+                                               {"--size"},
+                                               {"--warp"},
+                                               {"--headless=yes"},
+                                               {"--script", dir.file("missing.script")}}) {
+        SCOPED_TRACE(args[0]);
+        EXPECT_EQ(runVelora(dir, args).status, 2);
+    }
+}
+
+}  // namespace
