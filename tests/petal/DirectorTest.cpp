@@ -98,7 +98,7 @@ TEST_F(DirectorTest, EndMakesTheSceneLeaveAtTheNextFrame) {
 
 TEST_F(DirectorTest, NotificationNodeRunsAcrossScenesAndIsDrawnOnTop) {
     test::run(Scene::create());
-    Node* banner = Node::create();
+    RefPtr<Node> banner(Node::create());
     int ticks = 0;
     banner->schedule([&ticks](float) { ++ticks; }, "tick");
     director->setNotificationNode(banner);

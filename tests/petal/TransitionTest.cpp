@@ -8,6 +8,7 @@
 #include "petal/Director.h"
 #include "petal/Layer.h"
 #include "petal/LayerColor.h"
+#include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/Transition.h"
 
@@ -141,8 +142,9 @@ TEST_F(TransitionTest, FadeGoesThroughItsColour) {
 
 TEST_F(TransitionTest, ReplacingDuringATransitionEndsItCleanly) {
     Probe a, b, c;
-    test::run(makeScene(a, Color4B(255, 0, 0, 255))->scene);
-    makeScene(b, Color4B(0, 255, 0, 255));
+    RefPtr<Scene> first(makeScene(a, Color4B(255, 0, 0, 255))->scene);
+    test::run(first);
+    RefPtr<Scene> second(makeScene(b, Color4B(0, 255, 0, 255))->scene);
     test::run(TransitionMoveInR::create(0.5f, b.scene));
     test::frames(10);
     makeScene(c, Color4B(0, 0, 255, 255));
