@@ -23,6 +23,8 @@
 #include "ScreenshotX.h"
 #include "VeloraSettings.h"
 #include "ViralX.h"
+#include "petal/Director.h"
+#include "petal/GLView.h"
 
 namespace {
 
@@ -533,6 +535,22 @@ TEST_F(HostBridgeJvmTest, EveryNativeCallbackDeclaredInJavaReachesTheLibrary) {
     }
     HostCallbacks::setReceiver(nullptr);
     HostCallbacks::setTraceHook(nullptr);
+}
+
+TEST_F(HostBridgeJvmTest, TheRendererEntryDeclaredInJavaStartsTheLibrary) {
+    jclass renderer = findClass("org/petal/lib/PetalRenderer");
+    jmethodID surfaceCreated = env()->GetStaticMethodID(renderer, "onSurfaceCreated", "(II)V");
+    env()->CallStaticVoidMethod(renderer, surfaceCreated, 576, 768);
+    if (env()->ExceptionCheck()) {
+        env()->ExceptionDescribe();
+        FAIL() << "the JVM found no native implementation";
+    }
+    env()->DeleteLocalRef(renderer);
+    petal::GLView* view = petal::Director::sharedDirector()->getOpenGLView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getFrameSize().width, 576.0f);
+    EXPECT_EQ(view->getFrameSize().height, 768.0f);
+    takeCalls();
 }
 
 }  // namespace
