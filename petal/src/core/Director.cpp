@@ -199,7 +199,6 @@ void Director::mainLoop(float dt) {
         scheduler_->update(dt);
     }
     HttpClient::getInstance()->dispatchResponses();
-    HttpClient::getInstance()->dispatchResponses();
     ++totalFrames_;
     if (drawEnabled_ && view_ && view_->isOpen()) {
         drawScene();
