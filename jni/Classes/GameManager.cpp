@@ -1,6 +1,9 @@
 #include "GameManager.h"
 
+#include <string>
+
 #include "DataProvider.h"
+#include "GameCenter.h"
 #include "petal/Director.h"
 #include "petal/Log.h"
 #include "petal/Scene.h"
@@ -116,6 +119,13 @@ void GameManager::initiateKiwoGRPSDK() {
         return;
     }
     petal::log("SDK::TEST::initiateKiwoGRPSDK()");
+    std::string email;
+    std::string token;
+    if (GameCenter::isSignedIn()) {
+        email = GameCenter::getUserEmailAddress();
+        petal::log("SDK::email address == %s", email.c_str());
+        token = GameCenter::getUserGPAuthToken();
+    }
     // The configuration service client is not part of the library yet: no request is sent.
     petal::log("SDK::configuration service unavailable, no request sent");
     isConfigRequestPending = false;

@@ -3,6 +3,7 @@
 #include "Crown.h"
 #include "GameManager.h"
 #include "Hair.h"
+#include "HostBridge.h"
 #include "LogCapture.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/Director.h"
@@ -95,16 +96,45 @@ TEST_F(GameManagerTest, CrossPromoResponseWithoutGamesOnlyLogs) {
                            }));
 }
 
-// One configuration request per run: pending from creation, cleared by the first start.
+// One configuration request per run: pending from creation, cleared by the first start. With
+// the games service disabled the host is not even asked whether the player is signed in.
 TEST_F(GameManagerTest, ConfigurationServiceStartsOncePerRun) {
     ASSERT_TRUE(manager()->isConfigRequestPending);
+    std::vector<std::string> hostCalls;
+    HostBridge::setTraceHook(
+        [&hostCalls](const HostCall& call, bool) { hostCalls.push_back(call.method); });
     LogCapture log;
     manager()->initiateKiwoGRPSDK();
     EXPECT_EQ(log.count("SDK::TEST::initiateKiwoGRPSDK()"), 1);
     EXPECT_FALSE(manager()->isConfigRequestPending);
+    EXPECT_TRUE(hostCalls.empty());
     log.clear();
     manager()->initiateKiwoGRPSDK();
     EXPECT_TRUE(log.lines().empty());
+    HostBridge::setTraceHook(nullptr);
+}
+
+// A signed-in player's e-mail address is logged; the token never is.
+TEST_F(GameManagerTest, ConfigurationServiceStartLogsTheAddressNotTheToken) {
+    const char* signature = "()Ljava/lang/String;";
+    HostBridge::registerMethod(HostBridge::kGameCenter, "isSignedIn", "()Z",
+                               [](const std::vector<HostArg>&) { return HostValue::ofBool(true); });
+    HostBridge::registerMethod(
+        HostBridge::kGameCenter, "getUserEmailAddress", signature,
+        [](const std::vector<HostArg>&) { return HostValue::ofText("kid@example.com"); });
+    HostBridge::registerMethod(
+        HostBridge::kGameCenter, "getUserGPAuthToken", signature,
+        [](const std::vector<HostArg>&) { return HostValue::ofText("token-4711"); });
+    manager()->isGamesServiceDisabled = false;
+    manager()->isConfigRequestPending = true;
+    LogCapture log;
+    manager()->initiateKiwoGRPSDK();
+    manager()->isGamesServiceDisabled = true;
+    HostBridge::unregisterAllMethods();
+
+    EXPECT_EQ(log.count("SDK::email address == kid@example.com"), 1);
+    EXPECT_EQ(log.count("token-4711"), 0);
+    EXPECT_FALSE(manager()->isConfigRequestPending);
 }
 
 class GotoMainMenuTest : public GameManagerTest {
