@@ -12,6 +12,7 @@ import os
 import struct
 import subprocess
 import sys
+import tempfile
 
 ASSETS = os.path.dirname(os.path.abspath(__file__))
 IMAGES = os.path.join(os.path.dirname(ASSETS), "Images")
@@ -24,6 +25,8 @@ def size(name):
 
 class Mockup:
     """A canvas in game coordinates (y up) onto which pictures are stamped by their centres."""
+
+    _labels = 0
 
     def __init__(self, width, height, background=None, color="#808080"):
         self.width, self.height = width, height
@@ -54,6 +57,14 @@ class Mockup:
         import math
         a = math.radians(degrees)
         return (abs(w * math.cos(a)) + abs(h * math.sin(a)), abs(w * math.sin(a)) + abs(h * math.cos(a)))
+
+    def text(self, words, x, y, points, color="black", font="fonts/Roboto-Bold.ttf"):
+        """Writes a label centred on (x, y), rendered first to a picture of its own."""
+        Mockup._labels += 1
+        target = os.path.join(tempfile.gettempdir(), "velora-mockup-label-%d-%d.png" % (os.getpid(), Mockup._labels))
+        subprocess.run(["convert", "-background", "none", "-font", os.path.join(IMAGES, font), "-pointsize",
+                        str(points), "-fill", color, "label:" + words, target], check=True)
+        return self.place(target, x, y)
 
     def shade(self, opacity):
         self.args += ["(", "-size", "%dx%d" % (self.width, self.height), "xc:black", "-alpha", "set",
@@ -197,6 +208,101 @@ def house_interstitial():
     return m
 
 
+def parental_gate():
+    m = main_menu().shade(0.2)
+    bw, bh = size("KiwoParentalControls/pgx_background.png")
+    cx, cy = 0.5 * W, 0.5 * H
+    m.place("KiwoParentalControls/pgx_background.png", cx, cy)
+    left, bottom = cx - bw / 2, cy - bh / 2
+    iw, ih = size("Icon@2x.png")
+    m.place("Icon@2x.png", left + 0.6 * iw, bottom + 0.9 * bh, 0.65)
+    kw, kh = size("KiwoParentalControls/pgx_keypad_base.png")
+    base_left, base_bottom = cx - kw / 2, bottom
+    m.place("KiwoParentalControls/pgx_keypad_base.png", cx, bottom + kh / 2)
+    keyw, keyh = size("KiwoParentalControls/pgx_btn_default.png")
+    keys = [("0", 0.5 * kw, 0.8 * keyh)]
+    column, row = 0, 3
+    for n in range(1, 10):
+        keys.append((str(n), 0.9 * keyw + 1.225 * keyw * column, 0.75 * keyh + 1.3 * keyh * row))
+        if n % 3:
+            column += 1
+        else:
+            column, row = 0, row - 1
+    for text, x, y in keys:
+        m.place("KiwoParentalControls/pgx_btn_%s.png" % ("pressed" if text == "5" else "default"),
+                base_left + x, base_bottom + y)
+        m.text(text, base_left + x, base_bottom + y, 35, "white")
+    for text, x, points in (("Cancel", 0.9 * keyw, 18), ("Done", kw - 0.91 * keyw, 25)):
+        m.place("KiwoParentalControls/pgx_btn_default.png", base_left + x, base_bottom + 0.8 * keyh)
+        m.text(text, base_left + x, base_bottom + 0.8 * keyh, points, "white")
+    m.text("37 + 25 =", left + 0.3 * bw, bottom + 0.62 * bh, 50, "red")
+    m.place("KiwoParentalControls/pgx_edit_box.png", left + 0.7 * bw, bottom + 0.62 * bh)
+    m.text("62", left + 0.7 * bw, bottom + 0.62 * bh, 35, "black")
+    m.text("Verification Successful!", left + 0.5 * bw, bottom + 0.74 * bh, 35, "lime")
+    return m
+
+
+def privacy_notice():
+    m = main_menu()
+    bw, bh = size("KiwoParentalControls/ppx_background.png")
+    cx, cy = 0.5 * W, 0.5 * H
+    m.place("KiwoParentalControls/ppx_background.png", cx, cy)
+    left, bottom = cx - bw / 2, cy - bh / 2
+    hw, hh = size("KiwoParentalControls/ppx_header.png")
+    m.place("KiwoParentalControls/ppx_header.png", cx, bottom + bh - hh / 2)
+    iw, _ = size("Icon@2x.png")
+    m.place("Icon@2x.png", cx - hw / 2 + 0.9 * iw, bottom + bh - hh / 2)
+    ow, oh = size("KiwoParentalControls/ppx_accept.png")
+    m.place("KiwoParentalControls/ppx_accept.png", cx, bottom + 0.5 * oh + 10)
+    m.text("Privacy Policy", left + 0.6 * 140, bottom + 0.8 * 24, 20, "blue", "fonts/LiberationSans-Regular.ttf")
+    lines = ["PRIVACY POLICY:", "As a designer of kids games, we understand how", "important privacy is in this modern, digital world.",
+             "", "ADVERTISEMENT:", "This app contains advertisements which may take", "you outside of our app."]
+    for i, line in enumerate(lines):
+        if line:
+            m.text(line, left + 0.1 * ow + 0.47 * bw, bottom + 1.9 * oh + 0.4 * bh - 16 - i * 24, 20, "black",
+                   "fonts/LiberationSans-Regular.ttf")
+    m.place("KiwoParentalControls/ppx_showBtn.png", 100, 0.05 * H, 0.7)
+    return m
+
+
+def promo_scene(name, portrait=True):
+    w, h = (W, H) if portrait else (H, W)
+    m = Mockup(w, h, name)
+    pw, ph = 0.6 * w, 0.2 * h
+    px, py = 0.2 * w, 0.535 * h
+    m.place("Icon-144.png", px + 0.2 * pw, py + 0.5 * ph)
+    m.text("Velora", px + 0.425 * pw + 0.25 * pw, py + 0.185 * ph + 0.6 * ph, 28, "black", "CrossPromoX/Vani.ttf")
+    m.place("CrossPromoX/cpx_scene_play_button.png", px + 0.68 * pw, py + 0.25 * ph)
+    sx, sy, sh = 0.2 * w, 0.225 * h, 0.18 * h
+    x = 0.05 * w
+    names = ["Puddle Pals", "Moonberry Bakery", "Pip's Pet Spa", "Starlit Ballet", "Sunny Seaside"]
+    for abbreviation, label in zip(("PP", "MB", "PPS", "SB", "SS"), names):
+        iw, ih = size("CrossPromoX/Icon-%s.png" % abbreviation)
+        if x + iw > 0.6 * w:
+            break
+        m.place("CrossPromoX/Icon-%s.png" % abbreviation, sx + x, sy + 0.35 * sh, anchor=(0, 0))
+        m.text(label, sx + x + iw / 2, sy + 0.35 * sh - 12, 12, "black", "fonts/LiberationSans-Regular.ttf")
+        x += 1.4 * iw
+    return m
+
+
+def loading_scene():
+    m = Mockup(W, H, "CrossPromoX/splash-kiwoapps-portrait.png")
+    m.place("CrossPromoX/loading_circle.png", 0.5 * W, 0.225 * H, 0.45, 30)
+    return m
+
+
+def banner_scene():
+    m = gameplay((), False)
+    bh = 0.1 * H
+    m.args += ["(", "-size", "%dx%d" % (W, round(bh)), "xc:black", ")", "-geometry", "+0+%d" % round(H - bh),
+               "-composite"]
+    for i, abbreviation in enumerate(("PP", "MB", "PPS", "SB")):
+        m.place("CrossPromoX/Icon-%s.png" % abbreviation, (0.1 + 0.22 * i) * W, 0.1 * bh, anchor=(0, 0))
+    m.place("KiwoHouseAds/Kiwo_House_Banner_Portrait.png", 0.5 * W, H - 50)
+    return m
+
+
 def main(argv):
     out = argv[1] if len(argv) > 1 else os.path.join(ASSETS, "preview")
     os.makedirs(out, exist_ok=True)
@@ -209,6 +315,13 @@ def main(argv):
         "mockup-dressup-flower.png": lambda: gameplay((), False),
         "mockup-grid.png": lambda: grid_popup("3_MakeupMode/Makeup_Grid/Lipstick"),
         "mockup-end-scene.png": end_scene,
+        "mockup-house-interstitial.png": house_interstitial,
+        "mockup-parental-gate.png": parental_gate,
+        "mockup-privacy-notice.png": privacy_notice,
+        "mockup-promo-scene.png": lambda: promo_scene("CrossPromoX/cpx_scene_kiwo_portrait.png"),
+        "mockup-promo-scene-landscape.png": lambda: promo_scene("CrossPromoX/cpx_scene_lumzo_landscape.png", False),
+        "mockup-loading.png": loading_scene,
+        "mockup-banners.png": banner_scene,
     }
     for name, make in mockups.items():
         make().write(os.path.join(out, name))

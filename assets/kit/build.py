@@ -251,12 +251,13 @@ def house_interstitial():
     body.append(rooms.wall_light(svg, w / 2, 330, 260, 220, WHITE, 0.8))
     body.append(logo(svg, "kiwo", w / 2, 150, 46, 110))
     # three of the publisher's games on a little stage
+    row = 385
     for i, (abbreviation, x, size) in enumerate((("PPS", 150, 150), ("SB", 320, 190), ("GG", 490, 150))):
-        body.append(rect(x - size / 2, 420 - size / 2 + 8, size, size, PLUM, size * 0.2, 0, ' opacity="0.3"'))
-        body.append(small_icon_group(svg, abbreviation, x - size / 2, 420 - size / 2, size))
+        body.append(rect(x - size / 2, row - size / 2 + 8, size, size, PLUM, size * 0.2, 0, ' opacity="0.3"'))
+        body.append(small_icon_group(svg, abbreviation, x - size / 2, row - size / 2, size))
     for x in (86, 554):
-        body.append(star(x, 300, 20, GOLD, 0.48, 5, 3.5))
-    body.append(label(w / 2, 600, "New fun games!", 44, WHITE, FONT, "bold", 10, PLUM))
+        body.append(star(x, 270, 20, GOLD, 0.48, 5, 3.5))
+    body.append(label(w / 2, 680, "New fun games!", 44, WHITE, FONT, "bold", 10, PLUM))
     # the market badge is placed by the game at 0.32 of the height, centred: keep that band clear
     body.append(rect(150, seen_h * (1 - 0.32) - 52, 340, 104, WHITE, 52, 0, ' opacity="0.45"'))
     svg.add(group(body, "scale(1 1.25)"))
@@ -353,7 +354,8 @@ def privacy_panel():
     svg.add(rect(14, 224, w - 28, 14, light(MINT, 0.6), 7, 0, ' opacity="0.6"'))
     for x in (40, 600):
         svg.add(heart(x, 190, 18, WHITE, 0, ' opacity="0.85"'))
-    svg.add(rect(14, 540, 200, 56, WHITE, 20, 0, ' opacity="0.5"'))
+    # a light pill under the text link the game puts in the lower left corner
+    svg.add(rect(8, 598, 150, 28, WHITE, 14, 0, ' opacity="0.75"'))
     return svg
 
 

@@ -92,17 +92,17 @@ def crown(svg, cx, cy, s, gem=PINK):
 
 def necklace(svg, cx, cy, s, gem=PINK):
     parts = []
-    r = s * 0.38
+    r = s * 0.44
     count = 13
     import math
     for i in range(count):
         a = math.radians(200 + i * (140.0 / (count - 1)) - 180)
         px = cx + r * math.cos(a) * 1.05
-        py = cy - s * 0.2 + r * math.sin(a) * 1.1 + r * 0.4
+        py = cy - s * 0.4 + r * math.sin(a) * 1.1 + r * 0.4
         bead = svg.radial([(0, WHITE), (0.6, CREAM), (1, light(LILAC, 0.2))], 0.35, 0.3, 0.7)
-        parts.append(circle(px, py, s * 0.055, bead, 2.5))
-    parts.append(heart(cx, cy + s * 0.3, s * 0.28, gem, 3))
-    parts.append(gloss(cx - s * 0.05, cy + s * 0.25, s * 0.03, s * 0.02, 0.9))
+        parts.append(circle(px, py, s * 0.065, bead, 2.5))
+    parts.append(heart(cx, cy + s * 0.24, s * 0.34, gem, 3))
+    parts.append(gloss(cx - s * 0.06, cy + s * 0.18, s * 0.035, s * 0.022, 0.9))
     return group(parts)
 
 

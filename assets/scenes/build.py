@@ -217,7 +217,7 @@ def dressup_set(svg, cx, cy):
     return group([
         group(icons.hair_lock(svg, 0, 0, 150, "#8B5A2B"), "translate(%s %s) rotate(-10)" % (f(cx - 110),
                                                                                              f(cy + 8))),
-        group(icons.necklace(svg, 0, 0, 140), "translate(%s %s)" % (f(cx + 108), f(cy + 20))),
+        group(icons.necklace(svg, 0, 0, 150), "translate(%s %s) rotate(-8)" % (f(cx + 118), f(cy + 30))),
         group(icons.crown(svg, 0, 0, 170), "translate(%s %s)" % (f(cx), f(cy - 4))),
     ])
 

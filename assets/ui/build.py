@@ -84,9 +84,9 @@ def table():
 def _perfume(svg, x, base):
     glass = svg.linear([(0, light(LILAC, 0.5)), (1, LILAC)], 0, 0, 1, 0)
     return group([
-        rect(x - 24, base - 44, 48, 44, glass, 14, 3.5),
-        rect(x - 8, base - 54, 16, 12, GOLD, 3, 3),
-        circle(x, base - 60, 9, PINK, 3),
+        rect(x - 24, base - 40, 48, 40, glass, 14, 3.5),
+        rect(x - 8, base - 50, 16, 12, GOLD, 3, 3),
+        circle(x, base - 55, 8, PINK, 3),
         heart(x, base - 22, 16, WHITE, 0, ' opacity="0.8"'),
         gloss(x - 13, base - 30, 3, 8, 0.7),
     ])
@@ -267,7 +267,7 @@ def build(ctx):
         "Common/button_blushon.png": category_button(lambda s, x, y, z: icons.compact(s, x, y, z), PEACH),
         "Common/button_eyeshade.png": category_button(lambda s, x, y, z: icons.palette(s, x, y, z), LILAC),
         "Common/button_hair.png": category_button(lambda s, x, y, z: icons.hair_lock(s, x, y, z), SKY),
-        "Common/button_neclace.png": category_button(lambda s, x, y, z: icons.necklace(s, x, y, z), MINT),
+        "Common/button_neclace.png": category_button(lambda s, x, y, z: icons.necklace(s, x, y + 4, z * 1.3), MINT),
         "Common/button_crown.png": category_button(lambda s, x, y, z: icons.crown(s, x, y, z), GOLD),
         "Common/cross.png": close_button(84),
         "Common/cross_1.png": close_button(60, BERRY),
