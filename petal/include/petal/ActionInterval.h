@@ -13,9 +13,13 @@ namespace petal {
 // An action spread over its duration. Each step adds dt to the elapsed time (the first step
 // included, so a one-second action run before a frame of 1 s ends on that frame) and applies
 // the progress elapsed / duration, capped at 1. A zero duration finishes on the first step.
-// "To" actions read the node's state when they start; "By" actions add to it.
+// Times within kTimeTolerance of an end count as reaching it, so frames whose float lengths add
+// up to a hair less still finish. "To" actions read the node's state when they start; "By"
+// actions add to it.
 class ActionInterval : public FiniteTimeAction {
 public:
+    static constexpr double kTimeTolerance = 1e-5;
+
     bool initWithDuration(float duration);
     double getElapsed() const { return elapsed_; }
 
@@ -87,8 +91,9 @@ private:
     float startX_ = 1, startY_ = 1;
 };
 
-// Turns to an angle (degrees, clockwise) the shorter way round; the start angle is first
-// brought into (-360, 360), which looks the same.
+// Turns to an angle (degrees, clockwise) the shorter way round. It starts from the angle that
+// looks like the node's current one within half a turn of the target, and ends exactly on the
+// target.
 class RotateTo : public ActionInterval {
 public:
     static RotateTo* create(float duration, float angle);

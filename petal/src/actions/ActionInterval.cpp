@@ -17,12 +17,11 @@ void ActionInterval::startWithTarget(Node* target) {
 
 void ActionInterval::step(float dt) {
     elapsed_ += std::max(dt, 0.f);
-    double progress = duration_ > 0 ? std::min(elapsed_ / duration_, 1.0) : 1.0;
-    update(static_cast<float>(progress));
+    update(isDone() ? 1.f : static_cast<float>(elapsed_ / duration_));
 }
 
 bool ActionInterval::isDone() const {
-    return elapsed_ >= duration_;
+    return elapsed_ + kTimeTolerance >= duration_;
 }
 
 }  // namespace petal

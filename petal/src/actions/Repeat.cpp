@@ -25,7 +25,12 @@ void Repeat::update(float t) {
     if (completed_ >= times_)
         return;
     double runs = t >= 1 ? times_ : static_cast<double>(t) * times_;
-    while (completed_ < times_ && runs >= completed_ + 1.0) {
+    double runLength = inner_->getDuration();
+    auto runEnded = [&] {
+        double end = completed_ + 1.0;
+        return runs >= end || (runLength > 0 && (end - runs) * runLength <= kTimeTolerance);
+    };
+    while (completed_ < times_ && runEnded()) {
         inner_->update(1);
         inner_->stop();
         if (++completed_ < times_)

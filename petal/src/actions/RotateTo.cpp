@@ -16,13 +16,13 @@ bool RotateTo::init(float duration, float angle) {
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = std::fmod(target->getRotation(), 360.f);
-    turn_ = std::remainder(end_ - start_, 360.f);
+    turn_ = std::remainder(end_ - target->getRotation(), 360.f);
+    start_ = end_ - turn_;
 }
 
 void RotateTo::update(float t) {
     if (target_)
-        target_->setRotation(start_ + turn_ * t);
+        target_->setRotation(t == 1 ? end_ : start_ + turn_ * t);
 }
 
 RotateTo* RotateTo::clone() const {

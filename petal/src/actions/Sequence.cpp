@@ -41,14 +41,14 @@ void Sequence::update(float t) {
         double length = action->getDuration();
         bool last = current_ + 1 == actions_.size();
         if (length <= 0) {
-            if (now < starts_[current_])
+            if (now + kTimeTolerance < starts_[current_])
                 return;
             action->update(1);
             finishCurrent();
             continue;
         }
         double progress = (now - starts_[current_]) / length;
-        if (progress < 1 || last) {
+        if (now + kTimeTolerance < starts_[current_] + length || last) {
             action->update(static_cast<float>(progress));
             return;
         }

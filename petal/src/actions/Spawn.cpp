@@ -43,9 +43,8 @@ void Spawn::update(float t) {
             action->update(t);
             continue;
         }
-        double progress = length > 0 ? now / length : 1;
-        if (progress < 1) {
-            action->update(static_cast<float>(progress));
+        if (now + kTimeTolerance < length) {
+            action->update(static_cast<float>(now / length));
             continue;
         }
         action->update(1);
