@@ -74,6 +74,8 @@ class Mockup:
 
     def write(self, target):
         subprocess.run(["convert"] + self.args + ["-flatten", target], check=True)
+        # mock-ups are for looking at: a 256-colour palette keeps them small in the repository
+        subprocess.run(["pngquant", "--force", "--skip-if-larger", "--output", target, "256", target], check=False)
 
 
 W, H = 768, 1024
