@@ -60,8 +60,8 @@ TEST_F(GameManagerTest, StartsWithItsSetUpValues) {
 
 // The catalogue outlives the autorelease pool, and a chosen item is the catalogue's own object.
 TEST_F(GameManagerTest, ChosenCrownIsTheSharedCatalogueObject) {
-    petal::AutoreleasePool::shared().drain();
     GameManager* gm = manager();
+    petal::AutoreleasePool::shared().drain();
     auto* chosen = static_cast<Crown*>(gm->crownItems->objectAtIndex(2));
     gm->player->crown = chosen;
     gm->player->crown->setPosition(petal::Point(300, 420));
