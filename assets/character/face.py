@@ -13,9 +13,36 @@ def eye_defs():
         for i, centre in enumerate((girl.EYE_L, girl.EYE_R)))
 
 
-def eye(index, centre, side):
+def eye_parts(centre, side):
+    """Paths of one open eye: its white, its upper lid line and its lashes."""
     ex, ey = centre
     white = girl.eye_path(centre)
+    lid = "M%s C%s" % (pts([(ex - side * 62, ey - 2)]),
+                       pts([(ex - side * 56, ey - 76), (ex + side * 50, ey - 82), (ex + side * 64, ey - 16)]))
+    wing = ""
+    for (bx, by), (tx, ty), width in (((60, -22), (86, -34), 7), ((52, -44), (80, -60), 7),
+                                      ((38, -60), (58, -80), 6)):
+        base1 = (ex + side * (bx - width * 0.6), ey + by - width * 0.6)
+        base2 = (ex + side * (bx + width * 0.6), ey + by + width * 0.6)
+        tip = (ex + side * tx, ey + ty)
+        bend = (ex + side * (bx + tx) / 2 - side * 2, ey + (by + ty) / 2 - 8)
+        wing += "M%s Q%s %s Q%s %s Z " % (pts([base1]), pts([bend]), pts([tip]),
+                                          pts([(bend[0] + side * 6, bend[1] + 8)]), pts([base2]))
+    return white, lid, wing
+
+
+def eye_cover(centre, side, paint, grow):
+    """A shape covering everything eye() draws, grown by `grow` pixels all round."""
+    white, lid, wing = eye_parts(centre, side)
+    line = 'stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"'
+    return ('<path d="%s" fill="%s" %s/>' % (white, paint, line % (paint, 3 + 2 * grow))
+            + '<path d="%s" fill="none" %s/>' % (lid, line % (paint, 10 + 2 * grow))
+            + '<path d="%s" fill="%s" %s/>' % (wing, paint, line % (paint, 2 * grow)))
+
+
+def eye(index, centre, side):
+    ex, ey = centre
+    white, lid, wing = eye_parts(centre, side)
     ix = ex + side * 3
     inner = (
         ellipse(ix, ey + 8, 45, 56, "url(#iris)", 'stroke="%s" stroke-width="3"' % IRIS[0])
@@ -28,17 +55,6 @@ def eye(index, centre, side):
         + circle(ix + side * 18, ey + 28, 7, p.WHITE)
         + sparkle(ix + side * 20, ey - 22, 9, p.WHITE)
     )
-    lid = "M%s C%s" % (pts([(ex - side * 62, ey - 2)]),
-                       pts([(ex - side * 56, ey - 76), (ex + side * 50, ey - 82), (ex + side * 64, ey - 16)]))
-    wing = ""
-    for (bx, by), (tx, ty), width in (((60, -22), (86, -34), 7), ((52, -44), (80, -60), 7),
-                                      ((38, -60), (58, -80), 6)):
-        base1 = (ex + side * (bx - width * 0.6), ey + by - width * 0.6)
-        base2 = (ex + side * (bx + width * 0.6), ey + by + width * 0.6)
-        tip = (ex + side * tx, ey + ty)
-        bend = (ex + side * (bx + tx) / 2 - side * 2, ey + (by + ty) / 2 - 8)
-        wing += "M%s Q%s %s Q%s %s Z " % (pts([base1]), pts([bend]), pts([tip]),
-                                          pts([(bend[0] + side * 6, bend[1] + 8)]), pts([base2]))
     lower = "M%s Q%s %s" % (pts([(ex - side * 40, ey + 60)]), pts([(ex, ey + 74)]),
                             pts([(ex + side * 46, ey + 54)]))
     return (

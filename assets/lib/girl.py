@@ -67,9 +67,9 @@ HAIR = Canvas(on_body(0.52, 0.67), (720, 820))
 CLOSED_EYES = Canvas(on_layer(0.01, 0.263), (400, 240))
 TOWEL = Canvas(on_layer(0.015, 0.45), (500, 300))
 CROWN = Canvas(on_background(0.485, 0.7), (300, 200))
-FOAM = Canvas(on_background(0.5, 0.435), (440, 470))
-WATER = Canvas(on_background(0.5, 0.45), (420, 450))
-MASK = Canvas(on_background(0.5, 0.455), (400, 450))
+FOAM = Canvas(on_background(0.5, 0.435), (440, 520))
+WATER = Canvas(on_background(0.5, 0.45), (440, 550))
+MASK = Canvas(on_background(0.5, 0.455), (420, 560))
 STEAM = Canvas(on_background(0.48, 0.42), (480, 500))
 
 # Face features in scene space.
@@ -89,14 +89,46 @@ HAIRLINE_Y = sy(652)  # middle of the forehead hairline (under the towel and eve
 FACE_HOLE = (215, sy(610), 555, sy(215))
 
 
-def face_path():
-    """Outline of the head from the skull top round the chin (scene space)."""
+def _face_segments():
     c, t = CX, SKULL_TOP
-    return symmetric((c, t), [
+    return [
         ((c + 116, t), (c + 202, t + 78), (c + 206, t + 204)),
         ((c + 209, t + 292), (c + 199, t + 372), (c + 162, t + 436)),
         ((c + 124, t + 496), (c + 66, CHIN_Y + 2), (c, CHIN_Y + 2)),
-    ], CX)
+    ]
+
+
+def face_path():
+    """Outline of the head from the skull top round the chin (scene space)."""
+    return symmetric((CX, SKULL_TOP), _face_segments(), CX)
+
+
+def face_polygon(steps=16):
+    """The face outline as a list of points (right half down, then left half up)."""
+    right = []
+    start = (CX, SKULL_TOP)
+    for c1, c2, end in _face_segments():
+        for i in range(1, steps + 1):
+            t = i / float(steps)
+            u = 1 - t
+            right.append((u ** 3 * start[0] + 3 * u * u * t * c1[0] + 3 * u * t * t * c2[0] + t ** 3 * end[0],
+                          u ** 3 * start[1] + 3 * u * u * t * c1[1] + 3 * u * t * t * c2[1] + t ** 3 * end[1]))
+        start = end
+    left = [(2 * CX - x, y) for x, y in reversed(right)]
+    return [(CX, SKULL_TOP)] + right + left
+
+
+def inside(polygon, x, y):
+    """Even-odd point-in-polygon test."""
+    result = False
+    j = len(polygon) - 1
+    for i in range(len(polygon)):
+        xi, yi = polygon[i]
+        xj, yj = polygon[j]
+        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+            result = not result
+        j = i
+    return result
 
 
 def neck_path():

@@ -1,0 +1,1 @@
+"""Props, tools and effects of the facial treatment scenes."""
