@@ -1,0 +1,162 @@
+// The scene art fits the places the scenes give it: backgrounds fill the design space, the item
+// grid fits its panel, the end frame holds its buttons around a clear centre, the cross-promotion
+// art fits the banner strip, and the kit's panels hold their controls.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "petal/Image.h"
+
+namespace {
+
+const std::string kImagesDir = VELORA_IMAGES_DIR;
+constexpr double kDesignWidth = 768;
+constexpr double kDesignHeight = 1024;
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    std::uint8_t alphaAt(int x, int yFromTop) const { return rgba[(yFromTop * width + x) * 4 + 3]; }
+};
+
+Picture load(const std::string& path) {
+    Picture picture;
+    std::ifstream in(kImagesDir + "/" + path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    const std::string bytes = buffer.str();
+    auto* image = new petal::Image();
+    if (image->initWithImageData(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                 bytes.size())) {
+        picture.width = image->getWidth();
+        picture.height = image->getHeight();
+        picture.rgba = image->getData();
+    }
+    image->release();
+    EXPECT_GT(picture.width, 0) << path << " is missing or does not decode";
+    return picture;
+}
+
+TEST(SceneArtGeometryTest, BackgroundsFillTheDesignSpaceInTheirOrientation) {
+    const char* const portrait[] = {"0_MainMenuScene/background.png",
+                                    "1_ModeSelectionScene/background_mode.png",
+                                    "2_FacialMode/background_Facial.png",
+                                    "Common/background_gameplay.png",
+                                    "5_Endscreen/bg.png",
+                                    "CrossPromoX/splash-kiwoapps-portrait.png",
+                                    "CrossPromoX/splash-lumzo-portrait.png",
+                                    "CrossPromoX/cpx_scene_kiwo_portrait.png",
+                                    "CrossPromoX/cpx_scene_lumzo_portrait.png"};
+    const char* const landscape[] = {
+        "CrossPromoX/splash-kiwoapps-landscape.png", "CrossPromoX/splash-lumzo-landscape.png",
+        "CrossPromoX/cpx_scene_kiwo_landscape.png", "CrossPromoX/cpx_scene_lumzo_landscape.png"};
+    for (const char* path : portrait) {
+        const Picture picture = load(path);
+        EXPECT_EQ(picture.width, 768) << path;
+        EXPECT_EQ(picture.height, 1024) << path;
+    }
+    for (const char* path : landscape) {
+        const Picture picture = load(path);
+        EXPECT_EQ(picture.width, 1024) << path;
+        EXPECT_EQ(picture.height, 768) << path;
+    }
+}
+
+TEST(SceneArtGeometryTest, ThreeGridCellsFitThePanelAndTheFirstRowFitsUnderTheTopMargin) {
+    const Picture panel = load("Common/grid_background.png");
+    const Picture cell = load("Common/grid_view_item_background.png");
+    // the scroll view is 0.9 of the panel wide, starting 60 in from its left edge
+    EXPECT_LE(3 * cell.width, 0.9 * panel.width);
+    EXPECT_LE(60 + 3 * cell.width, panel.width);
+    // the first row's centre is 190 below the content's top, less half a row pitch
+    const int rowPitch = static_cast<int>(0.9 * cell.height + 0.01 * cell.height);
+    EXPECT_LE(rowPitch / 2 + cell.height / 2.0, 190.0);
+    // the panel hangs 0.2 of its height below the window's top and must end above the bottom
+    EXPECT_LE(panel.height * 1.2, kDesignHeight);
+}
+
+TEST(SceneArtGeometryTest, EndFrameHoldsHomeAndCameraAroundAClearCentre) {
+    const Picture frame = load("5_Endscreen/frame.png");
+    const double homeX = 0.25 * kDesignWidth, homeY = 0.85 * kDesignHeight;
+    const double cameraX = 0.7 * kDesignWidth, cameraY = 0.12 * kDesignHeight;
+    for (auto [x, y] : {std::pair<double, double>{homeX, homeY}, {cameraX, cameraY}}) {
+        EXPECT_GT(x, 0);
+        EXPECT_LT(x, frame.width);
+        EXPECT_GT(y, 0);
+        EXPECT_LT(y, frame.height);
+        // the buttons sit on the frame itself, not over the clear opening
+        EXPECT_GT(frame.alphaAt(static_cast<int>(x), frame.height - 1 - static_cast<int>(y)), 200);
+    }
+    EXPECT_EQ(frame.alphaAt(frame.width / 2, frame.height / 2), 0)
+        << "the frame's centre must be clear";
+    // shown at 1.05 around (0.5 W, H / 2.27) it must cover the girl's face at (384, 445)
+    const double scale = 1.05;
+    const double bottom = kDesignHeight / 2.27 - frame.height * scale / 2;
+    EXPECT_EQ(
+        frame.alphaAt(frame.width / 2, frame.height - 1 - static_cast<int>((445 - bottom) / scale)),
+        0);
+}
+
+TEST(SceneArtGeometryTest, CrossPromotionArtFitsTheBannerStrip) {
+    for (auto [path, windowWidth, windowHeight] :
+         {std::tuple<const char*, int, int>{"CrossPromoX/cpx_banner_kiwoapps_portrait.png", 768,
+                                            1024},
+          {"CrossPromoX/cpx_banner_lumzo_portrait.png", 768, 1024},
+          {"CrossPromoX/cpx_banner_kiwoapps_landscape.png", 1024, 768},
+          {"CrossPromoX/cpx_banner_lumzo_landscape.png", 1024, 768}}) {
+        const Picture banner = load(path);
+        EXPECT_EQ(banner.width, windowWidth) << path;
+        EXPECT_NEAR(banner.height, windowHeight / 10.0, 1.0) << path;
+    }
+    const char* const icons[] = {"PP", "MB", "PPS", "SB", "SS", "TTP", "BB", "GG", "SW", "RR"};
+    const Picture first = load(std::string("CrossPromoX/Icon-") + icons[0] + ".png");
+    for (const char* abbreviation : icons) {
+        const std::string path = std::string("CrossPromoX/Icon-") + abbreviation + ".png";
+        const Picture icon = load(path);
+        EXPECT_EQ(icon.width, first.width) << path;
+        EXPECT_EQ(icon.height, first.height) << path;
+        // icons stand at 0.1 of the strip's height and must end inside it, in either orientation
+        // (a landscape window draws art at 768/1024 of its size)
+        EXPECT_LE(0.1 * kDesignHeight / 10 + icon.height, kDesignHeight / 10) << path;
+        EXPECT_LE(0.1 * 76.8 + icon.height * 768 / 1024.0, 76.8) << path;
+        // downloaded icons lose their alpha channel, so the packaged ones carry none to lose
+        EXPECT_EQ(icon.alphaAt(0, 0), 255) << path;
+        EXPECT_EQ(icon.alphaAt(icon.width - 1, icon.height - 1), 255) << path;
+    }
+}
+
+TEST(SceneArtGeometryTest, ParentalGateKeypadAndPrivacyTextFitTheirPanels) {
+    const Picture gate = load("KiwoParentalControls/pgx_background.png");
+    const Picture base = load("KiwoParentalControls/pgx_keypad_base.png");
+    const Picture key = load("KiwoParentalControls/pgx_btn_default.png");
+    const Picture pressed = load("KiwoParentalControls/pgx_btn_pressed.png");
+    const Picture editBox = load("KiwoParentalControls/pgx_edit_box.png");
+    EXPECT_EQ(pressed.width, key.width);
+    EXPECT_EQ(pressed.height, key.height);
+    // keys 1-3 form the top row at 0.75 + 1.3 * 3 key heights; Done stands at the base's right
+    EXPECT_LE((0.75 + 1.3 * 3 + 0.5) * key.height, base.height);
+    EXPECT_LE(0.9 * key.width + 1.225 * key.width * 2 + 0.5 * key.width, base.width);
+    EXPECT_GE(0.9 * key.width - 0.5 * key.width, 0);
+    EXPECT_LE(base.width, gate.width);
+    // the question row at 0.62 of the panel clears the keypad below it
+    EXPECT_LE(base.height, 0.62 * gate.height - editBox.height / 2.0);
+
+    const Picture notice = load("KiwoParentalControls/ppx_background.png");
+    const Picture header = load("KiwoParentalControls/ppx_header.png");
+    const Picture okay = load("KiwoParentalControls/ppx_accept.png");
+    EXPECT_EQ(header.width, notice.width);
+    // the text box: (0.94 BW, 0.4 BH) at (0.1 OW, 1.9 OH), under the header, inside the panel
+    EXPECT_LE(0.1 * okay.width + 0.94 * notice.width, notice.width);
+    EXPECT_LE(1.9 * okay.height + 0.4 * notice.height, notice.height - header.height);
+    EXPECT_GE(1.9 * okay.height, 0.5 * okay.height + 10 + okay.height / 2.0);
+}
+
+}  // namespace
