@@ -24,13 +24,17 @@ std::string firstText(const std::vector<HostArg>& args) {
     return args.empty() ? std::string() : args[0].text;
 }
 
-bool isWebAddress(const std::string& url) {
+}  // namespace
+
+bool DesktopServices::isWebAddress(const std::string& url) {
     std::string scheme = url.substr(0, url.find(':'));
     std::transform(scheme.begin(), scheme.end(), scheme.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool web = scheme == "http" || scheme == "https";
     return web && url.compare(scheme.size(), 3, "://") == 0;
 }
+
+namespace {
 
 bool isPlainWord(const std::string& text) {
     return !text.empty() && text.size() <= 32 &&

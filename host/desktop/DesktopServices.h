@@ -26,6 +26,8 @@ public:
     // A file name for a photograph: the host's name when it is a plain word (else "photo"),
     // the local time to the millisecond, and ".png".
     static std::string photoFileName(const std::string& name);
+    // Only http and https addresses are handed to the desktop's opener.
+    static bool isWebAddress(const std::string& url);
 
 private:
     HostValue openURL(const std::vector<HostArg>& args);
