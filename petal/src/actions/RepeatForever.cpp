@@ -22,7 +22,7 @@ void RepeatForever::step(float dt) {
     while (target_ && inner_->isDone()) {
         double leftover = inner_->getElapsed() - inner_->getDuration();
         restartInner();
-        if (inner_->getDuration() <= 0 || leftover <= 0)
+        if (inner_->getDuration() <= 0 || leftover <= ActionInterval::kTimeTolerance)
             return;
         inner_->step(static_cast<float>(leftover));
     }
