@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OffscreenTest.h"
+#include "petal/ActionInstant.h"
 #include "petal/Director.h"
 #include "petal/GLView.h"
 #include "petal/Layer.h"
@@ -263,6 +264,30 @@ TEST_F(NodeTest, RemovingSiblingsDuringExitIsSafe) {
     test::run(scene);
     keeper->removeAllChildren();
     EXPECT_EQ(keeper->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, RemovalFromTheParentCanBeOverridden) {
+    struct Sticky : Node {
+        std::vector<std::string> calls;
+        void removeFromParent() override { calls.push_back("removeFromParent"); }
+        void removeFromParentAndCleanup(bool cleanup) override {
+            calls.push_back(cleanup ? "withCleanup" : "withoutCleanup");
+        }
+    };
+    Scene* scene = Scene::create();
+    auto* sticky = new Sticky();
+    sticky->autorelease();
+    scene->addChild(sticky);
+    test::run(scene);
+
+    Node* asNode = sticky;
+    asNode->removeFromParent();
+    asNode->removeFromParentAndCleanup(false);
+    sticky->runAction(RemoveSelf::create());
+    test::frame();
+    EXPECT_EQ(sticky->calls,
+              (std::vector<std::string>{"removeFromParent", "withoutCleanup", "withCleanup"}));
+    EXPECT_EQ(sticky->getParent(), scene);
 }
 
 }  // namespace

@@ -93,8 +93,10 @@ public:
     virtual void reorderChild(Node* child, int zOrder);
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
-    void removeFromParent() { removeFromParentAndCleanup(true); }
-    void removeFromParentAndCleanup(bool cleanup);
+    // Both may be overridden; the engine's own removals (RemoveSelf, finished particle systems)
+    // go through removeFromParentAndCleanup.
+    virtual void removeFromParent() { removeFromParentAndCleanup(true); }
+    virtual void removeFromParentAndCleanup(bool cleanup);
     void removeAllChildren() { removeAllChildrenWithCleanup(true); }
     virtual void removeAllChildrenWithCleanup(bool cleanup);
 
