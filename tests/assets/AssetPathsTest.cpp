@@ -43,12 +43,33 @@ bool readFile(const std::string& path, std::string& bytes) {
     return true;
 }
 
+// The contents of the string literals of C++ source, comments and character literals skipped.
 std::vector<std::string> stringLiterals(const std::string& source) {
-    static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
     std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), literal);
-         it != std::sregex_iterator(); ++it) {
-        out.push_back((*it)[1].str());
+    std::size_t i = 0;
+    while (i < source.size()) {
+        const char c = source[i];
+        const char next = i + 1 < source.size() ? source[i + 1] : '\0';
+        if (c == '/' && next == '/') {
+            i = source.find('\n', i);
+        } else if (c == '/' && next == '*') {
+            i = source.find("*/", i + 2);
+            i = i == std::string::npos ? i : i + 2;
+        } else if (c == '"' || c == '\'') {
+            std::string text;
+            for (++i; i < source.size() && source[i] != c && source[i] != '\n'; ++i) {
+                if (source[i] == '\\' && i + 1 < source.size()) {
+                    text += source[i++];
+                }
+                text += source[i];
+            }
+            if (c == '"') {
+                out.push_back(text);
+            }
+            ++i;
+        } else {
+            ++i;
+        }
     }
     return out;
 }
@@ -79,6 +100,9 @@ std::map<std::string, std::set<std::string>> catalogueNames(
 }
 
 bool isAssetPath(const std::string& text) {
+    if (text.find_first_of(" \t") != std::string::npos) {
+        return false;
+    }
     for (const char* extension : kAssetExtensions) {
         if (endsWith(text, extension)) {
             return true;
@@ -197,7 +221,9 @@ TEST(AssetPathsTest, CodeLiteralsBecomeAssetPathsWithCatalogueFormatsExpanded) {
         static const char* kFormat = "4_DressupMode/Dressup/Hair/%s.png";
         names = {"hair_1", "hair_11", "crown_2", "shoe_3"};
         font = "Images/CrossPromoX/Vani.ttf"; icon = "%s.png"; log("image saved %s");
-        sprite("Common/table.png"); sound("Sounds/btn\"click.wav"); text = "not a path";)");
+        sprite("Common/table.png"); sound("Sounds/btn\"click.wav"); text = "not a path";
+        open("market://x"); quote = '"'; // plays "Sounds/comment.wav"
+        /* "Common/old.png" */ log("effect Sounds/logged.wav");)");
     const std::set<std::string> paths = assetPathsInCode(literals, catalogueNames(literals));
     const std::set<std::string> expected = {
         "4_DressupMode/Dressup/Hair/hair_1.png", "4_DressupMode/Dressup/Hair/hair_11.png",
