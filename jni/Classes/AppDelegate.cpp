@@ -9,11 +9,7 @@
 #if __has_include("MainMenuScene.h")
 #include "MainMenuScene.h"
 #endif
-#if __has_include("SoundManager.h")
 #include "SoundManager.h"
-#else
-#include "petal/SimpleAudioEngine.h"
-#endif
 
 namespace {
 
@@ -58,17 +54,9 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 void AppDelegate::pauseBackgroundMusic() {
-#if __has_include("SoundManager.h")
     SoundManager::sharedSoundManager()->pauseBackgroundMusic();
-#else
-    petal::SimpleAudioEngine::sharedEngine()->pauseBackgroundMusic();
-#endif
 }
 
 void AppDelegate::resumeBackgroundMusic() {
-#if __has_include("SoundManager.h")
     SoundManager::sharedSoundManager()->resumeBackgroundMusic();
-#else
-    petal::SimpleAudioEngine::sharedEngine()->resumeBackgroundMusic();
-#endif
 }

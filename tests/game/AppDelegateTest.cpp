@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "PetalRenderer.h"
+#include "SoundManager.h"
 #include "TempDirectory.h"
 #include "petal/Application.h"
 #include "petal/AutoreleasePool.h"
@@ -127,6 +128,10 @@ TEST_F(AppDelegateTest, BackgroundSilencesMusicFirstForegroundRestartsDrawingFir
         EXPECT_EQ(app.steps,
                   (std::vector<std::string>{"music paused first", "music resumed last"}));
     }
+    const std::deque<std::string>& requests = SoundManager::sharedSoundManager()->recentRequests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(requests.end() - 2, requests.end()),
+              (std::vector<std::string>{"pause music", "resume music"}));
     audio->stopBackgroundMusic();
 }
 
