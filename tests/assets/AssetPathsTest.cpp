@@ -1,7 +1,6 @@
 // Every picture, particle list, sound, font and text resource that the game names exists under
-// Images/ and decodes. The names come from tests/assets/asset_paths.txt and from the string
-// literals of jni/Classes; catalogue path formats ("…/Hair/%s.png") are expanded with the item
-// names of the catalogue's source.
+// Images/ and decodes. The names come from tests/assets/asset_paths.txt, from the string literals
+// of jni/Classes, and from the catalogue itself: both pictures of every item DataProvider makes.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -16,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "BaseItem.h"
+#include "DataProvider.h"
+#include "petal/Array.h"
+#include "petal/AutoreleasePool.h"
 #include "petal/FontRegistry.h"
 #include "petal/Image.h"
 #include "petal/ParticleDefinition.h"
@@ -158,6 +161,25 @@ std::vector<std::string> literalsOfGameSources() {
     return literals;
 }
 
+// The grid and in-game pictures of every item of the six catalogue lists.
+std::set<std::string> catalogueAssetPaths() {
+    std::set<std::string> out;
+    for (petal::Array* (*list)() : {DataProvider::getHairData, DataProvider::getCrownsData,
+                                    DataProvider::getNeclacesData, DataProvider::getEyeshadesData,
+                                    DataProvider::getBlushesData, DataProvider::getLipsticksData}) {
+        petal::Array* items = list();
+        for (std::size_t i = 0; items != nullptr && i < items->count(); ++i) {
+            auto* item = dynamic_cast<BaseItem*>(items->objectAtIndex(i));
+            if (item != nullptr) {
+                out.insert(item->getGridImageName()->getString());
+                out.insert(item->getInGameImageName()->getString());
+            }
+        }
+    }
+    petal::AutoreleasePool::shared().drain();
+    return out;
+}
+
 std::set<std::string> listedAssetPaths() {
     std::set<std::string> out;
     std::ifstream in(kSourceDir + "/tests/assets/asset_paths.txt");
@@ -176,6 +198,8 @@ std::vector<std::string> assetPaths(const std::string& extension) {
         std::vector<std::string> literals = literalsOfGameSources();
         std::set<std::string> inCode = assetPathsInCode(literals, catalogueNames(literals));
         paths.insert(inCode.begin(), inCode.end());
+        const std::set<std::string> catalogue = catalogueAssetPaths();
+        paths.insert(catalogue.begin(), catalogue.end());
         return paths;
     }();
     std::vector<std::string> out;
@@ -229,6 +253,13 @@ TEST(AssetPathsTest, CodeLiteralsBecomeAssetPathsWithCatalogueFormatsExpanded) {
         "4_DressupMode/Dressup/Hair/hair_1.png", "4_DressupMode/Dressup/Hair/hair_11.png",
         "CrossPromoX/Vani.ttf", "Common/table.png", "Sounds/btn\\\"click.wav"};
     EXPECT_EQ(paths, expected);
+}
+
+TEST(AssetPathsTest, TheCatalogueNamesBothPicturesOfSixtyItems) {
+    const std::set<std::string> catalogue = catalogueAssetPaths();
+    EXPECT_EQ(catalogue.size(), 120u);
+    EXPECT_EQ(catalogue.count("4_DressupMode/Dressup_Grid/Hair/hair_11.png"), 1u);
+    EXPECT_EQ(catalogue.count("3_MakeupMode/Makeup/Eyeshades/eyeshade_10.png"), 1u);
 }
 
 TEST(AssetPathsTest, EveryPictureExistsAndDecodes) {
