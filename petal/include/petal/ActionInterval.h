@@ -158,7 +158,7 @@ public:
 };
 
 // Hides and shows the node `times` times (each blink starts hidden), then restores the
-// visibility it had when the blink started.
+// visibility it had when the blink started; stopping it early restores it too.
 class Blink : public ActionInterval {
 public:
     static Blink* create(float duration, unsigned times);

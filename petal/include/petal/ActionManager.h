@@ -20,7 +20,7 @@ class Node;
 //
 // Actions added during an update first step in the next one. Removing actions, targets or the
 // action that is stepping (an action that stops itself or removes its own node) is safe at any
-// time. A finished action is stopped, then released.
+// time. An action that finishes or is removed is stopped, then released.
 class ActionManager {
 public:
     ActionManager();
@@ -65,7 +65,7 @@ private:
     void stepEntry(TargetActions& actions, std::size_t index, float dt);
     void removeEntry(TargetActions& actions, std::size_t index);
     void removeTarget(TargetActions& actions);
-    void discard(Action* action);
+    void finish(Action* action);
     void purge();
     void releaseDiscarded();
 

@@ -146,11 +146,8 @@ void ActionManager::stepEntry(TargetActions& actions, std::size_t index, float d
     Action* action = actions.entries[index].action;
     action->retain();
     action->step(dt);
-    if (actions.entries[index].action == action && action->isDone()) {
-        action->stop();
-        if (actions.entries[index].action == action)
-            removeEntry(actions, index);
-    }
+    if (actions.entries[index].action == action && action->isDone())
+        removeEntry(actions, index);
     action->release();
 }
 
@@ -158,36 +155,43 @@ void ActionManager::removeEntry(TargetActions& actions, std::size_t index) {
     Action* action = actions.entries[index].action;
     if (updating_) {
         actions.entries[index].action = nullptr;
-        discard(action);
-        return;
+    } else {
+        actions.entries.erase(actions.entries.begin() + static_cast<std::ptrdiff_t>(index));
+        if (actions.entries.empty())
+            removeTarget(actions);
     }
-    actions.entries.erase(actions.entries.begin() + static_cast<std::ptrdiff_t>(index));
-    if (actions.entries.empty())
-        removeTarget(actions);
-    action->release();
+    finish(action);
 }
 
 void ActionManager::removeTarget(TargetActions& actions) {
     byTarget_.erase(actions.target);
+    // While an update runs the list stays in place (it may be being walked), emptied slot by slot.
+    std::vector<Entry> entries = actions.entries;
     if (updating_) {
         actions.removed = true;
-        for (Entry& entry : actions.entries) {
-            if (entry.action)
-                discard(std::exchange(entry.action, nullptr));
-        }
-        return;
+        for (Entry& entry : actions.entries)
+            entry.action = nullptr;
+    } else {
+        auto owner = std::find_if(targets_.begin(), targets_.end(), [&](const auto& candidate) {
+            return candidate.get() == &actions;
+        });
+        if (owner != targets_.end())
+            targets_.erase(owner);
     }
-    std::vector<Entry> entries = std::move(actions.entries);
-    auto owner = std::find_if(targets_.begin(), targets_.end(),
-                              [&](const auto& candidate) { return candidate.get() == &actions; });
-    if (owner != targets_.end())
-        targets_.erase(owner);
-    for (const Entry& entry : entries)
-        entry.action->release();
+    for (const Entry& entry : entries) {
+        if (entry.action)
+            finish(entry.action);
+    }
 }
 
-void ActionManager::discard(Action* action) {
-    discarded_.push_back(action);
+// Detached from the lists first: stopping or releasing may call back into the manager. While
+// an update runs, the release waits until it ends.
+void ActionManager::finish(Action* action) {
+    action->stop();
+    if (updating_)
+        discarded_.push_back(action);
+    else
+        action->release();
 }
 
 void ActionManager::purge() {

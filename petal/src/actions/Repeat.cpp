@@ -30,13 +30,15 @@ void Repeat::update(float t) {
         double end = completed_ + 1.0;
         return runs >= end || (runLength > 0 && (end - runs) * runLength <= kTimeTolerance);
     };
-    while (completed_ < times_ && runEnded()) {
+    while (target_ && completed_ < times_ && runEnded()) {
         inner_->update(1);
+        if (!target_)
+            return;
         inner_->stop();
         if (++completed_ < times_)
             inner_->startWithTarget(target_);
     }
-    if (completed_ < times_)
+    if (target_ && completed_ < times_)
         inner_->update(static_cast<float>(runs - completed_));
 }
 

@@ -29,10 +29,11 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 // The last action is never finished here: it follows t past 1 (an overshooting ease) and back,
-// and is stopped with the sequence.
+// and is stopped with the sequence. A callback inside may stop the sequence (its target goes):
+// nothing after it runs.
 void Sequence::update(float t) {
     double now = static_cast<double>(t) * duration_;
-    while (current_ < actions_.size()) {
+    while (target_ && current_ < actions_.size()) {
         FiniteTimeAction* action = actions_[current_].get();
         if (!currentStarted_) {
             action->startWithTarget(target_);
@@ -44,7 +45,8 @@ void Sequence::update(float t) {
             if (now + kTimeTolerance < starts_[current_])
                 return;
             action->update(1);
-            finishCurrent();
+            if (target_)
+                finishCurrent();
             continue;
         }
         double progress = (now - starts_[current_]) / length;
@@ -53,7 +55,8 @@ void Sequence::update(float t) {
             return;
         }
         action->update(1);
-        finishCurrent();
+        if (target_)
+            finishCurrent();
     }
 }
 

@@ -34,7 +34,7 @@ void Spawn::startWithTarget(Node* target) {
 // The longest actions follow t as it is (eases may take it past 1); shorter ones end at 1.
 void Spawn::update(float t) {
     double now = static_cast<double>(t) * duration_;
-    for (std::size_t i = 0; i < actions_.size(); ++i) {
+    for (std::size_t i = 0; target_ && i < actions_.size(); ++i) {
         if (finished_[i])
             continue;
         FiniteTimeAction* action = actions_[i].get();
@@ -48,6 +48,8 @@ void Spawn::update(float t) {
             continue;
         }
         action->update(1);
+        if (finished_[i])
+            continue;  // stopped by a callback inside
         action->stop();
         finished_[i] = true;
     }
