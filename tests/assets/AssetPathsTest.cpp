@@ -320,11 +320,11 @@ TEST(AssetPathsTest, EverySoundDecodes) {
             problems.push_back(path + ": missing");
             continue;
         }
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* samples = nullptr;
         Uint32 length = 0;
         SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length) == nullptr) {
+        if (SDL_LoadWAV_RW(stream, 1, &format, &samples, &length) == nullptr) {
             problems.push_back(path + ": does not decode: " + SDL_GetError());
             continue;
         }
