@@ -9,6 +9,7 @@ Written with ImageMagick's convert into assets/preview/ unless another folder is
 """
 
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -75,7 +76,9 @@ class Mockup:
     def write(self, target):
         subprocess.run(["convert"] + self.args + ["-flatten", target], check=True)
         # mock-ups are for looking at: a 256-colour palette keeps them small in the repository
-        subprocess.run(["pngquant", "--force", "--skip-if-larger", "--output", target, "256", target], check=False)
+        if shutil.which("pngquant"):
+            subprocess.run(["pngquant", "--force", "--skip-if-larger", "--output", target, "256", target],
+                           check=False)
 
 
 W, H = 768, 1024
