@@ -1,30 +1,10 @@
 #include "AppDelegate.h"
 
+#include "MainMenuScene.h"
+#include "SoundManager.h"
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
-#include "petal/LayerColor.h"
-#include "petal/Scene.h"
-
-#if __has_include("MainMenuScene.h")
-#include "MainMenuScene.h"
-#endif
-#include "SoundManager.h"
-
-namespace {
-
-petal::Scene* firstScene() {
-#if __has_include("MainMenuScene.h")
-    return MainMenuScene::scene();
-#else
-    // Until the title screen is part of the library a plain scene stands in for it.
-    petal::Scene* scene = petal::Scene::create();
-    scene->addChild(petal::LayerColor::create(petal::Color4B(250, 214, 228, 255)));
-    return scene;
-#endif
-}
-
-}  // namespace
 
 bool AppDelegate::applicationDidFinishLaunching() {
     petal::FileUtils::sharedFileUtils()->setResourceDirectory("Images");
@@ -37,7 +17,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDepthTest(false);
     director->setAnimationInterval(1.0 / 60);
 
-    director->runWithScene(firstScene());
+    director->runWithScene(MainMenuScene::scene());
 
     // The advertising networks and the ad mediation start here once they are part of the library.
     return true;

@@ -1,0 +1,122 @@
+#include "BaseScene.h"
+
+#include <cstdio>
+
+#include "ActionHandler.h"
+#include "GameManager.h"
+#include "SoundManager.h"
+#include "petal/Director.h"
+#include "petal/Menu.h"
+#include "petal/MenuItemImage.h"
+#include "petal/MessageBox.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+
+#if __has_include("CrossPromoX.h")
+#include "CrossPromoX.h"
+#endif
+
+namespace {
+
+// Lengths are worked out in double precision and kept in single precision.
+float at(double value) {
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+bool BaseScene::init() {
+    if (!petal::Layer::init()) {
+        return false;
+    }
+    GameManager* game = GameManager::sharedGameManager();
+    game->isMainMenuShowing = false;
+    game->sceneAdmitsBanner = true;
+    SoundManager::sharedSoundManager()->playBackgroundMusic();
+    setKeypadEnabled(true);
+    return true;
+}
+
+void BaseScene::setBackground(const char* path) {
+    const petal::Size window = petal::Director::sharedDirector()->getWinSize();
+    background = petal::Sprite::create(path);
+    background->setPosition(at(0.5 * window.width), at(0.5 * window.height));
+    backgroundSize = background->getContentSize();
+    addChild(background, kBackgroundZOrder);
+    GameManager* game = GameManager::sharedGameManager();
+    if (game->sceneAdmitsBanner && game->isHouseAdBannerOn) {
+        attachIconBanner();
+    }
+}
+
+void BaseScene::attachIconBanner() {
+#if __has_include("CrossPromoX.h")
+    if (petal::Node* banner =
+            CrossPromoX::sharedCrossPromoX()->CPX_showHouseIconsBannerFromServer()) {
+        addChild(banner, kIconBannerZOrder);
+    }
+#endif
+    // Without the cross-promotion kit in the library there is no icon banner to attach.
+}
+
+void BaseScene::setNavButtons(bool showNext) {
+    const double width = backgroundSize.width;
+    const double height = backgroundSize.height;
+
+    nextButton = petal::MenuItemImage::create(kNextButtonPicture, kNextButtonPicture, std::string(),
+                                              [this](petal::Ref*) { nextBtnPressed(); });
+    const double nextWidth = nextButton->getContentSize().width;
+    nextButton->setPosition(at(width - 1.5 * nextWidth), at(0.18 * height));
+
+    backButton = petal::MenuItemImage::create(kBackButtonPicture, kBackButtonPicture, std::string(),
+                                              [this](petal::Ref*) { prevBtnPressed(); });
+    const double backWidth = backButton->getContentSize().width;
+    backButton->setPosition(at(1.55 * backWidth), at(0.18 * height));
+
+    nextButton->setVisible(showNext);
+
+    petal::Menu* menu = petal::Menu::create(nextButton, backButton, nullptr);
+    menu->setPosition(0, 0);
+    background->addChild(menu, kNavMenuZOrder);
+
+    startNextButtonSway();
+}
+
+void BaseScene::startNextButtonSway() {
+    const double width = backgroundSize.width;
+    const double nextWidth = nextButton->getContentSize().width;
+    nextButton->runAction(ActionHandler::getRepeatingToFroAction(
+        at(width - 1.6 * nextWidth), at(width - 1.8 * nextWidth), nextButton->getPositionY()));
+}
+
+void BaseScene::nextBtnPressed() {
+    reportMissingOverride(__func__, __LINE__);
+}
+
+void BaseScene::prevBtnPressed() {
+    reportMissingOverride(__func__, __LINE__);
+}
+
+void BaseScene::keyBackClicked() {
+    if (backButton != nullptr) {
+        prevBtnPressed();
+        return;
+    }
+    SoundManager::sharedSoundManager()->pauseBackgroundMusic();
+    petal::Director::sharedDirector()->end();
+}
+
+petal::Scene* BaseScene::sceneWith(BaseScene* layer) {
+    if (layer == nullptr) {
+        return nullptr;
+    }
+    petal::Scene* scene = petal::Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
+void BaseScene::reportMissingOverride(const char* function, int line) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%s function:%s line:%d", kSourcePath, function, line);
+    petal::messageBox(text, kAssertTitle);
+}

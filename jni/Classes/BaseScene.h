@@ -1,0 +1,70 @@
+#pragma once
+
+#include "petal/Geometry.h"
+#include "petal/Layer.h"
+
+namespace petal {
+class MenuItemImage;
+class Scene;
+class Sprite;
+}  // namespace petal
+
+// The common base of every scene: a background picture centred in the window whose size (W, H)
+// is the scene's frame, the previous and next buttons drawn on it, the back key (previous, or
+// quit where there is no previous button), the looping music, and the place of the
+// cross-promotion icon banner. Nodes of a derived scene are mostly children of the background,
+// placed in its coordinates (origin at its lower-left corner).
+//
+// Every derived scene follows one pattern: a static `scene()` makes an engine scene holding a
+// new layer from the static `create()`, which runs `init()` and autoreleases the layer, or
+// returns null when the set-up fails.
+class BaseScene : public petal::Layer {
+public:
+    static constexpr int kBackgroundZOrder = 0;
+    static constexpr int kNavMenuZOrder = 15;
+    static constexpr int kIconBannerZOrder = 100;
+    static constexpr const char* kNextButtonPicture = "Common/next_default.png";
+    static constexpr const char* kBackButtonPicture = "Common/back_default.png";
+    static constexpr const char* kAssertTitle = "Assert error";
+    static constexpr const char* kSourcePath = "jni/Classes/BaseScene";
+
+    // Clears the main-menu flag, lets the scene carry the icon banner, starts the music and
+    // turns the back and menu keys on. Touches stay off: each scene turns them on itself.
+    bool init() override;
+
+    // The background at the window's centre (z-order 0); its size becomes W and H. Then the
+    // icon banner, when the scene admits it and house ads hold the banner slot.
+    void setBackground(const char* path);
+    // Previous and next buttons at 0.18 H in one menu on the background (z-order 15); the next
+    // one is shown only if `showNext`, and sways sideways forever, shown or not.
+    void setNavButtons(bool showNext);
+
+    // Must be overridden: report a programming error in a message box and carry on.
+    virtual void nextBtnPressed();
+    virtual void prevBtnPressed();
+
+    // The previous button's action where there is one; otherwise the music pauses and the
+    // director ends, which quits the game.
+    void keyBackClicked() override;
+    void keyMenuClicked() override {}
+
+    petal::Sprite* getBackground() const { return background; }
+    const petal::Size& getBackgroundSize() const { return backgroundSize; }
+    petal::MenuItemImage* getNextButton() const { return nextButton; }
+    petal::MenuItemImage* getBackButton() const { return backButton; }
+
+protected:
+    // A new engine scene holding `layer`; null when the layer is null.
+    static petal::Scene* sceneWith(BaseScene* layer);
+    // The message box of a navigation operation that a scene failed to override.
+    static void reportMissingOverride(const char* function, int line);
+
+    petal::Size backgroundSize;
+    petal::MenuItemImage* nextButton = nullptr;  // owned by the scene graph
+    petal::MenuItemImage* backButton = nullptr;  // owned by the scene graph
+    petal::Sprite* background = nullptr;         // owned by the scene graph
+
+private:
+    void attachIconBanner();
+    void startNextButtonSway();
+};

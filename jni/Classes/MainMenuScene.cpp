@@ -1,0 +1,160 @@
+#include "MainMenuScene.h"
+
+#include "ActionHandler.h"
+#include "GameManager.h"
+#include "HostBridge.h"
+#include "ModeSelectionScene.h"
+#include "RateX.h"
+#include "SoundManager.h"
+#include "Sparkle.h"
+#include "petal/ActionInterval.h"
+#include "petal/Director.h"
+#include "petal/Menu.h"
+#include "petal/MenuItemImage.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+#include "petal/Touch.h"
+#include "petal/Transition.h"
+
+#if __has_include("CharacterLayer.h")
+#include "CharacterLayer.h"
+#endif
+
+namespace {
+
+constexpr float kTransitionSeconds = 0.5f;
+
+float at(double value) {
+    return static_cast<float>(value);
+}
+
+// The girl with her default look; none while the character layer is not part of the library.
+CharacterLayer* newCharacterLayer() {
+#if __has_include("CharacterLayer.h")
+    return CharacterLayer::create();
+#else
+    return nullptr;
+#endif
+}
+
+void clearChosenItems(Player* player) {
+    player->hair = nullptr;
+    player->neclace = nullptr;
+    player->crown = nullptr;
+    player->eyeshade = nullptr;
+    player->lipstick = nullptr;
+    player->blush = nullptr;
+}
+
+}  // namespace
+
+petal::Scene* MainMenuScene::scene() {
+    return sceneWith(create());
+}
+
+MainMenuScene* MainMenuScene::create() {
+    return petal::createAutoreleased<MainMenuScene>();
+}
+
+bool MainMenuScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    GameManager* game = GameManager::sharedGameManager();
+    game->sceneAdmitsBanner = false;
+    game->isMainMenuShowing = true;
+    startNewGame();
+    setBackground(kBackground);
+    setButtons();
+    clearChosenItems(game->player.get());
+    setTouchMode(petal::TouchMode::AllAtOnce);
+    setTouchEnabled(true);
+    return true;
+}
+
+void MainMenuScene::startNewGame() {
+    Player* player = GameManager::sharedGameManager()->player.get();
+    player->currentStage = -1;
+    player->setCharacterLayer(newCharacterLayer());
+    clearChosenItems(player);
+}
+
+void MainMenuScene::setButtons() {
+    const double height = backgroundSize.height;
+    title = petal::Sprite::create(kTitle);
+    title->setPosition(at(0.45 * backgroundSize.width),
+                       at(height - 0.5 * title->getContentSize().width));
+    background->addChild(title);
+
+    addPlayButton();
+    addMoreFunButton();
+    addFeedbackButton();
+    menu = petal::Menu::create(playButton, moreFunButton, feedbackButton, nullptr);
+    menu->setPosition(0, 0);
+    background->addChild(menu, kMenuZOrder);
+    addSparkles();
+}
+
+void MainMenuScene::addPlayButton() {
+    playButton = petal::MenuItemImage::create(kPlayPicture, kPlayPicture, this,
+                                              &MainMenuScene::playButtonCallBack);
+    playButton->setPosition(at(0.75 * backgroundSize.width), at(0.485 * backgroundSize.height));
+    playButton->setScale(0.7f);
+    playButton->runAction(petal::RepeatForever::create(petal::Sequence::create(
+        petal::RotateTo::create(0.5f, 8), petal::RotateTo::create(0.5f, -8), nullptr)));
+}
+
+void MainMenuScene::addMoreFunButton() {
+    moreFunButton = petal::MenuItemImage::create(kMoreFunPicture, kMoreFunPicture, this,
+                                                 &MainMenuScene::moreFunButtonCallBack);
+    moreFunButton->setPosition(at(0.73 * backgroundSize.width), at(0.15 * backgroundSize.height));
+    petal::ScaleBy* grow = petal::ScaleBy::create(0.5f, 1.1f);
+    moreFunButton->runAction(
+        petal::RepeatForever::create(petal::Sequence::create(grow, grow->reverse(), nullptr)));
+}
+
+void MainMenuScene::addFeedbackButton() {
+    feedbackButton = petal::MenuItemImage::create(kFeedbackPicture, kFeedbackPicture, this,
+                                                  &MainMenuScene::feedbackButtonCallBack);
+    feedbackButton->setPosition(at(0.8 * backgroundSize.width), at(0.86 * backgroundSize.height));
+    feedbackButton->setAnchorPoint(petal::Point(0.5f, 0.5f));
+    feedbackButton->runAction(ActionHandler::getRepeatingRotateAction(0.7f, 7));
+}
+
+void MainMenuScene::addSparkles() {
+    const petal::Size play = playButton->getContentSize();
+    Sparkle::addTo(playButton, petal::Point(at(0.6 * play.width), at(0.9 * play.height)), 2);
+    const petal::Size moreFun = moreFunButton->getContentSize();
+    Sparkle::addTo(moreFunButton, petal::Point(at(0.8 * moreFun.width), at(0.6 * moreFun.height)),
+                   1);
+}
+
+void MainMenuScene::touchesBegan(const petal::TouchSet& touches) {
+    if (touches.empty()) {
+        return;
+    }
+    const petal::Point location = background->convertTouchToNodeSpace(touches.front());
+    if (title->boundingBox().containsPoint(location)) {
+        SoundManager::sharedSoundManager()->playButtonClick();
+        playButtonCallBack(title);
+    }
+}
+
+void MainMenuScene::playButtonCallBack(petal::Ref*) {
+    petal::Director::sharedDirector()->replaceScene(
+        petal::TransitionMoveInR::create(kTransitionSeconds, ModeSelectionScene::scene()));
+    SoundManager::sharedSoundManager()->playSceneTransitionSound();
+}
+
+void MainMenuScene::moreFunButtonCallBack(petal::Ref*) {
+    SoundManager::sharedSoundManager()->playButtonClick();
+    HostBridge::openURL(kPublisherPageURL);
+}
+
+void MainMenuScene::feedbackButtonCallBack(petal::Ref*) {
+    if (privacyNotice != nullptr) {
+        privacyNotice->removeFromParentAndCleanup(true);
+        privacyNotice = nullptr;
+    }
+    RateX::rateApp("");
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "BaseScene.h"
+
+namespace petal {
+class Menu;
+class MenuItemImage;
+class Ref;
+}  // namespace petal
+
+// The title screen, and the start of every new game: entering it resets the girl to her default
+// look and clears every chosen item. It shows the title over a background with three animated
+// buttons: play (to mode selection; a touch on the title does the same after a click), more fun
+// (the publisher's page in the market application) and feedback (the host's rating page). It
+// never carries the icon banner. The back key quits (the scene has no previous button).
+class MainMenuScene : public BaseScene {
+public:
+    static constexpr const char* kBackground = "0_MainMenuScene/background.png";
+    static constexpr const char* kTitle = "0_MainMenuScene/tittle.png";
+    static constexpr const char* kPlayPicture = "0_MainMenuScene/play.png";
+    static constexpr const char* kMoreFunPicture = "0_MainMenuScene/more_fun.png";
+    static constexpr const char* kFeedbackPicture = "0_MainMenuScene/feedback.png";
+    static constexpr const char* kPublisherPageURL = "market://search?q=pub:Kiwo Apps";
+    static constexpr int kMenuZOrder = 1;
+
+    static petal::Scene* scene();
+    static MainMenuScene* create();
+
+    bool init() override;
+    // Builds the title, the three buttons in their menu, their animations and sparkles.
+    void setButtons();
+
+    // A touch on the title plays the click and then acts like the play button.
+    void touchesBegan(const petal::TouchSet& touches) override;
+
+    // To a new mode-selection scene (moving in from the right), then the transition sound.
+    void playButtonCallBack(petal::Ref* sender);
+    // The click, then the publisher's page through the host.
+    void moreFunButtonCallBack(petal::Ref* sender);
+    // Closes the privacy notice if one is shown, then asks the host for the rating page.
+    void feedbackButtonCallBack(petal::Ref* sender);
+
+    petal::Sprite* getTitle() const { return title; }
+    petal::MenuItemImage* getPlayButton() const { return playButton; }
+    petal::MenuItemImage* getMoreFunButton() const { return moreFunButton; }
+    petal::MenuItemImage* getFeedbackButton() const { return feedbackButton; }
+
+private:
+    void startNewGame();
+    void addPlayButton();
+    void addMoreFunButton();
+    void addFeedbackButton();
+    void addSparkles();
+
+    // All owned by the scene graph.
+    petal::Sprite* title = nullptr;
+    petal::Menu* menu = nullptr;
+    petal::MenuItemImage* playButton = nullptr;
+    petal::MenuItemImage* moreFunButton = nullptr;
+    petal::MenuItemImage* feedbackButton = nullptr;
+    petal::Node* privacyNotice = nullptr;  // the privacy notice shown, if any
+};

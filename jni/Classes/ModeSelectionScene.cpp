@@ -1,0 +1,201 @@
+#include "ModeSelectionScene.h"
+
+#include "ActionHandler.h"
+#include "GameManager.h"
+#include "MainMenuScene.h"
+#include "SoundManager.h"
+#include "Sparkle.h"
+#include "petal/ActionInstant.h"
+#include "petal/ActionInterval.h"
+#include "petal/Director.h"
+#include "petal/Log.h"
+#include "petal/Menu.h"
+#include "petal/MenuItemImage.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+#include "petal/Transition.h"
+
+#if __has_include("KiwoAdServiceX.h")
+#include "KiwoAdServiceX.h"
+#endif
+#if __has_include("SoapScene.h")
+#include "SoapScene.h"
+#endif
+#if __has_include("MakeupScene.h")
+#include "MakeupScene.h"
+#endif
+#if __has_include("DressupScene.h")
+#include "DressupScene.h"
+#endif
+
+namespace {
+
+constexpr float kTransitionSeconds = 0.5f;
+constexpr float kSlideSeconds = 0.5f;
+
+float at(double value) {
+    return static_cast<float>(value);
+}
+
+// The first scene of each chain; none while that scene is not part of the library.
+petal::Scene* newSoapScene() {
+#if __has_include("SoapScene.h")
+    return SoapScene::scene();
+#else
+    petal::log("ModeSelectionScene: the facial chain is not part of the library yet");
+    return nullptr;
+#endif
+}
+
+petal::Scene* newMakeupScene() {
+#if __has_include("MakeupScene.h")
+    return MakeupScene::scene();
+#else
+    petal::log("ModeSelectionScene: the makeup chain is not part of the library yet");
+    return nullptr;
+#endif
+}
+
+petal::Scene* newDressupScene() {
+#if __has_include("DressupScene.h")
+    return DressupScene::scene();
+#else
+    petal::log("ModeSelectionScene: the dress-up chain is not part of the library yet");
+    return nullptr;
+#endif
+}
+
+}  // namespace
+
+petal::Scene* ModeSelectionScene::scene() {
+    return sceneWith(create());
+}
+
+ModeSelectionScene* ModeSelectionScene::create() {
+    return petal::createAutoreleased<ModeSelectionScene>();
+}
+
+bool ModeSelectionScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    setTouchEnabled(false);
+    setContents();
+    requestInterstitialUnlessFirstVisit();
+    return true;
+}
+
+void ModeSelectionScene::requestInterstitialUnlessFirstVisit() {
+    GameManager* game = GameManager::sharedGameManager();
+    if (game->isFirstModeSelectionEntry) {
+        game->isFirstModeSelectionEntry = false;
+        return;
+    }
+    // The layer has no opacity, so the fade is only a wait.
+    runAction(petal::Sequence::create(
+        petal::FadeTo::create(kInterstitialDelay, 255),
+        petal::CallFunc::create(this, &ModeSelectionScene::AdDelayCallback), nullptr));
+}
+
+void ModeSelectionScene::setContents() {
+    setBackground(kBackground);
+    addButtons();
+}
+
+void ModeSelectionScene::addButtons() {
+    const double width = backgroundSize.width;
+    const double height = backgroundSize.height;
+    facialButton = petal::MenuItemImage::create(kFacialPicture, kFacialPicture, this,
+                                                &ModeSelectionScene::onFacialButtonClicked);
+    makeupButton = petal::MenuItemImage::create(kMakeupPicture, kMakeupPicture, this,
+                                                &ModeSelectionScene::onMakeupButtonClicked);
+    dressupButton = petal::MenuItemImage::create(kDressupPicture, kDressupPicture, this,
+                                                 &ModeSelectionScene::onDressupButtonClicked);
+    facialButton->setPosition(at(1.45 * width), at(0.75 * height));
+    dressupButton->setPosition(at(1.45 * width), at(0.16 * height));
+    makeupButton->setPosition(at(-0.3 * width), at(0.465 * height));
+
+    petal::Menu* menu = petal::Menu::create(facialButton, makeupButton, dressupButton, nullptr);
+    menu->setPosition(0, 0);
+    background->addChild(menu, kMenuZOrder);
+
+    dressupButton->setScale(0.84f);
+    makeupButton->setScale(0.87f);
+    facialButton->setScale(0.87f);
+    for (petal::MenuItemImage* button : {facialButton, makeupButton, dressupButton}) {
+        button->setVisible(false);
+    }
+    dressupButton->runAction(petal::Sequence::create(
+        petal::ScaleTo::create(1, 1.0f),
+        petal::CallFunc::create(this, &ModeSelectionScene::onButtonAddedCallBack), nullptr));
+}
+
+void ModeSelectionScene::onButtonAddedCallBack() {
+    const double width = backgroundSize.width;
+    const double height = backgroundSize.height;
+    for (petal::MenuItemImage* button : {facialButton, makeupButton, dressupButton}) {
+        button->setVisible(true);
+    }
+    facialButton->runAction(
+        petal::MoveTo::create(kSlideSeconds, petal::Point(at(0.45 * width), at(0.75 * height))));
+    makeupButton->runAction(
+        petal::MoveTo::create(kSlideSeconds, petal::Point(at(0.65 * width), at(0.465 * height))));
+    dressupButton->runAction(petal::Sequence::create(
+        petal::MoveTo::create(kSlideSeconds, petal::Point(at(0.45 * width), at(0.16 * height))),
+        petal::CallFunc::create(this, &ModeSelectionScene::onButtonsActionAdded), nullptr));
+}
+
+void ModeSelectionScene::onButtonsActionAdded() {
+    const petal::Point dressup = dressupButton->getPosition();
+    dressupButton->runAction(
+        ActionHandler::getRepeatingToFroAction(dressup.x, at(dressup.x / 1.04), dressup.y));
+    makeupButton->runAction(ActionHandler::getRepeatingScaleAction(0.4f, 0.85f, 0.89f));
+    const petal::Point facial = facialButton->getPosition();
+    facialButton->runAction(
+        ActionHandler::getRepeatingToFroAction(facial.x, at(facial.x / 1.04), facial.y));
+
+    const double width = backgroundSize.width;
+    const double height = backgroundSize.height;
+    Sparkle::addTo(background, petal::Point(at(0.6 * width), at(0.9 * height)), 5);
+    Sparkle::addTo(background, petal::Point(at(0.8 * width), at(0.6 * height)), 6);
+    Sparkle::addTo(background, petal::Point(at(0.6 * width), at(0.3 * height)), 15);
+}
+
+void ModeSelectionScene::AdDelayCallback() {
+#if __has_include("KiwoAdServiceX.h")
+    KiwoAdServiceX::sharedKiwoAdServiceX()->NAS_ShowInterstitial(kInterstitialPlacement);
+#else
+    petal::log("ModeSelectionScene: no ad mediation in the library for \"%s\"",
+               kInterstitialPlacement);
+#endif
+}
+
+void ModeSelectionScene::onFacialButtonClicked(petal::Ref*) {
+    startChain(newSoapScene());
+}
+
+void ModeSelectionScene::onMakeupButtonClicked(petal::Ref*) {
+    startChain(newMakeupScene());
+}
+
+void ModeSelectionScene::onDressupButtonClicked(petal::Ref*) {
+    startChain(newDressupScene());
+}
+
+void ModeSelectionScene::startChain(petal::Scene* first) {
+    if (first == nullptr) {
+        return;
+    }
+    petal::Director::sharedDirector()->replaceScene(
+        petal::TransitionMoveInR::create(kTransitionSeconds, first));
+    SoundManager::sharedSoundManager()->playSceneTransitionSound();
+}
+
+void ModeSelectionScene::backBtnPressed(petal::Ref*) {
+    petal::Director::sharedDirector()->replaceScene(
+        petal::TransitionMoveInL::create(kTransitionSeconds, MainMenuScene::scene()));
+}
+
+void ModeSelectionScene::keyBackClicked() {
+    backBtnPressed(this);
+}
