@@ -4,29 +4,16 @@
 
 #include "DataProvider.h"
 #include "GameCenter.h"
+#include "MainMenuScene.h"
 #include "petal/Director.h"
 #include "petal/Log.h"
-#include "petal/Scene.h"
 #include "petal/Transition.h"
 #include "petal/UserDefault.h"
-
-#if __has_include("MainMenuScene.h")
-#include "MainMenuScene.h"
-#endif
 
 namespace {
 
 const char* const kAfterFirstSessionKey = "isAfterFirstSession";
 const char* const kGameSessionCountKey = "GameSessionCount";
-
-petal::Scene* newMainMenuScene() {
-#if __has_include("MainMenuScene.h")
-    return MainMenuScene::scene();
-#else
-    // Until the title screen is part of the library an empty scene stands in for it.
-    return petal::Scene::create();
-#endif
-}
 
 }  // namespace
 
@@ -111,7 +98,7 @@ void GameManager::gotoMainMenuScene() {
         return;
     }
     petal::Director::sharedDirector()->replaceScene(
-        petal::TransitionFade::create(0.5f, newMainMenuScene(), petal::Color3B(255, 255, 255)));
+        petal::TransitionFade::create(0.5f, MainMenuScene::scene(), petal::Color3B(255, 255, 255)));
 }
 
 void GameManager::initiateKiwoGRPSDK() {

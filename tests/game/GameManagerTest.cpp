@@ -5,6 +5,7 @@
 #include "Hair.h"
 #include "HostBridge.h"
 #include "LogCapture.h"
+#include "MainMenuScene.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/Director.h"
 #include "petal/GLView.h"
@@ -181,8 +182,12 @@ TEST_F(GotoMainMenuTest, FadesThroughWhiteInHalfASecond) {
     for (int frame = 0; frame < 20; ++frame) {
         director->mainLoop(1.0f / 60);
     }
-    EXPECT_EQ(dynamic_cast<petal::TransitionScene*>(director->getRunningScene()), nullptr);
-    EXPECT_NE(director->getRunningScene(), start);
+    petal::Scene* menu = director->getRunningScene();
+    EXPECT_EQ(dynamic_cast<petal::TransitionScene*>(menu), nullptr);
+    ASSERT_NE(menu, start);
+    ASSERT_EQ(menu->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<MainMenuScene*>(menu->getChildren()[0]), nullptr);
+    EXPECT_TRUE(manager()->isMainMenuShowing);
 }
 
 }  // namespace
