@@ -145,21 +145,26 @@ TEST_F(DesktopHostTest, BackgroundPausesTheGameUntilForeground) {
     EXPECT_NEAR(timeOf("c.json") - timeOf("b.json"), 1.0, 1e-4);
 }
 
-// The host loads the library as a host would; the trace keeps the order of what happened, and
-// the launch handler's host calls come between the renderer initialisation and the script.
+// The host loads the library as a host would; the trace keeps the order of what happened: the
+// launch handler's host calls come between the renderer initialisation and the script, then
+// the life cycle, a host call from the title screen's more-fun button, and a host callback.
 TEST_F(DesktopHostTest, TraceShowsEntriesHostCallsAndCallbacksInOrder) {
     const std::vector<std::string> launchHostCalls = {};
-    const HostRun run =
-        runScript(dir, "background\nforeground\ncallback interstitialReady 6 game_start\n",
-                  {"--trace", dir.file("trace.txt"), "--size", "720x1280"});
+    const HostRun run = runScript(dir,
+                                  "background\nforeground\nwait 0.5\ntap 0.73 0.85\nwait 0.1\n"
+                                  "callback interstitialReady 6 game_start\n",
+                                  {"--trace", dir.file("trace.txt"), "--size", "720x1280"});
     ASSERT_EQ(run.status, 0) << run.output;
     const std::vector<std::string> trace = lines(dir.read("trace.txt"));
 
     std::vector<std::string> expected = {"entry JNI_OnLoad", "entry nativeInit 720 1280"};
     expected.insert(expected.end(), launchHostCalls.begin(), launchHostCalls.end());
-    expected.push_back("entry applicationDidEnterBackground");
-    expected.push_back("entry applicationWillEnterForeground");
-    expected.push_back("callback interstitialReady 6, \"game_start\"");
+    expected.insert(expected.end(),
+                    {"entry applicationDidEnterBackground", "entry applicationWillEnterForeground",
+                     "host openURL market://search?q=pub:Kiwo Apps",
+                     "call org/petal/lib/PetalActivity.openURL(Ljava/lang/String;)V "
+                     "\"market://search?q=pub:Kiwo Apps\"",
+                     "callback interstitialReady 6, \"game_start\""});
     std::vector<std::string> seen;
     for (const std::string& line : trace) {
         if (line.rfind("log ", 0) != 0) {
