@@ -34,8 +34,12 @@ def eye_parts(centre, side):
 def eye_cover(centre, side, paint, grow):
     """A shape covering everything eye() draws, grown by `grow` pixels all round."""
     white, lid, wing = eye_parts(centre, side)
+    ex, ey = centre
+    lower = "M%s Q%s %s" % (pts([(ex - side * 40, ey + 60)]), pts([(ex, ey + 74)]),
+                            pts([(ex + side * 46, ey + 54)]))
     line = 'stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"'
     return ('<path d="%s" fill="%s" %s/>' % (white, paint, line % (paint, 3 + 2 * grow))
+            + '<path d="%s" fill="none" %s/>' % (lower, line % (paint, 4 + 2 * grow))
             + '<path d="%s" fill="none" %s/>' % (lid, line % (paint, 10 + 2 * grow))
             + '<path d="%s" fill="%s" %s/>' % (wing, paint, line % (paint, 2 * grow)))
 

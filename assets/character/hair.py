@@ -10,8 +10,8 @@ from lib.girl import CX
 from lib.svg import circle, ellipse, heart_path, linear, path, pts, sparkle
 
 HOLE_LEFT, HOLE_TOP, HOLE_RIGHT, HOLE_BOTTOM = girl.FACE_HOLE
-IN_L, IN_R = HOLE_LEFT - 3, HOLE_RIGHT + 3  # inner edges of the locks beside the face
-FRINGE_Y = HOLE_TOP - 4  # lowest point of a fringe over the hole
+IN_L, IN_R = HOLE_LEFT - 6, HOLE_RIGHT + 6  # inner edges of the locks beside the face
+FRINGE_Y = HOLE_TOP - 6  # lowest point of a fringe over the hole
 
 
 class Style:
@@ -82,46 +82,42 @@ def side_inner_up(style, side):
 
 
 def fringe_right_to_left(style):
-    """The fringe's lower edge from the right temple to the left temple."""
-    right = (IN_R, HOLE_TOP + 24)
-    left = (IN_L, HOLE_TOP + 24)
+    """The fringe's lower edge from (IN_R, FRINGE_Y) to (IN_L, FRINGE_Y), over the forehead."""
     y = FRINGE_Y
     kind = style.fringe
     if kind == "blunt":
-        out = [C((IN_R, y - 4), (IN_R - 10, y), (IN_R - 40, y))]
-        xs = [IN_R - 40 - i * (IN_R - IN_L - 80) / 6.0 for i in range(1, 7)]
-        x0 = IN_R - 40
+        out = ["L" + pts([(IN_R - 30, y)])]
+        xs = [IN_R - 30 - i * (IN_R - IN_L - 60) / 6.0 for i in range(1, 7)]
+        x0 = IN_R - 30
         for x in xs:
             out.append(C((x0 - 18, y - 14), (x + 18, y - 14), (x, y)))
             x0 = x
-        out.append(C((IN_L + 10, y), (IN_L, y - 4), left))
-        return out
+        return out + ["L" + pts([(IN_L, y)])]
     if kind == "curtain":
         return [
-            C((IN_R, y - 14), (CX + 120, y - 22), (CX + 50, girl.HAIRLINE_Y + 10)),
+            C((IN_R - 10, y - 20), (CX + 120, y - 26), (CX + 50, girl.HAIRLINE_Y + 10)),
             C((CX + 24, girl.HAIRLINE_Y + 4), (CX + 8, girl.HAIRLINE_Y), (CX, girl.HAIRLINE_Y + 4)),
             C((CX - 8, girl.HAIRLINE_Y), (CX - 24, girl.HAIRLINE_Y + 4), (CX - 50, girl.HAIRLINE_Y + 10)),
-            C((CX - 120, y - 22), (IN_L, y - 14), left),
+            C((CX - 120, y - 26), (IN_L + 10, y - 20), (IN_L, y)),
         ]
     if kind == "swept":
         return [
-            C((IN_R, y - 2), (IN_R - 20, y), (IN_R - 60, y - 4)),
+            "L" + pts([(IN_R - 60, y - 4)]),
             C((470, y - 8), (400, y - 18), (340, y - 32)),
             C((310, y - 38), (296, y - 40), (288, y - 38)),
             C((272, y - 28), (252, y - 6), (IN_L + 22, y)),
-            C((IN_L + 8, y + 2), (IN_L, y + 6), left),
+            "L" + pts([(IN_L, y)]),
         ]
     if kind == "points":
-        out = [C((IN_R, y - 2), (IN_R - 4, y), (IN_R - 18, y))]
+        out = ["L" + pts([(IN_R - 18, y)])]
         tips = [486, 420, 352, 288, IN_L + 16]
         x0 = IN_R - 18
-        for i, x in enumerate(tips):
+        for x in tips:
             notch = (x0 + x) / 2 + 6
             out.append(C((x0 - 6, y - 24), (notch + 6, y - 36), (notch, y - 38)))
             out.append(C((notch - 6, y - 32), (x + 12, y - 16), (x, y)))
             x0 = x
-        out.append(C((IN_L + 6, y + 2), (IN_L, y + 6), left))
-        return out
+        return out + ["L" + pts([(IN_L, y)])]
     raise ValueError(kind)
 
 
@@ -135,12 +131,11 @@ def front_path(style):
     d += top
     d += r_outer
     d += side_inner_up(style, 1)
+    d.append("L" + pts([(IN_R, FRINGE_Y)]))
     d += fringe_right_to_left(style)
-    inner_left = side_inner_up(style, -1)
-    # walk the left inner edge downwards: reverse of its upward path
+    # walk the left inner edge downwards
     d.append("L" + pts([(IN_L, style.side - 70)]))
     d.append(C((IN_L, style.side - 30), (CX - (196 + style.flare * 0.3), style.side - 4), l_tip))
-    del inner_left
     d.append("Z")
     return " ".join(d)
 
@@ -404,7 +399,7 @@ STYLES = {
     "hair_6": Style(p.HAIR_LILAC, "points", side=620, volume=2, extras=(("buns",),)),
     "hair_7": Style(p.HAIR_CHOCOLATE, "swept", side=640, extras=(("braid", p.LILAC),)),
     "hair_8": Style(p.HAIR_SILVER, "curtain", side=880, back=900, volume=22, flare=30, wave=26,
-                    extras=(("curls",), ("flower", p.SKY, 258, 396))),
+                    extras=(("curls",), ("flower", p.SKY, 256, 380))),
     "hair_9": Style(p.HAIR_MINT, "points", side=620, extras=(("ponytail",), ("bow", p.PINK, CX + 120, 296, 0.9))),
     "hair_10": Style(p.HAIR_GINGER, "swept", side=610, volume=8, flare=22,
                      extras=(("flower", p.PINK, 520, 380),)),

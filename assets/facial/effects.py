@@ -11,7 +11,7 @@ from lib import girl, palette as p
 from lib.girl import CX, sy
 from lib.svg import blur, circle, ellipse, linear, path, pts, radial, sparkle, symmetric
 
-TOWEL_EDGE = 384  # scene y of the towel's lower edge over the middle of the forehead
+TOWEL_EDGE = 376  # scene y of the towel's lower edge over the middle of the forehead
 FOREHEAD_TOP = TOWEL_EDGE + 6
 
 

@@ -175,8 +175,8 @@ def base_hair_path():
     return symmetric((c, t - 10), [
         ((c + 124, t - 10), (c + 214, t + 76), (c + 217, t + 204)),
         ((c + 218, t + 236), (c + 214, t + 262), (c + 206, t + 280)),
-        ((c + 196, t + 250), (c + 186, t + 180), (c + 178, t + 128)),
-        ((c + 170, t + 96), (c + 120, HAIRLINE_Y - 4), (c + 70, HAIRLINE_Y - 6)),
+        ((c + 196, t + 250), (c + 186, t + 180), (c + 182, t + 110)),
+        ((c + 180, t + 80), (c + 130, HAIRLINE_Y - 4), (c + 70, HAIRLINE_Y - 6)),
         ((c + 36, HAIRLINE_Y - 7), (c + 14, HAIRLINE_Y - 2), (c, HAIRLINE_Y + 4)),
     ], CX)
 

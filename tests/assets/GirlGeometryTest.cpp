@@ -1,0 +1,366 @@
+// The girl's pictures fit together the way the scenes place them: the body has the height the
+// facial props were laid out for, every layer lands on the feature it belongs to, the props of
+// the facial scenes fall on her face and head, and every choice of a wardrobe kind swaps a
+// picture of the same canvas.
+//
+// Positions follow the scenes on a 768 × 1024 background (y measured upwards): the character
+// layer at (0.5 W, 0.2 H), the body at (0, 0.22 × its height) in the layer, cosmetics at
+// fractions of the body's size, towel and closed eyes at fractions of the layer's size.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "petal/Image.h"
+
+namespace {
+
+const std::string kImagesDir = VELORA_IMAGES_DIR;
+constexpr double kW = 768;
+constexpr double kH = 1024;
+constexpr double kLayerX = 0.5 * kW;
+constexpr double kLayerY = 0.2 * kH;
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    double centreX = 0;  // where its centre lies on the background
+    double centreY = 0;
+
+    // The pixel under background point (x, y); transparent outside the picture.
+    const std::uint8_t* pixelAt(double x, double y) const {
+        static const std::uint8_t kClear[4] = {0, 0, 0, 0};
+        const int px = static_cast<int>(x - (centreX - width / 2.0));
+        const int py = static_cast<int>((centreY + height / 2.0) - y);
+        if (px < 0 || py < 0 || px >= width || py >= height) {
+            return kClear;
+        }
+        return &rgba[(static_cast<std::size_t>(py) * width + px) * 4];
+    }
+    int alphaAt(double x, double y) const { return pixelAt(x, y)[3]; }
+    // Background x and y of the pixel at column px, row py (from the top).
+    double backgroundX(int px) const { return centreX - width / 2.0 + px + 0.5; }
+    double backgroundY(int py) const { return centreY + height / 2.0 - py - 0.5; }
+};
+
+Picture load(const std::string& path) {
+    Picture picture;
+    std::ifstream in(kImagesDir + "/" + path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    const std::string bytes = buffer.str();
+    auto* image = new petal::Image();
+    if (image->initWithImageData(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                 bytes.size())) {
+        picture.width = image->getWidth();
+        picture.height = image->getHeight();
+        picture.rgba = image->getData();
+    }
+    image->release();
+    EXPECT_GT(picture.width, 0) << path << " is missing or does not decode";
+    return picture;
+}
+
+Picture body() {
+    Picture picture = load("Character/character.png");
+    picture.centreX = kLayerX;
+    picture.centreY = kLayerY + 0.22 * picture.height;
+    return picture;
+}
+
+// A child of the body at (fx w, fy h) of the body's size.
+Picture onBody(const std::string& path, double fx, double fy) {
+    static const Picture kBody = body();
+    Picture picture = load(path);
+    picture.centreX = kBody.centreX - kBody.width / 2.0 + fx * kBody.width;
+    picture.centreY = kBody.centreY - kBody.height / 2.0 + fy * kBody.height;
+    return picture;
+}
+
+// A child of the window-sized character layer at fractions of its size.
+Picture onLayer(const std::string& path, double fx, double fy) {
+    Picture picture = load(path);
+    picture.centreX = kLayerX + fx * kW;
+    picture.centreY = kLayerY + fy * kH;
+    return picture;
+}
+
+Picture onBackground(const std::string& path, double fx, double fy) {
+    Picture picture = load(path);
+    picture.centreX = fx * kW;
+    picture.centreY = fy * kH;
+    return picture;
+}
+
+struct Point {
+    double x;
+    double y;
+};
+
+// Where the facial scenes put the blemishes, and the eye centres under the cucumber slices.
+const Point kForeheadPimple{0.5 * kW, 0.6 * kH};
+const Point kCheekPimples[] = {{0.35 * kW, 0.35 * kH}, {0.65 * kW, 0.35 * kH}};
+const Point kChinPimple{0.5 * kW, 0.22 * kH};
+const Point kEyeCentres[] = {{0.38 * kW, 0.435 * kH}, {0.635 * kW, 0.435 * kH}};
+
+bool isSkin(const std::uint8_t* p) {
+    return p[3] == 255 && p[0] > 200 && p[1] > 150 && p[2] > 120 && p[0] > p[1] && p[1] > p[2];
+}
+
+std::string at(const Point& point) {
+    return "(" + std::to_string(static_cast<int>(point.x)) + ", " +
+           std::to_string(static_cast<int>(point.y)) + ")";
+}
+
+TEST(GirlGeometryTest, BodyHasTheHeightTheFacialPropsWereLaidOutFor) {
+    const Picture girl = body();
+    EXPECT_NEAR(girl.height, 708, 3);
+    EXPECT_NEAR(girl.width, 560, 10);
+    EXPECT_NEAR(girl.centreY - girl.height / 2.0, 7, 3);
+    EXPECT_NEAR(girl.centreY + girl.height / 2.0, 715, 3);
+}
+
+TEST(GirlGeometryTest, BlemishesLieOnBareSkinOfTheFace) {
+    const Picture girl = body();
+    std::vector<Point> spots = {kForeheadPimple, kChinPimple};
+    spots.insert(spots.end(), std::begin(kCheekPimples), std::end(kCheekPimples));
+    for (const Point& spot : spots) {
+        EXPECT_TRUE(isSkin(girl.pixelAt(spot.x, spot.y)))
+            << "no skin under the pimple at " << at(spot);
+    }
+}
+
+TEST(GirlGeometryTest, EyesLookOutFromUnderTheCucumberSlices) {
+    const Picture eyes = onBody("Character/eyes_default.png", 0.505, 0.62);
+    for (const Point& centre : kEyeCentres) {
+        const std::uint8_t* pupil = eyes.pixelAt(centre.x, centre.y);
+        EXPECT_EQ(pupil[3], 255) << "no eye at " << at(centre);
+        EXPECT_LT(pupil[0] + pupil[1] + pupil[2], 300) << "no dark pupil at " << at(centre);
+    }
+    EXPECT_EQ(eyes.alphaAt(0.5 * kW, 0.435 * kH), 0) << "the eyes run together";
+}
+
+TEST(GirlGeometryTest, EachCosmeticLandsOnItsFeature) {
+    struct Case {
+        const char* path;
+        double fx, fy;             // place on the body
+        std::vector<Point> on;     // must be coloured here
+        std::vector<Point> clear;  // and leave these free
+    };
+    const Case cases[] = {
+        {"Character/lipstick_1.png", 0.51, 0.4, {{386, 292}}, {{386, 340}, {300, 290}}},
+        {"Character/blush_1.png", 0.5, 0.45, {{270, 325}, {500, 325}}, {{386, 325}}},
+        {"Character/eyeshade_1.png",
+         0.5,
+         0.647,
+         {{292, 512}, {488, 512}},
+         {{390, 500}, {386, 420}}},
+    };
+    for (const Case& c : cases) {
+        const Picture picture = onBody(c.path, c.fx, c.fy);
+        for (const Point& point : c.on) {
+            EXPECT_GT(picture.alphaAt(point.x, point.y), 100) << c.path << " misses " << at(point);
+        }
+        for (const Point& point : c.clear) {
+            EXPECT_EQ(picture.alphaAt(point.x, point.y), 0) << c.path << " covers " << at(point);
+        }
+    }
+}
+
+std::vector<std::string> kindPictures(const std::string& format, const std::string& prefix,
+                                      const std::vector<int>& numbers) {
+    std::vector<std::string> paths;
+    for (int number : numbers) {
+        std::string path = format;
+        path.replace(path.find("%s"), 2, prefix + std::to_string(number));
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+const std::vector<int> kOneToTen = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+const std::vector<int> kHairNumbers = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+
+std::vector<std::string> hairPictures() {
+    std::vector<std::string> paths = {"Character/hair_default.png"};
+    for (const std::string& path :
+         kindPictures("4_DressupMode/Dressup/Hair/%s.png", "hair_", kHairNumbers)) {
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+TEST(GirlGeometryTest, EveryPictureOfAKindSharesTheCanvasOfItsDefaultLayer) {
+    struct Kind {
+        const char* defaultPath;
+        const char* format;
+        const char* prefix;
+        std::vector<int> numbers;
+    };
+    const Kind kinds[] = {
+        {"Character/hair_default.png", "4_DressupMode/Dressup/Hair/%s.png", "hair_", kHairNumbers},
+        {"Character/crown_1.png", "4_DressupMode/Dressup/Crown/%s.png", "crown_", kOneToTen},
+        {"Character/neclace_1.png", "4_DressupMode/Dressup/Neclace/%s.png", "neclace_", kOneToTen},
+        {"Character/eyeshade_1.png", "3_MakeupMode/Makeup/Eyeshades/%s.png", "eyeshade_",
+         kOneToTen},
+        {"Character/blush_1.png", "3_MakeupMode/Makeup/Blushon/%s.png", "blush_", kOneToTen},
+        {"Character/lipstick_1.png", "3_MakeupMode/Makeup/Lipstick/%s.png", "lipstick_", kOneToTen},
+    };
+    for (const Kind& kind : kinds) {
+        const Picture reference = load(kind.defaultPath);
+        for (const std::string& path : kindPictures(kind.format, kind.prefix, kind.numbers)) {
+            const Picture picture = load(path);
+            EXPECT_EQ(picture.width, reference.width) << path << " vs " << kind.defaultPath;
+            EXPECT_EQ(picture.height, reference.height) << path << " vs " << kind.defaultPath;
+        }
+    }
+}
+
+TEST(GirlGeometryTest, EveryHairStyleFramesTheFaceAndHidesTheBaseHair) {
+    // Points of the body's tied-back base hair: the crown of the head and both temples.
+    const Point baseHair[] = {{386, 690}, {300, 680}, {472, 680}, {188, 560},
+                              {584, 560}, {186, 520}, {586, 520}};
+    const Picture girl = body();
+    for (const Point& point : baseHair) {
+        const std::uint8_t* p = girl.pixelAt(point.x, point.y);
+        ASSERT_EQ(p[3], 255) << "no base hair at " << at(point);
+        ASSERT_FALSE(isSkin(p)) << "skin instead of base hair at " << at(point);
+    }
+    for (const std::string& path : hairPictures()) {
+        const Picture hair = onBody(path, 0.52, 0.67);
+        for (const Point& point : baseHair) {
+            EXPECT_EQ(hair.alphaAt(point.x, point.y), 255)
+                << path << " shows the base hair at " << at(point);
+        }
+        int covered = 0;
+        for (int y = 215; y <= 610; ++y) {
+            for (int x = 215; x <= 555; ++x) {
+                covered += hair.alphaAt(x + 0.5, y + 0.5) > 0;
+            }
+        }
+        EXPECT_EQ(covered, 0) << path << " covers " << covered << " pixels of the face";
+    }
+}
+
+TEST(GirlGeometryTest, EveryNecklaceHangsBelowTheChinInTheLowerHalfOfItsCanvas) {
+    std::vector<std::string> paths = {"Character/neclace_1.png"};
+    for (const std::string& path :
+         kindPictures("4_DressupMode/Dressup/Neclace/%s.png", "neclace_", kOneToTen)) {
+        paths.push_back(path);
+    }
+    for (const std::string& path : paths) {
+        const Picture necklace = onBody(path, 0.5, 0.28);
+        double highest = -1;
+        for (int py = 0; py < necklace.height && highest < 0; ++py) {
+            for (int px = 0; px < necklace.width; ++px) {
+                if (necklace.rgba[(static_cast<std::size_t>(py) * necklace.width + px) * 4 + 3]) {
+                    highest = necklace.backgroundY(py);
+                    EXPECT_GE(py, necklace.height / 2) << path << " reaches into its upper half";
+                    break;
+                }
+            }
+        }
+        EXPECT_GT(highest, 0) << path << " is empty";
+        EXPECT_LT(highest, 200) << path << " reaches up over the chin";
+    }
+}
+
+TEST(GirlGeometryTest, EveryCrownHasTheRectangleOfTheDefaultCrownAndSitsOnTheHead) {
+    const Picture reference = load("Character/crown_1.png");
+    std::vector<std::string> paths = {"Character/crown_1.png"};
+    for (const std::string& path :
+         kindPictures("4_DressupMode/Dressup/Crown/%s.png", "crown_", kOneToTen)) {
+        paths.push_back(path);
+    }
+    for (const std::string& path : paths) {
+        Picture crown = load(path);
+        EXPECT_EQ(crown.width, reference.width) << path;
+        EXPECT_EQ(crown.height, reference.height) << path;
+        crown.centreX = 0.485 * kW;
+        crown.centreY = 0.7 * kH;
+        double lowest = kH;
+        for (int py = 0; py < crown.height; ++py) {
+            for (int px = 0; px < crown.width; ++px) {
+                if (crown.rgba[(static_cast<std::size_t>(py) * crown.width + px) * 4 + 3] > 128) {
+                    lowest = std::min(lowest, crown.backgroundY(py));
+                }
+            }
+        }
+        EXPECT_GT(lowest, 615) << path << " slips down over the forehead";
+        EXPECT_LT(lowest, 708) << path << " floats above the head";
+    }
+}
+
+TEST(GirlGeometryTest, TowelWrapsTheHeadAndLeavesTheForeheadPimpleFree) {
+    const Picture towel = onLayer("2_FacialMode/1_SoapScene/towel.png", 0.015, 0.45);
+    EXPECT_EQ(towel.alphaAt(386, 700), 255);
+    EXPECT_EQ(towel.alphaAt(250, 660), 255);
+    EXPECT_EQ(towel.alphaAt(520, 660), 255);
+    for (double dy : {-20.0, 0.0, 20.0}) {
+        EXPECT_EQ(towel.alphaAt(kForeheadPimple.x, kForeheadPimple.y + dy), 0)
+            << "the towel covers the forehead pimple";
+    }
+}
+
+TEST(GirlGeometryTest, ClosedEyesCoverTheOpenEyesCompletely) {
+    const Picture open = onBody("Character/eyes_default.png", 0.505, 0.62);
+    const Picture closed = onLayer("2_FacialMode/4_MaskScene/Close-eyes.png", 0.01, 0.263);
+    int uncovered = 0;
+    for (int py = 0; py < open.height; ++py) {
+        for (int px = 0; px < open.width; ++px) {
+            if (open.rgba[(static_cast<std::size_t>(py) * open.width + px) * 4 + 3] &&
+                closed.alphaAt(open.backgroundX(px), open.backgroundY(py)) < 255) {
+                ++uncovered;
+            }
+        }
+    }
+    EXPECT_EQ(uncovered, 0) << "pixels of the open eyes show through the closed ones";
+}
+
+TEST(GirlGeometryTest, FoamWaterMaskAndSteamLieOverTheFace) {
+    struct Case {
+        const char* path;
+        double fx, fy;
+        int minimumAlpha;
+        std::vector<Point> on;
+    };
+    const std::vector<Point> face = {kForeheadPimple, kCheekPimples[0], kCheekPimples[1],
+                                     kChinPimple};
+    const Case cases[] = {
+        {"2_FacialMode/1_SoapScene/white-foam.png", 0.5, 0.435, 200, face},
+        {"2_FacialMode/1_SoapScene/water.png", 0.5, 0.45, 40, face},
+        {"2_FacialMode/4_MaskScene/face-mask.png", 0.5, 0.455, 255, face},
+        {"2_FacialMode/2_SteamScene/steam.png",
+         0.48,
+         0.42,
+         150,
+         {kEyeCentres[0], kEyeCentres[1], kCheekPimples[0], kCheekPimples[1]}},
+    };
+    for (const Case& c : cases) {
+        const Picture picture = onBackground(c.path, c.fx, c.fy);
+        for (const Point& point : c.on) {
+            EXPECT_GE(picture.alphaAt(point.x, point.y), c.minimumAlpha)
+                << c.path << " leaves " << at(point) << " bare";
+        }
+    }
+    const Picture mask = onBackground("2_FacialMode/4_MaskScene/face-mask.png", 0.5, 0.455);
+    for (const Point& eye : kEyeCentres) {
+        EXPECT_EQ(mask.alphaAt(eye.x, eye.y), 0)
+            << "the mask has no hole for the eye at " << at(eye);
+    }
+}
+
+TEST(GirlGeometryTest, SteamerLightsAreTheSameSize) {
+    const Picture green = load("2_FacialMode/2_SteamScene/green-lite.png");
+    const Picture red = load("2_FacialMode/2_SteamScene/Red-lite.png");
+    EXPECT_EQ(green.width, red.width);
+    EXPECT_EQ(green.height, red.height);
+}
+
+}  // namespace
