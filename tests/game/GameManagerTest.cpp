@@ -84,6 +84,7 @@ TEST_F(GameManagerTest, DesignHelpersScaleByTheWindow) {
 }
 
 TEST_F(GameManagerTest, CrossPromoResponseWithoutGamesOnlyLogs) {
+    manager();
     LogCapture log;
     manager()->onCrossPromoResponse(nullptr, false);
     manager()->onCrossPromoResponse(nullptr, true);
