@@ -119,9 +119,13 @@ TEST_F(ActionManagerTest, DestroyedNodesDropTheirActions) {
 
 TEST_F(ActionManagerTest, FinishedActionsAreReleasedAndDuplicatesIgnored) {
     RefPtr<MoveBy> move(MoveBy::create(1, Point(10, 0)));
+    Node* other = Node::create();
+    scene->addChild(other);
     node->runAction(move);
     node->runAction(move);
+    other->runAction(move);
     EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    EXPECT_EQ(other->numberOfRunningActions(), 0u);
     test::frame(1);
     EXPECT_FLOAT_EQ(node->getPositionX(), 10);
     EXPECT_EQ(move->referenceCount(), 1u);

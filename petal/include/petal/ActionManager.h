@@ -28,8 +28,8 @@ public:
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
-    // Starts `action` on `target`. Null arguments, or an action already running on the target,
-    // are ignored.
+    // Starts `action` on `target`. Null arguments, or an action that is already running (on
+    // this or another target), are ignored.
     void addAction(Action* action, Node* target, bool paused);
 
     void removeAllActions();
@@ -61,6 +61,7 @@ private:
     };
 
     TargetActions* find(const Node* target) const;
+    bool isRunning(const Action* action) const;
     void stepTarget(TargetActions& actions, float dt);
     void stepEntry(TargetActions& actions, std::size_t index, float dt);
     void removeEntry(TargetActions& actions, std::size_t index);

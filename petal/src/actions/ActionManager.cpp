@@ -21,7 +21,7 @@ ActionManager::TargetActions* ActionManager::find(const Node* target) const {
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    if (!action || !target)
+    if (!action || !target || isRunning(action))
         return;
     TargetActions* actions = find(target);
     if (!actions) {
@@ -30,15 +30,23 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         actions = targets_.back().get();
         byTarget_[target] = actions;
     }
-    for (const Entry& entry : actions->entries) {
-        if (entry.action == action) {
-            log("ActionManager: the action is already running on this node");
-            return;
-        }
-    }
     action->retain();
     actions->entries.push_back(Entry{action, updating_ ? updateSerial_ : 0u});
     action->startWithTarget(target);
+}
+
+// A running action knows its target; it can be in that target's list only.
+bool ActionManager::isRunning(const Action* action) const {
+    const TargetActions* actions = find(action->getTarget());
+    if (!actions)
+        return false;
+    for (const Entry& entry : actions->entries) {
+        if (entry.action == action) {
+            log("ActionManager: the action is already running");
+            return true;
+        }
+    }
+    return false;
 }
 
 void ActionManager::removeAllActions() {
