@@ -204,21 +204,8 @@ void DesktopHost::frame(float dt) {
 bool DesktopHost::handleWindowEvent(const void* raw) {
     const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
     if (event.type == SDL_WINDOWEVENT) {
-        switch (event.window.event) {
-            case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN:
-                if (!options_.headless) {
-                    lifeCycle_.enterBackground();
-                }
-                break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_SHOWN:
-                if (!options_.headless) {
-                    lifeCycle_.enterForeground();
-                }
-                break;
-            default:
-                break;
+        if (!options_.headless) {
+            lifeCycle_.windowEvent(event.window.event);
         }
         return false;
     }

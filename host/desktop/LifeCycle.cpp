@@ -1,5 +1,7 @@
 #include "LifeCycle.h"
 
+#include <SDL.h>
+
 #include "petal/Application.h"
 
 void LifeCycle::enterBackground() {
@@ -20,4 +22,19 @@ void LifeCycle::enterForeground() {
     inBackground_ = false;
     report_("applicationWillEnterForeground");
     application->applicationWillEnterForeground();
+}
+
+void LifeCycle::windowEvent(int event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            enterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            enterForeground();
+            break;
+        default:
+            break;
+    }
 }

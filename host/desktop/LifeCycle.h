@@ -14,6 +14,8 @@ public:
 
     void enterBackground();
     void enterForeground();
+    // An SDL window event (SDL_WINDOWEVENT_*): minimised or hidden, restored or shown.
+    void windowEvent(int event);
     bool isInBackground() const { return inBackground_; }
 
 private:
