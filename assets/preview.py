@@ -205,7 +205,8 @@ def montage(files, out, columns, width, height, labels):
                "-background", "#D9CCE0"]
     for file, label in zip(files, labels):
         command += ["-label", label, file]
-    command += ["-tile", "%dx" % columns, "-geometry", "%dx%d+6+6" % (width, height), out]
+    command += ["-tile", "%dx" % columns, "-geometry", "%dx%d+6+6" % (width, height), "-depth", "8", "-strip",
+                out]
     subprocess.run(command, check=True)
 
 
@@ -223,7 +224,7 @@ def contact_sheets():
                    "-background", "#C9B8D3", "-fill", "#3A2230"]
         for name in pictures:
             command += ["-label", name, os.path.join(folder, name)]
-        command += ["-tile", "6x", "-geometry", "170x170+8+8", "-strip", out]
+        command += ["-tile", "6x", "-geometry", "170x170>+8+8", "-depth", "8", "-strip", out]
         subprocess.run(command, check=True)
         made.append(out)
     return made

@@ -220,5 +220,5 @@ def crown(key):
 
 def thumbnail(key):
     defs, body = crown(key)
-    view = (CX - 150, BAND_Y - 200, 300, 300)
+    view = (CX - 150, BAND_Y - 226, 300, 300)
     return document(300, 300, body, view, defs)

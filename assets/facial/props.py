@@ -203,13 +203,16 @@ def pimple(size, seed):
 
 
 def stray_hair():
-    """Two curly hairs growing out of the brow."""
-    body = (path("M20 44 C18 32 26 26 22 16 C19 9 24 4 30 6", "none",
-                 'stroke="%s" stroke-width="3.5"' % "#5A3A2E", outline=False)
-            + path("M17 44 C13 36 8 30 10 22 C11 16 7 12 3 13", "none", 'stroke="%s" stroke-width="3"' % "#5A3A2E",
+    """A little tuft of stray hairs curling up out of the brow."""
+    colour = "#5A3A2E"
+    body = (path("M18 46 C17 34 22 28 20 20 C18 12 22 6 28 7", "none",
+                 'stroke="%s" stroke-width="3.2"' % colour, outline=False)
+            + path("M16 46 C12 38 6 34 7 26 C8 20 5 16 2 17", "none", 'stroke="%s" stroke-width="2.8"' % colour,
                    outline=False)
-            + circle(19, 44, 2.5, "#5A3A2E"))
-    return document(34, 48, body)
+            + path("M20 46 C24 40 30 38 30 30 C30 24 34 22 36 24", "none",
+                   'stroke="%s" stroke-width="2.6"' % colour, outline=False)
+            + ellipse(18, 45, 4, 2.5, colour))
+    return document(38, 50, body)
 
 
 TOOL = 200  # tools of the acne scene are drawn on a 200 × 200 canvas with their tip at lower left
