@@ -72,12 +72,29 @@ def side_outer(style, side):
 
 
 def side_inner_up(style, side):
-    """From a lock's tip up its inner edge to the temple, beside the face."""
+    """From a lock's tip up its inner edge to the corner of the fringe, bowing out round the cheek."""
     inner = IN_R if side > 0 else IN_L
     tip_y = style.side
+    low = tip_y - 70
+    span = low - FRINGE_Y
     return [
-        C((CX + side * (196 + style.flare * 0.3), tip_y - 4), (inner, tip_y - 30), (inner, tip_y - 70)),
-        "L" + pts([(inner, HOLE_TOP + 24)]),
+        C((CX + side * (196 + style.flare * 0.3), tip_y - 4), (inner + side * 2, tip_y - 30),
+          (inner + side * 2, low)),
+        C((inner + side * 26, low - 0.45 * span), (inner + side * 10, FRINGE_Y + 0.2 * span), (inner, FRINGE_Y)),
+    ]
+
+
+def side_inner_down(style, side):
+    """The same edge walked from the fringe down to the tip."""
+    inner = IN_R if side > 0 else IN_L
+    tip_y = style.side
+    low = tip_y - 70
+    span = low - FRINGE_Y
+    tip = (CX + side * (214 + style.flare * 0.6), tip_y)
+    return [
+        C((inner + side * 10, FRINGE_Y + 0.2 * span), (inner + side * 26, low - 0.45 * span),
+          (inner + side * 2, low)),
+        C((inner + side * 2, tip_y - 30), (CX + side * (196 + style.flare * 0.3), tip_y - 4), tip),
     ]
 
 
@@ -131,11 +148,8 @@ def front_path(style):
     d += top
     d += r_outer
     d += side_inner_up(style, 1)
-    d.append("L" + pts([(IN_R, FRINGE_Y)]))
     d += fringe_right_to_left(style)
-    # walk the left inner edge downwards
-    d.append("L" + pts([(IN_L, style.side - 70)]))
-    d.append(C((IN_L, style.side - 30), (CX - (196 + style.flare * 0.3), style.side - 4), l_tip))
+    d += side_inner_down(style, -1)
     d.append("Z")
     return " ".join(d)
 
