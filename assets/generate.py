@@ -212,9 +212,9 @@ def build_scripts():
 
 
 def load(group, script):
-    spec = importlib.util.spec_from_file_location("velora_art_" + group, script)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("velora_art_" + group, script)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
