@@ -1,12 +1,8 @@
 #include "Player.h"
 
-#if __has_include("CharacterLayer.h")
 #include "CharacterLayer.h"
 
 namespace {
-CharacterLayer* newCharacterLayer() {
-    return CharacterLayer::create();
-}
 void retainLayer(CharacterLayer* layer) {
     if (layer != nullptr) {
         layer->retain();
@@ -18,16 +14,6 @@ void releaseLayer(CharacterLayer* layer) {
     }
 }
 }  // namespace
-#else
-// Until the layered girl is part of the library the player has no picture.
-namespace {
-CharacterLayer* newCharacterLayer() {
-    return nullptr;
-}
-void retainLayer(CharacterLayer*) {}
-void releaseLayer(CharacterLayer*) {}
-}  // namespace
-#endif
 
 Player* Player::create() {
     return petal::createAutoreleased<Player>();
@@ -41,7 +27,7 @@ bool Player::init() {
     if (!BaseItem::init()) {
         return false;
     }
-    setCharacterLayer(newCharacterLayer());
+    setCharacterLayer(CharacterLayer::create());
     return true;
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "petal/Layer.h"
+#include "petal/Sprite.h"
+
+class BaseItem;
+
+// The girl as a stack of sprites: the body with her face, and on it (bottom to top) blush, eye
+// shade, lipstick, eyes, hair and necklace. A fresh layer shows body, eyes and the default
+// lipstick only. The replace operations swap one cosmetic layer for the picture of the item the
+// game manager's player has chosen; with nothing chosen they leave it alone, except the hair,
+// which then shows its default style. Newly chosen blush and eye shade slide up into place in the
+// makeup stage (1), a newly chosen necklace in the dress-up stage (2); everything else is placed
+// at once. The layer keeps no record of what it shows. Rendering thread only.
+class CharacterLayer : public petal::Layer {
+public:
+    static CharacterLayer* create();
+    // The same as create().
+    static CharacterLayer* node();
+
+    bool init() override;
+
+    // Builds the default look; run once by init().
+    void addDefaultCharacterValues();
+    void replaceHairSprite();
+    void replaceNeclaceSprite();
+    void replaceBlushesSprite();
+    void replaceEyeShadesSprite();
+    void replaceLipstickSprite();
+    // Necklace, blush, eye shade, lipstick, then hair.
+    void updateCharacterLayer();
+
+    // The sprites currently on the body (owned by the scene graph).
+    petal::Sprite* characterSprite = nullptr;
+    petal::Sprite* hairSprite = nullptr;
+    petal::Sprite* neclaceSprite = nullptr;
+    petal::Sprite* eyeshadeSprite = nullptr;
+    petal::Sprite* lipstickSprite = nullptr;
+    petal::Sprite* blushSprite = nullptr;
+
+private:
+    // A point at fractions of the body's content size.
+    petal::Point onBody(double x, double y) const;
+    petal::Sprite* addToBody(const char* path, const petal::Point& position, int zOrder,
+                             bool visible);
+    // Takes `current` off the body and puts the chosen item's picture there at `position`.
+    petal::Sprite* swapIn(petal::Sprite*& current, BaseItem* chosen, int zOrder,
+                          const petal::Point& position);
+    // Slides `sprite` to `place` in 0.5 s when the player is in `slideStage`, else puts it there.
+    void moveIntoPlace(petal::Sprite* sprite, const petal::Point& place, int slideStage);
+};

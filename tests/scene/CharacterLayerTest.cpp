@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "CharacterLayer.h"
+#include "GameManager.h"
+#include "OffscreenTest.h"
+#include "petal/RefPtr.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+
+using petal::Point;
+using petal::Sprite;
+
+namespace {
+
+GameManager* game() {
+    return GameManager::sharedGameManager();
+}
+
+Player* player() {
+    return game()->player;
+}
+
+BaseItem* catalogueItem(petal::Array* list, std::size_t index) {
+    return static_cast<BaseItem*>(list->objectAtIndex(index));
+}
+
+void forgetChoices() {
+    Player* p = player();
+    p->hair = nullptr;
+    p->neclace = nullptr;
+    p->crown = nullptr;
+    p->eyeshade = nullptr;
+    p->lipstick = nullptr;
+    p->blush = nullptr;
+    p->currentStage = 0;
+}
+
+std::string inGamePicture(BaseItem* item) {
+    return item->getInGameImageName()->getCString();
+}
+
+// One cosmetic layer of the girl: how it is chosen and replaced, and where it ends up.
+struct Kind {
+    const char* name;
+    void (CharacterLayer::*replace)();
+    Sprite* CharacterLayer::*sprite;
+    std::function<petal::Array*()> catalogue;
+    std::function<void(Player*, BaseItem*)> choose;
+    int zOrder;
+    Point place;     // fractions of the body's size
+    int slideStage;  // 0: never slides
+};
+
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> all = {
+        {"necklace", &CharacterLayer::replaceNeclaceSprite, &CharacterLayer::neclaceSprite,
+         [] { return game()->neclaceItems.get(); },
+         [](Player* p, BaseItem* item) { p->neclace = static_cast<Neclace*>(item); }, 7,
+         Point(0.5f, 0.28f), 2},
+        {"blush", &CharacterLayer::replaceBlushesSprite, &CharacterLayer::blushSprite,
+         [] { return game()->blushItems.get(); },
+         [](Player* p, BaseItem* item) { p->blush = static_cast<Blush*>(item); }, 2,
+         Point(0.5f, 0.45f), 1},
+        {"eye shade", &CharacterLayer::replaceEyeShadesSprite, &CharacterLayer::eyeshadeSprite,
+         [] { return game()->eyeshadeItems.get(); },
+         [](Player* p, BaseItem* item) { p->eyeshade = static_cast<Eyeshade*>(item); }, 3,
+         Point(0.5f, 0.647f), 1},
+        {"lipstick", &CharacterLayer::replaceLipstickSprite, &CharacterLayer::lipstickSprite,
+         [] { return game()->lipstickItems.get(); },
+         [](Player* p, BaseItem* item) { p->lipstick = static_cast<Lipstick*>(item); }, 4,
+         Point(0.51f, 0.4f), 0},
+        {"hair", &CharacterLayer::replaceHairSprite, &CharacterLayer::hairSprite,
+         [] { return game()->hairItems.get(); },
+         [](Player* p, BaseItem* item) { p->hair = static_cast<Hair*>(item); }, 6,
+         Point(0.52f, 0.67f), 0},
+    };
+    return all;
+}
+
+class CharacterLayerTest : public petal::test::OffscreenTest {
+protected:
+    void SetUp() override {
+        petal::test::OffscreenTest::SetUp();
+        forgetChoices();
+        petal::Scene* scene = petal::Scene::create();
+        layer = CharacterLayer::create();
+        scene->addChild(layer);
+        petal::test::run(scene);
+    }
+    void TearDown() override {
+        forgetChoices();
+        petal::test::OffscreenTest::TearDown();
+    }
+
+    Point onBody(double x, double y) const {
+        const petal::Size& body = layer->characterSprite->getContentSize();
+        return Point(static_cast<float>(x * body.width), static_cast<float>(y * body.height));
+    }
+    Point onBody(const Point& fraction) const { return onBody(fraction.x, fraction.y); }
+
+    CharacterLayer* layer = nullptr;
+};
+
+void expectPoint(const Point& actual, const Point& expected, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
+}
+
+TEST_F(CharacterLayerTest, FreshLayerShowsBodyEyesAndTheDefaultLipstickOnly) {
+    EXPECT_EQ(layer->getContentSize(), petal::Size(768, 1024));
+    Sprite* body = layer->characterSprite;
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->getFileName(), "Character/character.png");
+    EXPECT_EQ(body->getParent(), layer);
+    EXPECT_EQ(body->getZOrder(), 1);
+    EXPECT_EQ(body->getContentSize(), petal::Size(560, 708));
+    expectPoint(body->getPosition(), Point(0, 0.22f * 708), "body");
+
+    Sprite* eyes = petal::test::findSprite("Character/eyes_default.png", layer);
+    struct Case {
+        const char* picture;
+        Sprite* sprite;
+        int zOrder;
+        Point place;
+        bool visible;
+    } cases[] = {
+        {"Character/blush_1.png", layer->blushSprite, 2, Point(0.5f, 0.45f), false},
+        {"Character/eyeshade_1.png", layer->eyeshadeSprite, 3, Point(0.5f, 0.647f), false},
+        {"Character/lipstick_1.png", layer->lipstickSprite, 4, Point(0.51f, 0.4f), true},
+        {"Character/eyes_default.png", eyes, 5, Point(0.505f, 0.62f), true},
+        {"Character/hair_default.png", layer->hairSprite, 6, Point(0.52f, 0.67f), false},
+        {"Character/neclace_1.png", layer->neclaceSprite, 7, Point(0.5f, 0.28f), false},
+    };
+    // The body's children in drawing order: exactly these, bottom to top.
+    ASSERT_EQ(body->getChildrenCount(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        ASSERT_NE(c.sprite, nullptr) << c.picture;
+        EXPECT_EQ(body->getChildren()[i], c.sprite) << c.picture;
+        EXPECT_EQ(c.sprite->getFileName(), c.picture);
+        EXPECT_EQ(c.sprite->getZOrder(), c.zOrder) << c.picture;
+        EXPECT_EQ(c.sprite->isVisible(), c.visible) << c.picture;
+        expectPoint(c.sprite->getPosition(), onBody(c.place), c.picture);
+    }
+}
+
+// A newly chosen item starts low on the body and slides up in 0.5 s in its kind's stage (blush
+// and eye shade while making up, the necklace while dressing up); otherwise it is put in place.
+TEST_F(CharacterLayerTest, ChosenItemsSlideInOnlyInTheirStage) {
+    for (int stage : {1, 2, -1}) {
+        for (const Kind& kind : kinds()) {
+            const std::string what = std::string(kind.name) + " in stage " + std::to_string(stage);
+            forgetChoices();
+            player()->currentStage = stage;
+            BaseItem* item = catalogueItem(kind.catalogue(), 4);
+            kind.choose(player(), item);
+            const petal::RefPtr<Sprite> before = layer->*kind.sprite;  // kept to look at
+
+            (layer->*kind.replace)();
+            Sprite* after = layer->*kind.sprite;
+            ASSERT_NE(after, before.get()) << what;
+            EXPECT_EQ(before->getParent(), nullptr) << what;
+            EXPECT_EQ(after->getParent(), layer->characterSprite) << what;
+            EXPECT_EQ(after->getFileName(), inGamePicture(item)) << what;
+            EXPECT_EQ(after->getZOrder(), kind.zOrder) << what;
+            EXPECT_TRUE(after->isVisible()) << what;
+
+            if (stage == kind.slideStage) {
+                expectPoint(after->getPosition(), onBody(kind.place.x, 0.1), what);
+                petal::test::advance(0.25);
+                EXPECT_GT(after->getPositionY(), onBody(0, 0.1).y) << what;
+                EXPECT_LT(after->getPositionY(), onBody(kind.place).y) << what;
+                petal::test::advance(0.25);
+            } else {
+                EXPECT_EQ(after->numberOfRunningActions(), 0u) << what;
+            }
+            expectPoint(after->getPosition(), onBody(kind.place), what);
+        }
+    }
+}
+
+TEST_F(CharacterLayerTest, RepeatedChoicesKeepOneSpritePerLayer) {
+    player()->currentStage = 1;
+    for (std::size_t index : {2, 7, 7, 0}) {
+        for (const Kind& kind : kinds()) {
+            kind.choose(player(), catalogueItem(kind.catalogue(), index));
+        }
+        layer->updateCharacterLayer();
+        petal::test::frame();
+    }
+    Sprite* body = layer->characterSprite;
+    ASSERT_EQ(body->getChildrenCount(), 6u);  // eyes and the five cosmetic layers
+    for (const Kind& kind : kinds()) {
+        Sprite* sprite = layer->*kind.sprite;
+        EXPECT_EQ(sprite->getParent(), body) << kind.name;
+        EXPECT_EQ(sprite->getFileName(), inGamePicture(catalogueItem(kind.catalogue(), 0)))
+            << kind.name;
+        for (std::size_t other = 1; other < 10; ++other) {
+            const std::string picture = inGamePicture(catalogueItem(kind.catalogue(), other));
+            EXPECT_TRUE(petal::test::findSprites(picture, layer).empty()) << picture;
+        }
+    }
+    EXPECT_EQ(petal::test::findSprites("Character/lipstick_1.png", layer).size(), 0u);
+}
+
+TEST_F(CharacterLayerTest, UpdateWithNothingChosenRevealsOnlyTheDefaultHair) {
+    player()->currentStage = 2;
+    Sprite* body = layer->characterSprite;
+    const std::vector<petal::Node*> children = body->getChildren();
+    std::vector<bool> visible;
+    for (petal::Node* child : children) {
+        visible.push_back(child->isVisible());
+    }
+
+    layer->updateCharacterLayer();
+    EXPECT_EQ(body->getChildren(), children);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const bool expected = children[i] == layer->hairSprite ? true : visible[i];
+        EXPECT_EQ(children[i]->isVisible(), expected) << i;
+        EXPECT_EQ(children[i]->numberOfRunningActions(), 0u) << i;
+    }
+    EXPECT_EQ(layer->hairSprite->getFileName(), "Character/hair_default.png");
+    EXPECT_EQ(layer->lipstickSprite->getFileName(), "Character/lipstick_1.png");
+}
+
+// The crown is drawn by the scenes, not by the layer; the position they store in the chosen
+// crown is the catalogue's own object, so every later reader sees it.
+TEST_F(CharacterLayerTest, ChosenCrownStaysOffTheLayerAndSharesItsPositionWithTheCatalogue) {
+    auto* crown = static_cast<Crown*>(catalogueItem(game()->crownItems, 3));
+    player()->crown = crown;
+    player()->crown->setPosition(Point(230.5f, 716));
+    for (const Kind& kind : kinds()) {
+        kind.choose(player(), catalogueItem(kind.catalogue(), 1));
+    }
+    player()->currentStage = -1;
+
+    layer->updateCharacterLayer();
+    EXPECT_EQ(layer->characterSprite->getChildrenCount(), 6u);
+    EXPECT_TRUE(petal::test::findSprites(inGamePicture(crown), layer).empty());
+    auto* seenByTheEndScene =
+        static_cast<Crown*>(GameManager::sharedGameManager()->crownItems->objectAtIndex(3));
+    EXPECT_EQ(seenByTheEndScene->getPosition(), Point(230.5f, 716));
+    seenByTheEndScene->setPosition(Point());
+}
+
+TEST_F(CharacterLayerTest, ThePlayerHoldsALayerWithTheDefaultLook) {
+    CharacterLayer* held = player()->getCharacterLayer();
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(held->characterSprite, nullptr);
+    EXPECT_TRUE(held->lipstickSprite->isVisible());
+    EXPECT_FALSE(held->hairSprite->isVisible());
+}
+
+}  // namespace
