@@ -131,21 +131,22 @@ void ModeSelectionScene::addButtons() {
 }
 
 void ModeSelectionScene::onButtonAddedCallBack() {
-    const double width = backgroundSize.width;
-    const double height = backgroundSize.height;
     for (petal::MenuItemImage* button : {facialButton, makeupButton, dressupButton}) {
         button->setVisible(true);
     }
-    facialButton->runAction(
-        petal::MoveTo::create(kSlideSeconds, petal::Point(at(0.45 * width), at(0.75 * height))));
-    makeupButton->runAction(
-        petal::MoveTo::create(kSlideSeconds, petal::Point(at(0.65 * width), at(0.465 * height))));
+    facialButton->runAction(petal::MoveTo::create(kSlideSeconds, facialPlace()));
+    makeupButton->runAction(petal::MoveTo::create(kSlideSeconds, makeupPlace()));
     dressupButton->runAction(petal::Sequence::create(
-        petal::MoveTo::create(kSlideSeconds, petal::Point(at(0.45 * width), at(0.16 * height))),
+        petal::MoveTo::create(kSlideSeconds, dressupPlace()),
         petal::CallFunc::create(this, &ModeSelectionScene::onButtonsActionAdded), nullptr));
 }
 
 void ModeSelectionScene::onButtonsActionAdded() {
+    // The three slides end on the same frame; the other two may not have taken their last step
+    // yet, so they are put where they were going before their idle animations start there.
+    settle(facialButton, facialPlace());
+    settle(makeupButton, makeupPlace());
+
     const petal::Point dressup = dressupButton->getPosition();
     dressupButton->runAction(
         ActionHandler::getRepeatingToFroAction(dressup.x, at(dressup.x / 1.04), dressup.y));
@@ -159,6 +160,23 @@ void ModeSelectionScene::onButtonsActionAdded() {
     Sparkle::addTo(background, petal::Point(at(0.6 * width), at(0.9 * height)), 5);
     Sparkle::addTo(background, petal::Point(at(0.8 * width), at(0.6 * height)), 6);
     Sparkle::addTo(background, petal::Point(at(0.6 * width), at(0.3 * height)), 15);
+}
+
+void ModeSelectionScene::settle(petal::MenuItemImage* button, const petal::Point& place) {
+    button->stopAllActions();
+    button->setPosition(place);
+}
+
+petal::Point ModeSelectionScene::facialPlace() const {
+    return petal::Point(at(0.45 * backgroundSize.width), at(0.75 * backgroundSize.height));
+}
+
+petal::Point ModeSelectionScene::makeupPlace() const {
+    return petal::Point(at(0.65 * backgroundSize.width), at(0.465 * backgroundSize.height));
+}
+
+petal::Point ModeSelectionScene::dressupPlace() const {
+    return petal::Point(at(0.45 * backgroundSize.width), at(0.16 * backgroundSize.height));
 }
 
 void ModeSelectionScene::AdDelayCallback() {

@@ -54,6 +54,12 @@ public:
 private:
     void requestInterstitialUnlessFirstVisit();
     void startChain(petal::Scene* first);
+    // Where the buttons slide in to.
+    petal::Point facialPlace() const;
+    petal::Point makeupPlace() const;
+    petal::Point dressupPlace() const;
+    // Ends a slide that has not taken its last step and puts the button at its end.
+    static void settle(petal::MenuItemImage* button, const petal::Point& place);
 
     // All owned by the scene graph.
     petal::MenuItemImage* facialButton = nullptr;

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "GameManager.h"
+#include "HostBridge.h"
+#include "MainMenuScene.h"
+#include "ModeSelectionScene.h"
+#include "OffscreenTest.h"
+#include "SoundManager.h"
+#include "petal/Director.h"
+#include "petal/Menu.h"
+#include "petal/MenuItemImage.h"
+#include "petal/RefPtr.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+#include "petal/Transition.h"
+
+namespace {
+
+using petal::Point;
+namespace test = petal::test;
+
+const std::string kMusic = "music Sounds/background.wav";
+const std::string kClick = "effect Sounds/btn_click.wav";
+
+class MainMenuSceneTest : public test::OffscreenTest {
+protected:
+    void TearDown() override {
+        HostBridge::unregisterAllMethods();
+        OffscreenTest::TearDown();
+    }
+
+    MainMenuScene* runMainMenu() {
+        scene = MainMenuScene::scene();
+        test::run(scene);
+        sounds->forgetRecentRequests();
+        return test::findFirst<MainMenuScene>();
+    }
+
+    // The host calls made to `method`, each with its arguments' texts.
+    std::vector<std::vector<std::string>>& recordHostMethod(const char* classPath,
+                                                            const char* method) {
+        HostBridge::registerMethod(classPath, method, "(Ljava/lang/String;)V",
+                                   [this](const std::vector<HostArg>& args) {
+                                       std::vector<std::string> texts;
+                                       for (const HostArg& arg : args)
+                                           texts.push_back(arg.text);
+                                       hostCalls.push_back(texts);
+                                       return HostValue::none();
+                                   });
+        return hostCalls;
+    }
+
+    // The scene the director is about to show, through a move-in from the right (or left).
+    template <class Transition>
+    petal::Scene* sceneMovingIn() {
+        auto* transition =
+            dynamic_cast<Transition*>(petal::Director::sharedDirector()->getNextScene());
+        if (transition == nullptr)
+            return nullptr;
+        EXPECT_FLOAT_EQ(transition->getDuration(), 0.5f);
+        return transition->getInScene();
+    }
+
+    GameManager* game = GameManager::sharedGameManager();
+    SoundManager* sounds = SoundManager::sharedSoundManager();
+    petal::RefPtr<petal::Scene> scene;
+    std::vector<std::vector<std::string>> hostCalls;
+};
+
+TEST_F(MainMenuSceneTest, EnteringStartsANewGame) {
+    Player* player = game->player.get();
+    player->currentStage = 2;
+    player->hair = static_cast<Hair*>(game->hairItems->objectAtIndex(3));
+    player->neclace = static_cast<Neclace*>(game->neclaceItems->objectAtIndex(1));
+    player->crown = static_cast<Crown*>(game->crownItems->objectAtIndex(2));
+    player->eyeshade = static_cast<Eyeshade*>(game->eyeshadeItems->objectAtIndex(4));
+    player->lipstick = static_cast<Lipstick*>(game->lipstickItems->objectAtIndex(5));
+    player->blush = static_cast<Blush*>(game->blushItems->objectAtIndex(6));
+    CharacterLayer* previousLook = player->getCharacterLayer();
+
+    runMainMenu();
+
+    EXPECT_EQ(player->currentStage, -1);
+    EXPECT_EQ(player->hair, nullptr);
+    EXPECT_EQ(player->neclace, nullptr);
+    EXPECT_EQ(player->crown, nullptr);
+    EXPECT_EQ(player->eyeshade, nullptr);
+    EXPECT_EQ(player->lipstick, nullptr);
+    EXPECT_EQ(player->blush, nullptr);
+#if __has_include("CharacterLayer.h")
+    EXPECT_NE(player->getCharacterLayer(), nullptr);
+    EXPECT_NE(player->getCharacterLayer(), previousLook);
+#else
+    (void)previousLook;
+#endif
+}
+
+TEST_F(MainMenuSceneTest, ShowsNoIconBannerEvenWhenHouseAdsHoldTheSlot) {
+    game->isHouseAdBannerOn = true;
+    MainMenuScene* menu = runMainMenu();
+    game->isHouseAdBannerOn = false;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(game->isMainMenuShowing);
+    EXPECT_FALSE(game->sceneAdmitsBanner);
+    EXPECT_EQ(menu->getChildrenCount(), 1u);  // the background only
+    EXPECT_TRUE(menu->isTouchEnabled());
+    EXPECT_EQ(menu->getTouchMode(), petal::TouchMode::AllAtOnce);
+}
+
+TEST_F(MainMenuSceneTest, TitleAndButtonsStandWhereTheDesignPutsThem) {
+    MainMenuScene* menu = runMainMenu();
+    petal::Sprite* background = menu->getBackground();
+    ASSERT_EQ(menu->getBackgroundSize(), petal::Size(768, 1024));
+    ASSERT_EQ(menu->getTitle()->getContentSize().width, 560);
+
+    // The title's centre is half its width below the top edge.
+    EXPECT_EQ(menu->getTitle()->getParent(), background);
+    EXPECT_EQ(menu->getTitle()->getPosition(), Point(345.6f, 744));
+    struct Row {
+        petal::MenuItemImage* button;
+        const char* picture;
+        Point position;
+        float scale;
+    };
+    for (const Row& row : std::vector<Row>{
+             {menu->getPlayButton(), "0_MainMenuScene/play.png", Point(576, 496.64f), 0.7f},
+             {menu->getMoreFunButton(), "0_MainMenuScene/more_fun.png", Point(560.64f, 153.6f), 1},
+             {menu->getFeedbackButton(), "0_MainMenuScene/feedback.png", Point(614.4f, 880.64f),
+              1}}) {
+        ASSERT_NE(row.button, nullptr) << row.picture;
+        EXPECT_EQ(row.button->getPosition(), row.position) << row.picture;
+        EXPECT_FLOAT_EQ(row.button->getScale(), row.scale) << row.picture;
+        EXPECT_NE(test::findSprite(row.picture, row.button), nullptr) << row.picture;
+        EXPECT_EQ(row.button->getParent(), menu->getPlayButton()->getParent()) << row.picture;
+    }
+    petal::Node* buttons = menu->getPlayButton()->getParent();
+    EXPECT_EQ(buttons->getParent(), background);
+    EXPECT_EQ(buttons->getZOrder(), 1);
+    EXPECT_EQ(buttons->getPosition(), Point(0, 0));
+    EXPECT_EQ(buttons->getChildrenCount(), 3u);
+
+    // One sparkle on play (300 × 300) and one on more fun (260 × 150), in their own frames.
+    std::vector<petal::Sprite*> sparkles =
+        test::findSprites("5_Endscreen/camera_splash_animation.png");
+    ASSERT_EQ(sparkles.size(), 2u);
+    EXPECT_EQ(sparkles[0]->getParent(), menu->getPlayButton());
+    EXPECT_EQ(sparkles[0]->getPosition(), Point(180, 270));
+    EXPECT_EQ(sparkles[1]->getParent(), menu->getMoreFunButton());
+    EXPECT_EQ(sparkles[1]->getPosition(), Point(208, 90));
+    for (petal::Sprite* sparkle : sparkles)
+        EXPECT_EQ(sparkle->getZOrder(), 10);
+}
+
+TEST_F(MainMenuSceneTest, ButtonsSwingPulseAndWobble) {
+    MainMenuScene* menu = runMainMenu();
+    test::advance(0.5);
+    EXPECT_NEAR(menu->getPlayButton()->getRotation(), 8, 0.1);
+    EXPECT_NEAR(menu->getMoreFunButton()->getScale(), 1.1, 1e-3);
+    test::advance(0.2);
+    EXPECT_NEAR(menu->getFeedbackButton()->getRotation(), 7, 0.1);
+    test::advance(0.3);
+    EXPECT_NEAR(menu->getPlayButton()->getRotation(), -8, 0.1);
+    EXPECT_NEAR(menu->getMoreFunButton()->getScale(), 1.0, 1e-3);
+    test::advance(0.4);
+    EXPECT_NEAR(menu->getFeedbackButton()->getRotation(), 0, 0.1);
+}
+
+TEST_F(MainMenuSceneTest, PlayGoesToModeSelectionWithOnlyTheTransitionSound) {
+    MainMenuScene* menu = runMainMenu();
+    test::tapCentre(menu->getPlayButton());
+    petal::Scene* next = sceneMovingIn<petal::TransitionMoveInR>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(test::findFirst<ModeSelectionScene>(next), nullptr);
+    // The new scene asks for the music as it is made; the transition sound follows.
+    EXPECT_EQ(sounds->recentRequests(), (std::deque<std::string>{kMusic, kClick}));
+}
+
+TEST_F(MainMenuSceneTest, TouchOnTheTitleClicksThenGoesOnLikePlay) {
+    MainMenuScene* menu = runMainMenu();
+    test::tap(menu->getBackground(), Point(150, 400));  // bare background
+    EXPECT_EQ(petal::Director::sharedDirector()->getNextScene(), nullptr);
+    EXPECT_TRUE(sounds->recentRequests().empty());
+
+    test::tapCentre(menu->getTitle());
+    petal::Scene* next = sceneMovingIn<petal::TransitionMoveInR>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(test::findFirst<ModeSelectionScene>(next), nullptr);
+    EXPECT_EQ(sounds->recentRequests(), (std::deque<std::string>{kClick, kMusic, kClick}));
+    test::advance(0.6);
+    EXPECT_NE(test::findFirst<ModeSelectionScene>(), nullptr);
+    EXPECT_EQ(test::findFirst<MainMenuScene>(), nullptr);
+}
+
+TEST_F(MainMenuSceneTest, MoreFunClicksAndOpensThePublisherPage) {
+    MainMenuScene* menu = runMainMenu();
+    auto& opened = recordHostMethod(HostBridge::kActivity, "openURL");
+    test::tapCentre(menu->getMoreFunButton());
+    EXPECT_EQ(opened, (std::vector<std::vector<std::string>>{{"market://search?q=pub:Kiwo Apps"}}));
+    EXPECT_EQ(sounds->recentRequests(), std::deque<std::string>{kClick});
+    EXPECT_EQ(petal::Director::sharedDirector()->getNextScene(), nullptr);
+}
+
+TEST_F(MainMenuSceneTest, FeedbackAsksForTheRatingPageSilently) {
+    MainMenuScene* menu = runMainMenu();
+    auto& rated = recordHostMethod(HostBridge::kAdsHandler, "rateApp");
+    test::tapCentre(menu->getFeedbackButton());
+    EXPECT_EQ(rated, (std::vector<std::vector<std::string>>{{""}}));
+    EXPECT_TRUE(sounds->recentRequests().empty());
+}
+
+TEST_F(MainMenuSceneTest, BackKeyPausesTheMusicAndEndsTheGame) {
+    runMainMenu();
+    test::pressBack();
+    test::frame();
+    EXPECT_EQ(sounds->recentRequests(), std::deque<std::string>{"pause music"});
+    EXPECT_TRUE(petal::Director::sharedDirector()->isEnded());
+}
+
+}  // namespace
