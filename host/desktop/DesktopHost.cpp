@@ -113,6 +113,9 @@ bool DesktopHost::prepare(std::string& error) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
+    if (options_.shotsDir.empty()) {
+        options_.shotsDir = std::filesystem::current_path().string();
+    }
     for (std::string* path : {&options_.dataDir, &options_.galleryDir, &options_.shotsDir,
                               &options_.tracePath, &options_.resourcesDir}) {
         *path = absolute(*path);

@@ -13,6 +13,7 @@ struct HostOptions {
     std::string dataDir;       // empty: the user's data folder
     std::string galleryDir;    // empty: "gallery" in the writable folder
     std::string shotsDir;      // where relative shot and dump files go; empty: the working folder
+                               // the host was started in
     std::string scriptPath;
     std::string tracePath;
 };

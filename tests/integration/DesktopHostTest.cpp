@@ -26,8 +26,10 @@ struct HostRun {
     std::string output;
 };
 
-// Runs the desktop host (from the repository root) and collects what it writes.
-HostRun runVelora(const TempDirectory& dir, std::vector<std::string> args) {
+// Runs the desktop host (from the repository root unless `workingDir` is given) and collects
+// what it writes.
+HostRun runVelora(const TempDirectory& dir, std::vector<std::string> args,
+                  const std::string& workingDir = "") {
     const std::string outputFile = dir.file("output.txt");
     args.insert(args.begin(), kVelora);
     std::vector<char*> argv;
@@ -40,6 +42,9 @@ HostRun runVelora(const TempDirectory& dir, std::vector<std::string> args) {
     posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (!workingDir.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
+    }
     HostRun run;
     pid_t child = 0;
     if (posix_spawn(&child, kVelora.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
@@ -128,6 +133,18 @@ TEST_F(DesktopHostTest, ScriptRunsOffScreenAndWritesShotsAndDumps) {
     EXPECT_EQ(json_number_value(json_object_get(box, "width")), 300);
     EXPECT_EQ(json_number_value(json_object_get(box, "height")), 400);
     ASSERT_GE(json_array_size(json_object_get(scene, "children")), 1u);
+}
+
+// Without --shots-dir, relative files go where the host was started, not where it found its art.
+TEST_F(DesktopHostTest, RelativeShotsGoToTheStartingFolder) {
+    ASSERT_TRUE(dir.write("shot.script", "shot here.png\n"));
+    const HostRun run = runVelora(dir,
+                                  {"--headless", "--script", "shot.script", "--data-dir", "data",
+                                   "--resources", VELORA_SOURCE_DIR},
+                                  dir.path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(access(dir.file("here.png").c_str(), R_OK), 0);
+    EXPECT_EQ(access(dir.file("data").c_str(), R_OK), 0);
 }
 
 // While in the background the director is paused: the virtual clock stands still.
