@@ -1,6 +1,7 @@
 #include "MainMenuScene.h"
 
 #include "ActionHandler.h"
+#include "CharacterLayer.h"
 #include "GameManager.h"
 #include "HostBridge.h"
 #include "ModeSelectionScene.h"
@@ -16,25 +17,12 @@
 #include "petal/Touch.h"
 #include "petal/Transition.h"
 
-#if __has_include("CharacterLayer.h")
-#include "CharacterLayer.h"
-#endif
-
 namespace {
 
 constexpr float kTransitionSeconds = 0.5f;
 
 float at(double value) {
     return static_cast<float>(value);
-}
-
-// The girl with her default look; none while the character layer is not part of the library.
-CharacterLayer* newCharacterLayer() {
-#if __has_include("CharacterLayer.h")
-    return CharacterLayer::create();
-#else
-    return nullptr;
-#endif
 }
 
 void clearChosenItems(Player* player) {
@@ -75,7 +63,7 @@ bool MainMenuScene::init() {
 void MainMenuScene::startNewGame() {
     Player* player = GameManager::sharedGameManager()->player.get();
     player->currentStage = -1;
-    player->setCharacterLayer(newCharacterLayer());
+    player->setCharacterLayer(CharacterLayer::create());
     clearChosenItems(player);
 }
 

@@ -91,12 +91,8 @@ TEST_F(MainMenuSceneTest, EnteringStartsANewGame) {
     EXPECT_EQ(player->eyeshade, nullptr);
     EXPECT_EQ(player->lipstick, nullptr);
     EXPECT_EQ(player->blush, nullptr);
-#if __has_include("CharacterLayer.h")
-    EXPECT_NE(player->getCharacterLayer(), nullptr);
+    ASSERT_NE(player->getCharacterLayer(), nullptr);
     EXPECT_NE(player->getCharacterLayer(), previousLook);
-#else
-    (void)previousLook;
-#endif
 }
 
 TEST_F(MainMenuSceneTest, ShowsNoIconBannerEvenWhenHouseAdsHoldTheSlot) {
