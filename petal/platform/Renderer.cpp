@@ -17,12 +17,6 @@ SDL_BlendMode toSDL(BlendFunc blend) {
     return blend.mode == BlendFunc::Mode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-void prepareTexture(SDL_Texture* texture, const Color4B& color, BlendFunc blend) {
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_SetTextureBlendMode(texture, toSDL(blend));
-}
-
 SDL_Rect toSourceRect(const Rect& r) {
     return SDL_Rect{
         static_cast<int>(std::lround(r.origin.x)), static_cast<int>(std::lround(r.origin.y)),
@@ -38,6 +32,23 @@ bool isRigid(const AffineTransform& t) {
 
 }  // namespace
 
+void Renderer::prepareTexture(Texture2D* texture, SDL_Texture* native, const Color4B& color,
+                              BlendFunc blend) {
+    Texture2D::NativeState& state = texture->nativeState_;
+    std::uint32_t packed = (std::uint32_t{color.r} << 24) | (std::uint32_t{color.g} << 16) |
+                           (std::uint32_t{color.b} << 8) | color.a;
+    if (packed != state.color) {
+        SDL_SetTextureColorMod(native, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(native, color.a);
+        state.color = packed;
+    }
+    int mode = static_cast<int>(blend.mode);
+    if (mode != state.blend) {
+        SDL_SetTextureBlendMode(native, toSDL(blend));
+        state.blend = mode;
+    }
+}
+
 Renderer::Renderer(SDL_Renderer* native) : native_(native) {
     outputHeight_ = getOutputSize().height;
 }
@@ -52,9 +63,11 @@ Size Renderer::getOutputSize() const {
 void Renderer::beginFrame(const Color4B& clearColor) {
     outputHeight_ = getOutputSize().height;
     stats_ = Stats();
-    clips_.clear();
-    SDL_RenderSetClipRect(native_, nullptr);
-    SDL_SetRenderDrawBlendMode(native_, SDL_BLENDMODE_NONE);
+    if (!clips_.empty() || clipSet_) {
+        clips_.clear();
+        SDL_RenderSetClipRect(native_, nullptr);
+        clipSet_ = false;
+    }
     SDL_SetRenderDrawColor(native_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(native_);
 }
@@ -75,8 +88,14 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& sourcePixels, const S
     SDL_Texture* native = texture->nativeTexture(native_);
     if (!native)
         return;
-    prepareTexture(native, color, blend);
+    prepareTexture(texture, native, color, blend);
     SDL_Rect source = toSourceRect(sourcePixels);
+    // The whole texture needs no source rectangle (SDL skips its clipping then).
+    const SDL_Rect* sourceRect = source.x == 0 && source.y == 0 &&
+                                         source.w == texture->getPixelsWide() &&
+                                         source.h == texture->getPixelsHigh()
+                                     ? nullptr
+                                     : &source;
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
 
     if (world.b == 0 && world.c == 0) {
@@ -90,16 +109,16 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& sourcePixels, const S
         float top = world.ty + std::max(0.f, height);
         SDL_FRect destination{left, outputHeight_ - top, std::fabs(width), std::fabs(height)};
         if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(native_, native, &source, &destination);
+            SDL_RenderCopyF(native_, native, sourceRect, &destination);
         else
-            SDL_RenderCopyExF(native_, native, &source, &destination, 0, nullptr,
+            SDL_RenderCopyExF(native_, native, sourceRect, &destination, 0, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
         ++stats_.copies;
         return;
     }
 
-    float scaleX = std::hypot(world.a, world.b);
-    float scaleY = std::hypot(world.c, world.d);
+    float scaleX = std::sqrt(world.a * world.a + world.b * world.b);
+    float scaleY = std::sqrt(world.c * world.c + world.d * world.d);
     if (world.a * world.d - world.b * world.c < 0)
         flip ^= SDL_FLIP_VERTICAL;
     double angle = std::atan2(-world.b, world.a) * kDegreesPerRadian;
@@ -108,7 +127,7 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& sourcePixels, const S
     float height = quadSize.height * scaleY;
     SDL_FRect destination{centre.x - width / 2, outputHeight_ - centre.y - height / 2, width,
                           height};
-    SDL_RenderCopyExF(native_, native, &source, &destination, angle, nullptr,
+    SDL_RenderCopyExF(native_, native, sourceRect, &destination, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
     ++stats_.rotatedCopies;
 }
@@ -164,7 +183,7 @@ void Renderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vert
         native = texture->nativeTexture(native_);
         if (!native)
             return;
-        prepareTexture(native, Color4B(255, 255, 255, 255), blend);
+        prepareTexture(texture, native, Color4B(255, 255, 255, 255), blend);
     } else {
         SDL_SetRenderDrawBlendMode(native_, toSDL(blend));
     }
@@ -205,6 +224,7 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip() {
+    clipSet_ = !clips_.empty();
     if (clips_.empty()) {
         SDL_RenderSetClipRect(native_, nullptr);
         return;
@@ -218,6 +238,13 @@ void Renderer::applyClip() {
     int bottom = static_cast<int>(std::ceil(outputHeight_ - clip.getMinY()));
     SDL_Rect rect{left, top, right - left, bottom - top};
     SDL_RenderSetClipRect(native_, &rect);
+}
+
+void Renderer::finish() {
+    // Reading a pixel back is the one portable way through SDL to wait for the GPU.
+    std::uint8_t pixel[4];
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(native_, &one, SDL_PIXELFORMAT_RGBA32, pixel, sizeof pixel);
 }
 
 void Renderer::invalidateState() {

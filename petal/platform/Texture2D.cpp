@@ -28,7 +28,15 @@ std::set<Texture2D*>& liveTextures() {
     return *textures;
 }
 
+bool destroyedUploads = false;
+
 }  // namespace
+
+bool Texture2D::takeDestroyedUploads() {
+    bool destroyed = destroyedUploads;
+    destroyedUploads = false;
+    return destroyed;
+}
 
 void Texture2D::releaseNativeTextures(SDL_Renderer* renderer) {
     for (Texture2D* texture : liveTextures()) {
@@ -127,10 +135,13 @@ void Texture2D::setAliasTexParameters() {
 }
 
 void Texture2D::destroyNative() {
-    if (native_)
+    if (native_) {
         SDL_DestroyTexture(native_);
+        destroyedUploads = true;
+    }
     native_ = nullptr;
     owner_ = nullptr;
+    nativeState_ = NativeState();
 }
 
 bool Texture2D::reload() {
@@ -155,6 +166,7 @@ SDL_Texture* Texture2D::nativeTexture(SDL_Renderer* renderer) {
     if (!native_)
         return nullptr;
     owner_ = renderer;
+    nativeState_ = NativeState();
     SDL_SetTextureBlendMode(native_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native_, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     // Pictures from files can be decoded again; pixels given by the caller are kept.

@@ -100,6 +100,8 @@ private:
     Director();
     void swapInNextScene();
     void finishReplacement();
+    // Lets the GL driver free the memory of textures destroyed this frame.
+    void reclaimDestroyedUploads();
 
     GLView* view_ = nullptr;
     Scene* runningScene_ = nullptr;

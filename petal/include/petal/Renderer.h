@@ -7,6 +7,7 @@
 #include "petal/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace petal {
 
@@ -60,6 +61,8 @@ public:
     bool isClipping() const { return !clips_.empty(); }
     Rect currentClip() const;
 
+    // Waits until everything queued has been drawn.
+    void finish();
     // Forgets cached renderer state (after the rendering context was recreated).
     void invalidateState();
     const Stats& stats() const { return stats_; }
@@ -67,6 +70,8 @@ public:
 
 private:
     void applyClip();
+    void prepareTexture(Texture2D* texture, SDL_Texture* native, const Color4B& color,
+                        BlendFunc blend);
     void drawQuadAsTriangles(Texture2D* texture, const Rect& sourcePixels, const Size& quadSize,
                              const AffineTransform& world, const Color4B& color, BlendFunc blend,
                              bool flipX, bool flipY);
@@ -75,6 +80,7 @@ private:
     std::vector<Rect> clips_;
     Stats stats_;
     float outputHeight_ = 0;
+    bool clipSet_ = false;
     std::vector<Vertex> scratchVertices_;
     std::vector<int> scratchIndices_;
 };

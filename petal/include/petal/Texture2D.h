@@ -55,8 +55,19 @@ public:
     SDL_Texture* nativeTexture(SDL_Renderer* renderer);
     // For the platform layer: destroys every texture uploaded to `renderer` before it goes.
     static void releaseNativeTextures(SDL_Renderer* renderer);
+    // True (once) when uploaded textures were destroyed since the last call: the GL driver frees
+    // their memory only after the renderer has finished its queued drawing.
+    static bool takeDestroyedUploads();
 
 private:
+    friend class Renderer;
+    // Modulation and blending last set on the uploaded texture, so unchanged state is not
+    // set again for every draw.
+    struct NativeState {
+        std::uint32_t color = 0xffffffffu;
+        int blend = -1;
+    };
+
     bool adoptSurface(SDL_Surface* surface);
     void destroyNative();
 
@@ -68,6 +79,7 @@ private:
     SDL_Surface* pixels_ = nullptr;  // kept until uploaded (always, for textures from pixels)
     SDL_Texture* native_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
+    NativeState nativeState_;
 };
 
 }  // namespace petal

@@ -8,6 +8,7 @@
 #include "petal/Renderer.h"
 #include "petal/Scene.h"
 #include "petal/Scheduler.h"
+#include "petal/Texture2D.h"
 #include "petal/TextureCache.h"
 #include "petal/TouchDispatcher.h"
 #include "petal/Transition.h"
@@ -209,6 +210,12 @@ void Director::mainLoop(float dt) {
         purgeTexturesAfterFrame_ = false;
         TextureCache::sharedTextureCache()->removeUnusedTextures();
     }
+    reclaimDestroyedUploads();
+}
+
+void Director::reclaimDestroyedUploads() {
+    if (Texture2D::takeDestroyedUploads() && view_ && view_->getRenderer())
+        view_->getRenderer()->finish();
 }
 
 void Director::drawScene() {
@@ -250,6 +257,7 @@ void Director::reset() {
     totalFrames_ = 0;
     deltaTime_ = 0;
     AutoreleasePool::shared().drain();
+    reclaimDestroyedUploads();
 }
 
 }  // namespace petal
