@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,15 +66,27 @@ bool runHostOnce(const std::string& host, const Scratch& scratch) {
            WEXITSTATUS(status) == 0;
 }
 
+double childrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Wall time per start; "host_cpu_ms" is the processor time the host itself used (all threads),
+// which a busy machine inflates less than the wall time.
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     const std::string host = hostPath();
     Scratch scratch;
+    const double cpuBefore = childrenCpuSeconds();
     for (auto _ : state) {
         if (!runHostOnce(host, scratch)) {
             state.SkipWithError(("the host did not run: " + host).c_str());
             break;
         }
     }
+    state.counters["host_cpu_ms"] = benchmark::Counter((childrenCpuSeconds() - cpuBefore) * 1000 /
+                                                       static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ProcessStartToFirstFrame)
     ->Unit(benchmark::kMillisecond)
