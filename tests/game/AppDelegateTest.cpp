@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"
+#include "MainMenuScene.h"
 #include "PetalRenderer.h"
 #include "SoundManager.h"
 #include "TempDirectory.h"
@@ -39,7 +40,9 @@ TEST_F(AppDelegateTest, LaunchConfiguresTheEngineForTheDesign) {
     EXPECT_FALSE(director->isDisplayStats());
     EXPECT_FALSE(director->isDepthTest());
     EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
-    EXPECT_NE(director->getRunningScene(), nullptr);
+    ASSERT_NE(director->getRunningScene(), nullptr);
+    ASSERT_EQ(director->getRunningScene()->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<MainMenuScene*>(director->getRunningScene()->getChildren()[0]), nullptr);
 }
 
 // A 768 × 1024 picture spans the full window height on a 1280-high frame.
