@@ -1,0 +1,184 @@
+#include "PopupLayer.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "BaseItem.h"
+#include "GameManager.h"
+#include "petal/ActionEase.h"
+#include "petal/ActionInstant.h"
+#include "petal/ActionInterval.h"
+#include "petal/Director.h"
+#include "petal/Log.h"
+#include "petal/Menu.h"
+#include "petal/MenuItemImage.h"
+#include "petal/MessageBox.h"
+#include "petal/String.h"
+
+namespace {
+
+const char* const kPanelPicture = "Common/grid_background.png";
+const char* const kCloseButtonPicture = "Common/cross.png";
+const char* const kCellPicture = "Common/grid_view_item_background.png";
+
+constexpr int kColumns = 3;
+// Design lengths (768 × 1024): the scroll view's corner in the panel, the grid's top margin.
+constexpr float kScrollViewX = 60;
+constexpr float kScrollViewY = 80;
+constexpr float kGridTopMargin = 190;
+constexpr float kContentHeightInPanels = 1.85f;
+
+constexpr float kDropInSeconds = 3;
+constexpr float kDropInElasticPeriod = 0.5f;
+constexpr float kLeaveSeconds = 0.5f;
+
+petal::Size windowSize() {
+    return petal::Director::sharedDirector()->getWinSize();
+}
+
+float thumbnailScale(const BaseItem* item) {
+    const petal::String* category = item->getCategory();
+    if (category != nullptr && (std::strcmp(category->getCString(), "Hair") == 0 ||
+                                std::strcmp(category->getCString(), "Crown") == 0)) {
+        return 0.5f;
+    }
+    return 0.7f;
+}
+
+void reportMissingScrollView() {
+    char text[128];
+    std::snprintf(text, sizeof text, "%s function:%s line:%d", "jni/Classes/PopupLayer",
+                  "populateScrollView", 114);
+    petal::messageBox(text, "Assert error");
+}
+
+}  // namespace
+
+PopupLayer* PopupLayer::create() {
+    return petal::createAutoreleased<PopupLayer>();
+}
+
+PopupLayer* PopupLayer::node() {
+    return create();
+}
+
+PopupLayer* PopupLayer::create(petal::Ref* target, SEL_ItemHandler selector, petal::Array* items) {
+    PopupLayer* popup = create();
+    if (popup != nullptr) {
+        popup->target = target;
+        popup->selector = selector;
+        popup->items = items;
+    }
+    return popup;
+}
+
+bool PopupLayer::init() {
+    if (!petal::Layer::init()) {
+        return false;
+    }
+    setBackground();
+    setScrollView();
+    return true;
+}
+
+void PopupLayer::setBackground() {
+    const petal::Size window = windowSize();
+    gridBackground = petal::Sprite::create(kPanelPicture);
+    gridBackground->setPosition(petal::Point(
+        0.5f * window.width, window.height - 0.7f * gridBackground->getContentSize().height));
+    addChild(gridBackground);
+
+    const petal::Size& panel = gridBackground->getContentSize();
+    petal::MenuItemImage* close = petal::MenuItemImage::create(
+        kCloseButtonPicture, kCloseButtonPicture, this, &PopupLayer::removeFromParentWithAnimation);
+    close->setPosition(petal::Point(0.98f * panel.width, 0.98f * panel.height));
+    petal::Menu* menu = petal::Menu::create(close, nullptr);
+    menu->setPosition(petal::Point(0, 0));
+    gridBackground->addChild(menu, 1);
+}
+
+void PopupLayer::setScrollView() {
+    const petal::Size& panel = gridBackground->getContentSize();
+    scrollView = petal::ScrollView::create(petal::Size(0.9f * panel.width, 0.85f * panel.height));
+    if (scrollView == nullptr) {
+        return;
+    }
+    scrollView->setPosition(petal::Point(GameManager::getWidthAdjustedPoint(kScrollViewX),
+                                         GameManager::getHeightAdjustedPoint(kScrollViewY)));
+    scrollView->updateInset();
+    scrollView->setDirection(petal::ScrollViewDirection::Vertical);
+    scrollView->setBounceable(true);
+    scrollView->setContentSize(petal::Size(panel.width, kContentHeightInPanels * panel.height));
+    gridBackground->addChild(scrollView);
+}
+
+void PopupLayer::populateScrollView() {
+    petal::log("in here");
+    if (scrollView == nullptr) {
+        reportMissingScrollView();
+        return;
+    }
+    const std::size_t count = items ? items->count() : 0;
+    const int top = static_cast<int>(scrollView->getContentSize().height -
+                                     GameManager::getHeightAdjustedPoint(kGridTopMargin));
+    const petal::Size cell = petal::Sprite::create(kCellPicture)->getContentSize();
+    const int columnPitch = static_cast<int>(cell.width);
+    const int rowPitch = static_cast<int>(0.9 * cell.height + 0.01 * cell.height);
+
+    gridCells = petal::Array::create();
+    for (std::size_t i = 0; i < count; ++i) {
+        const int column = static_cast<int>(i % kColumns);
+        const int row = static_cast<int>(i / kColumns);
+        petal::MenuItemImage* gridCell = petal::MenuItemImage::create(
+            kCellPicture, kCellPicture, this, &PopupLayer::menuItemCallback);
+        gridCell->setPosition(petal::Point(static_cast<float>(columnPitch * column),
+                                           static_cast<float>(top - rowPitch * row)));
+        gridCells->addObject(gridCell);
+
+        auto* item = static_cast<BaseItem*>(items->objectAtIndex(i));
+        petal::Sprite* thumbnail = petal::Sprite::create(item->getGridImageName()->getCString());
+        const petal::Size& cellSize = gridCell->getContentSize();
+        thumbnail->setPosition(petal::Point(0.5f * cellSize.width, 0.5f * cellSize.height));
+        gridCell->addChild(thumbnail);
+        thumbnail->setScale(thumbnailScale(item));
+    }
+
+    petal::Menu* grid = petal::Menu::createWithArray(gridCells);
+    grid->setPosition(
+        petal::Point(static_cast<float>(columnPitch / 2), static_cast<float>(rowPitch / 2)));
+    scrollView->addChild(grid, 1);
+    // To the top only: the content is wider than the view, and its lowest horizontal offset
+    // would push the first column out of sight.
+    scrollView->setContentOffset(
+        petal::Point(scrollView->getContentOffset().x, scrollView->minContainerOffset().y), false);
+}
+
+void PopupLayer::onEnter() {
+    petal::Layer::onEnter();
+    populateScrollView();
+    const float height = getContentSize().height;
+    setPosition(petal::Point(0, height));
+    runAction(petal::EaseElasticOut::create(
+        petal::MoveBy::create(kDropInSeconds, petal::Point(0, -height)), kDropInElasticPeriod));
+}
+
+void PopupLayer::menuItemCallback(petal::Ref* sender) {
+    const std::size_t index = gridCells ? gridCells->indexOfObject(sender) : petal::Array::npos;
+    if (index != petal::Array::npos && index < items->count() && target != nullptr &&
+        selector != nullptr) {
+        (target->*selector)(items->objectAtIndex(index));
+    }
+    removeFromParentWithAnimation(this);
+}
+
+void PopupLayer::removeFromParentWithAnimation(petal::Ref* /*sender*/) {
+    runAction(petal::Sequence::create(
+        petal::MoveTo::create(kLeaveSeconds, petal::Point(getPositionX(), windowSize().height)),
+        petal::CallFunc::create(this, &PopupLayer::removeFromParent), nullptr));
+}
+
+void PopupLayer::removeFromParent() {
+    if (petal::Node* parent = getParent()) {
+        parent->removeChild(this, true);
+    }
+}

@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BaseItem.h"
+#include "CharacterLayer.h"
+#include "GameManager.h"
+#include "LogCapture.h"
+#include "OffscreenTest.h"
+#include "PopupLayer.h"
+#include "petal/Director.h"
+#include "petal/Menu.h"
+#include "petal/MenuItem.h"
+#include "petal/MenuItemSprite.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+
+using petal::Point;
+using petal::Size;
+
+namespace {
+
+GameManager* game() {
+    return GameManager::sharedGameManager();
+}
+
+BaseItem* itemAt(petal::Array* list, std::size_t index) {
+    return static_cast<BaseItem*>(list->objectAtIndex(index));
+}
+
+petal::Array* firstItems(petal::Array* list, std::size_t count) {
+    petal::Array* some = petal::Array::create();
+    for (std::size_t i = 0; i < count; ++i) {
+        some->addObject(list->objectAtIndex(i));
+    }
+    return some;
+}
+
+petal::MenuItem* cell(PopupLayer* popup, std::size_t index) {
+    return static_cast<petal::MenuItem*>(popup->gridCells->objectAtIndex(index));
+}
+
+// The one picture added to a cell besides its own two images, or null.
+petal::Sprite* thumbnail(petal::MenuItem* gridCell) {
+    auto* item = static_cast<petal::MenuItemSprite*>(gridCell);
+    std::vector<petal::Node*> added;
+    for (petal::Node* child : gridCell->getChildren()) {
+        if (child != item->getNormalImage() && child != item->getSelectedImage())
+            added.push_back(child);
+    }
+    return added.size() == 1 ? dynamic_cast<petal::Sprite*>(added[0]) : nullptr;
+}
+
+// The scene layer that opens the grid and receives the choice.
+class Chooser : public petal::Layer {
+public:
+    void chosen(petal::Ref* item) { picks.push_back(item); }
+    std::vector<petal::Ref*> picks;
+};
+
+class PopupLayerTest : public petal::test::OffscreenTest {
+protected:
+    explicit PopupLayerTest(const Size& window = Size(768, 1024)) : OffscreenTest(window) {}
+
+    void SetUp() override {
+        petal::test::OffscreenTest::SetUp();
+        game();  // the catalogue exists before anything is measured
+        petal::Scene* scene = petal::Scene::create();
+        chooser = petal::createAutoreleased<Chooser>();
+        scene->addChild(chooser);
+        petal::test::run(scene);
+    }
+
+    // Opens a grid as the makeup and dress-up scenes do: on their layer, z-order 9.
+    PopupLayer* open(PopupLayer* popup) {
+        chooser->addChild(popup, 9);
+        return popup;
+    }
+    PopupLayer* open(petal::Array* items) {
+        return open(PopupLayer::create(chooser, &Chooser::chosen, items));
+    }
+    PopupLayer* openSettled(petal::Array* items) {
+        PopupLayer* popup = open(items);
+        petal::test::advance(3);
+        return popup;
+    }
+
+    petal::MenuItem* closeButton(PopupLayer* popup) const {
+        for (auto* item : petal::test::findAll<petal::MenuItem>(popup->gridBackground)) {
+            if (item->getParent()->getParent() == popup->gridBackground)
+                return item;
+        }
+        return nullptr;
+    }
+    // Lets a dismissed panel finish leaving; true when it is gone from the scene, still.
+    static bool leavesWithinHalfASecond(PopupLayer* popup) {
+        const float window = petal::Director::sharedDirector()->getWinSize().height;
+        petal::test::advance(0.25);
+        const bool rising = popup->getParent() != nullptr && popup->getPositionY() > 0 &&
+                            popup->getPositionY() < window;
+        petal::test::advance(0.3);
+        return rising && popup->getParent() == nullptr && popup->numberOfRunningActions() == 0;
+    }
+
+    Chooser* chooser = nullptr;
+};
+
+class TallWindowPopupLayerTest : public PopupLayerTest {
+protected:
+    TallWindowPopupLayerTest() : PopupLayerTest(Size(720, 1280)) {}
+};
+
+struct Layout {
+    Size panel;
+    Point panelPosition;
+    Point viewPosition;
+    Size viewSize;
+    Size content;
+    int top, columnPitch, rowPitch;
+};
+
+// Every cell of the hair grid, in the window's own units: the design lengths follow the window
+// through the game manager's helpers, the panel and cells the content scale.
+void expectLayout(PopupLayer* popup, const Layout& expected) {
+    EXPECT_EQ(popup->gridBackground->getContentSize(), expected.panel);
+    EXPECT_EQ(popup->gridBackground->getPosition(), expected.panelPosition);
+    petal::ScrollView* view = popup->scrollView;
+    EXPECT_EQ(view->getParent(), popup->gridBackground);
+    EXPECT_EQ(view->getPosition(), expected.viewPosition);
+    EXPECT_EQ(view->getViewSize(), expected.viewSize);
+    EXPECT_EQ(view->getContainer()->getContentSize(), expected.content);
+    EXPECT_EQ(view->getDirection(), petal::ScrollViewDirection::Vertical);
+    EXPECT_TRUE(view->isBounceable());
+    EXPECT_EQ(view->getContentOffset(), Point(0, view->minContainerOffset().y));  // at the top
+
+    petal::Array* items = game()->hairItems;
+    ASSERT_EQ(popup->gridCells->count(), 10u);
+    auto* menu = dynamic_cast<petal::Menu*>(cell(popup, 0)->getParent());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getParent(), view->getContainer());
+    EXPECT_EQ(menu->getZOrder(), 1);
+    EXPECT_EQ(menu->getPosition(), Point(static_cast<float>(expected.columnPitch / 2),
+                                         static_cast<float>(expected.rowPitch / 2)));
+    for (std::size_t i = 0; i < 10; ++i) {
+        petal::MenuItem* gridCell = cell(popup, i);
+        const int column = static_cast<int>(i % 3), row = static_cast<int>(i / 3);
+        EXPECT_EQ(gridCell->getParent(), menu);
+        EXPECT_EQ(gridCell->getPosition(),
+                  Point(static_cast<float>(expected.columnPitch * column),
+                        static_cast<float>(expected.top - expected.rowPitch * row)))
+            << "cell " << i;
+        petal::Sprite* picture = thumbnail(gridCell);
+        ASSERT_NE(picture, nullptr) << "cell " << i;
+        EXPECT_EQ(picture->getFileName(), itemAt(items, i)->getGridImageName()->getCString());
+    }
+    // The first three rows show whole, the first column included (to within the point lost by
+    // halving the pitches to whole numbers).
+    const petal::Rect viewBox(view->convertToWorldSpace(Point(-1, -1)),
+                              Size(expected.viewSize.width + 2, expected.viewSize.height + 2));
+    for (std::size_t i = 0; i < 9; ++i) {
+        const petal::Rect box = petal::test::worldBox(cell(popup, i));
+        EXPECT_TRUE(viewBox.containsPoint(box.origin) &&
+                    viewBox.containsPoint(Point(box.getMaxX(), box.getMaxY())))
+            << "cell " << i << " lies inside the view";
+    }
+}
+
+TEST_F(PopupLayerTest, GridHasThreeColumnsFromTheTopInItemOrder) {
+    PopupLayer* popup = openSettled(game()->hairItems);
+    expectLayout(popup, {Size(640, 800), Point(384, 464), Point(60, 80), Size(576, 680),
+                         Size(640, 1480), 1290, 180, 163});
+    EXPECT_EQ(thumbnail(cell(popup, 3))->getFileName(),
+              "4_DressupMode/Dressup_Grid/Hair/hair_5.png");             // second row, first column
+    EXPECT_EQ(cell(popup, 9)->getPosition(), Point(0, 1290 - 3 * 163));  // alone in row four
+    EXPECT_EQ(thumbnail(cell(popup, 9))->getFileName(),
+              "4_DressupMode/Dressup_Grid/Hair/hair_11.png");
+}
+
+TEST_F(TallWindowPopupLayerTest, DesignLengthsFollowTheWindow) {
+    // 720 × 1280: content scale 0.8, so the 640 × 800 panel is 800 × 1000 points and the
+    // 180-pixel cells 225 points; 60, 80 and 190 design units become 56.25, 100 and 237.5.
+    PopupLayer* popup = openSettled(game()->hairItems);
+    expectLayout(popup, {Size(800, 1000), Point(360, 580), Point(56.25f, 100), Size(720, 850),
+                         Size(800, 1850), 1612, 225, 204});
+}
+
+TEST_F(PopupLayerTest, ContentIsAlwaysOnePointEightFivePanelsTallAndOpensAtTheTop) {
+    for (std::size_t count : {0, 1, 3, 10}) {
+        PopupLayer* popup = openSettled(firstItems(game()->crownItems, count));
+        petal::ScrollView* view = popup->scrollView;
+        EXPECT_EQ(view->getContainer()->getContentSize(), Size(640, 1.85f * 800)) << count;
+        EXPECT_EQ(view->getContentOffset(), Point(0, 680 - 1480)) << count;
+        EXPECT_EQ(popup->gridCells->count(), count);
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(PopupLayerTest, DropsInFromAboveWithAnElasticBounceInThreeSeconds) {
+    PopupLayer* popup = open(game()->blushItems);
+    EXPECT_EQ(popup->getPosition(), Point(0, 1024));
+    float lowest = 1024;
+    for (int frame = 0; frame < 170; ++frame) {
+        petal::test::frame();
+        lowest = std::min(lowest, popup->getPositionY());
+    }
+    EXPECT_LT(lowest, 0);  // overshoots its resting place and springs back
+    EXPECT_NE(popup->getPositionY(), 0);
+    petal::test::advance(0.2);
+    EXPECT_EQ(popup->getPosition(), Point(0, 0));
+    EXPECT_EQ(popup->numberOfRunningActions(), 0u);
+}
+
+// A tapped cell hands its own item to the opener, when there is one, and the panel leaves.
+TEST_F(PopupLayerTest, TappingACellChoosesItsItemAndThePanelSlidesAway) {
+    struct Case {
+        const char* name;
+        std::function<PopupLayer*(Chooser*, petal::Array*)> make;
+        double waitBeforeTap;
+        bool callsBack;
+    } cases[] = {
+        {"with a target",
+         [](Chooser* c, petal::Array* items) {
+             return PopupLayer::create(c, &Chooser::chosen, items);
+         },
+         3, true},
+        {"while still dropping in",
+         [](Chooser* c, petal::Array* items) {
+             return PopupLayer::create(c, &Chooser::chosen, items);
+         },
+         0.4, true},
+        {"without a target",
+         [](Chooser*, petal::Array* items) { return PopupLayer::create(nullptr, nullptr, items); },
+         3, false},
+        {"target without selector",
+         [](Chooser* c, petal::Array* items) { return PopupLayer::create(c, nullptr, items); }, 3,
+         false},
+    };
+    petal::Array* items = game()->neclaceItems;
+    for (const Case& c : cases) {
+        chooser->picks.clear();
+        PopupLayer* popup = open(c.make(chooser, items));
+        petal::test::advance(c.waitBeforeTap);
+        petal::test::tapCentre(cell(popup, 4));
+        if (c.callsBack) {
+            EXPECT_EQ(chooser->picks, std::vector<petal::Ref*>{items->objectAtIndex(4)}) << c.name;
+        } else {
+            EXPECT_TRUE(chooser->picks.empty()) << c.name;
+        }
+        EXPECT_TRUE(leavesWithinHalfASecond(popup)) << c.name;
+    }
+}
+
+TEST_F(PopupLayerTest, ClosingChoosesNothing) {
+    PopupLayer* closed = openSettled(game()->lipstickItems);
+    petal::MenuItem* cross = closeButton(closed);
+    ASSERT_NE(cross, nullptr);
+    EXPECT_EQ(cross->getPosition(), Point(0.98f * 640, 0.98f * 800));
+    EXPECT_EQ(cross->getParent()->getZOrder(), 1);
+    petal::test::tapCentre(cross);
+    EXPECT_TRUE(leavesWithinHalfASecond(closed));
+
+    // The opener dismisses an open grid when another category is chosen.
+    PopupLayer* dismissed = open(game()->eyeshadeItems);
+    petal::test::advance(1);
+    dismissed->removeFromParentWithAnimation(nullptr);
+    EXPECT_TRUE(leavesWithinHalfASecond(dismissed));
+    EXPECT_TRUE(chooser->picks.empty());
+}
+
+TEST_F(PopupLayerTest, ADragOnTheGridScrollsAndSelectsNothing) {
+    PopupLayer* popup = openSettled(game()->hairItems);
+    petal::ScrollView* view = popup->scrollView;
+    const float opened = view->getContentOffset().y;
+    petal::MenuItem* start = cell(popup, 4);
+    const Point centre(start->getContentSize().width / 2, start->getContentSize().height / 2);
+    petal::test::drag(start, centre, centre + Point(0, 150), 10);
+    petal::test::advance(2);
+    EXPECT_GT(view->getContentOffset().y, opened + 100);
+    EXPECT_TRUE(chooser->picks.empty());
+    EXPECT_EQ(popup->getParent(), chooser);
+    EXPECT_FALSE(start->isSelected());
+}
+
+TEST_F(PopupLayerTest, MissingScrollViewIsReportedAndLeavesTheGridEmpty) {
+    PopupLayer* popup = PopupLayer::create(chooser, &Chooser::chosen, game()->hairItems);
+    popup->scrollView = nullptr;  // as if the engine could not make one
+    LogCapture log;
+    open(popup);
+    EXPECT_EQ(log.count("in here"), 1);
+    EXPECT_EQ(log.count("Assert error: jni/Classes/PopupLayer function:populateScrollView "
+                        "line:114"),
+              1);
+    EXPECT_EQ(petal::test::findAll<petal::Menu>(popup).size(), 1u);  // the close button's only
+    petal::test::advance(3);
+    EXPECT_EQ(popup->getPosition(), Point(0, 0));
+}
+
+// Hair and crown thumbnails are drawn at half size, the others at 0.7; each sits in the middle of
+// its cell and is drawn over it. With PETAL_KEEP_FRAMES set to a directory, every open grid is
+// kept there as "wardrobe_grid_<kind>.png", over the girl on the gameplay background.
+TEST_F(PopupLayerTest, EveryKindShowsItsThumbnailsAtItsScale) {
+    struct Case {
+        const char* kind;
+        petal::Array* items;
+        float scale;
+    } cases[] = {
+        {"hair", game()->hairItems, 0.5f},        {"crown", game()->crownItems, 0.5f},
+        {"necklace", game()->neclaceItems, 0.7f}, {"eyeshade", game()->eyeshadeItems, 0.7f},
+        {"blush", game()->blushItems, 0.7f},      {"lipstick", game()->lipstickItems, 0.7f},
+    };
+    petal::Sprite* background = petal::Sprite::create("Common/background_gameplay.png");
+    background->setPosition(Point(384, 512));
+    chooser->addChild(background);
+    CharacterLayer* girl = CharacterLayer::create();
+    girl->setPosition(Point(384, 0.2f * 1024));
+    background->addChild(girl);
+
+    for (const Case& c : cases) {
+        PopupLayer* popup = openSettled(c.items);
+        std::vector<petal::Sprite*> thumbnails;
+        for (std::size_t i = 0; i < c.items->count(); ++i) {
+            petal::MenuItem* gridCell = cell(popup, i);
+            petal::Sprite* picture = thumbnail(gridCell);
+            ASSERT_NE(picture, nullptr) << c.kind << " " << i;
+            EXPECT_EQ(picture->getFileName(), itemAt(c.items, i)->getGridImageName()->getCString());
+            EXPECT_FLOAT_EQ(picture->getScaleX(), c.scale) << c.kind;
+            EXPECT_FLOAT_EQ(picture->getScaleY(), c.scale) << c.kind;
+            EXPECT_EQ(picture->getPosition(), Point(90, 90)) << c.kind;
+            thumbnails.push_back(picture);
+        }
+
+        const petal::FrameCapture shown = petal::test::capture();
+        if (const char* keep = std::getenv("PETAL_KEEP_FRAMES")) {
+            petal::test::saveFrame(std::string(keep) + "/wardrobe_grid_" + c.kind + ".png");
+        }
+        for (petal::Sprite* picture : thumbnails) {
+            picture->setVisible(false);
+        }
+        const petal::FrameCapture bare = petal::test::capture();
+        const petal::Rect box = petal::test::worldBox(thumbnails[0]);
+        int changed = 0, all = 0;
+        for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y) {
+            for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX());
+                 ++x) {
+                ++all;
+                changed += shown.pixelAtWorld(x, y) == bare.pixelAtWorld(x, y) ? 0 : 1;
+            }
+        }
+        EXPECT_GT(changed, all / 50) << c.kind << ": the first thumbnail is drawn";
+        popup->removeFromParent();
+    }
+}
+
+}  // namespace
