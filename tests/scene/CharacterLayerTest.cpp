@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CharacterLayer.h"
@@ -255,6 +256,59 @@ TEST_F(CharacterLayerTest, ThePlayerHoldsALayerWithTheDefaultLook) {
     ASSERT_NE(held->characterSprite, nullptr);
     EXPECT_TRUE(held->lipstickSprite->isVisible());
     EXPECT_FALSE(held->hairSprite->isVisible());
+}
+
+// The girl as the dress-up and end scenes show her, on the gameplay background, before and after
+// one item of every kind is chosen; each chosen picture must change what is drawn where it sits.
+// With PETAL_KEEP_FRAMES set to a directory, both frames are kept there.
+TEST_F(CharacterLayerTest, EveryChosenItemIsDrawnOnTheGirl) {
+    petal::Scene* scene = petal::Scene::create();
+    Sprite* background = Sprite::create("Common/background_gameplay.png");
+    background->setPosition(Point(384, 512));
+    scene->addChild(background);
+    CharacterLayer* girl = CharacterLayer::create();
+    girl->setPosition(Point(384, 0.2f * girl->getContentSize().height));
+    background->addChild(girl);
+    petal::test::run(scene);
+    const petal::FrameCapture plain = petal::test::capture();
+    const char* keep = std::getenv("PETAL_KEEP_FRAMES");
+    if (keep != nullptr) {
+        petal::test::saveFrame(std::string(keep) + "/wardrobe_girl_default.png");
+    }
+
+    player()->currentStage = -1;
+    for (const Kind& kind : kinds()) {
+        kind.choose(player(), catalogueItem(kind.catalogue(), 5));
+    }
+    auto* crown = static_cast<Crown*>(catalogueItem(game()->crownItems, 5));
+    player()->crown = crown;
+    girl->replaceHairSprite();
+    girl->updateCharacterLayer();
+    Sprite* crownSprite = Sprite::create(inGamePicture(crown));
+    crownSprite->setPosition(Point(0.485f * 768, 0.7f * 1024));
+    background->addChild(crownSprite, 10);
+    const petal::FrameCapture dressed = petal::test::capture();
+    if (keep != nullptr) {
+        petal::test::saveFrame(std::string(keep) + "/wardrobe_girl_dressed.png");
+    }
+
+    std::vector<std::pair<std::string, Sprite*>> drawn = {{"crown", crownSprite}};
+    for (const Kind& kind : kinds()) {
+        drawn.emplace_back(kind.name, girl->*kind.sprite);
+    }
+    for (const auto& [name, sprite] : drawn) {
+        const petal::Rect box = petal::test::worldBox(sprite);
+        int changed = 0, all = 0;
+        for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y) {
+            for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX());
+                 ++x) {
+                ++all;
+                changed += plain.pixelAtWorld(x, y) == dressed.pixelAtWorld(x, y) ? 0 : 1;
+            }
+        }
+        EXPECT_GT(all, 0) << name;
+        EXPECT_GT(changed, all / 20) << name << " is drawn on the girl";
+    }
 }
 
 }  // namespace
