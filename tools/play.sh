@@ -3,6 +3,14 @@
 set -euo pipefail
 build="${1:-build/release}"
 host="$build/bin/velora"
+# Until the game exists, Petal's own demo scene stands in for it.
+if [ ! -x "$host" ]; then
+    demo="$build/bin/petal-demo"
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+        exec "$demo"
+    fi
+    exec "$demo" --headless --out "${VELORA_OUT:-out/demo}"
+fi
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$host"
 fi
