@@ -1,0 +1,99 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+#include "OffscreenTest.h"
+#include "petal/GLView.h"
+#include "petal/Layer.h"
+#include "petal/MessageBox.h"
+#include "petal/Scene.h"
+
+using namespace petal;
+
+namespace {
+
+class Listener : public Layer {
+public:
+    std::vector<std::string> heard;
+    void touchesBegan(const TouchSet& t) override { note("began", t); }
+    void touchesMoved(const TouchSet& t) override { note("moved", t); }
+    void touchesEnded(const TouchSet& t) override { note("ended", t); }
+    void keyBackClicked() override { heard.push_back("back"); }
+    void keyMenuClicked() override { heard.push_back("menu"); }
+
+private:
+    void note(const char* phase, const TouchSet& touches) {
+        Point p = touches.front()->getLocation();
+        heard.push_back(std::string(phase) + " " + std::to_string(static_cast<int>(p.x)) + "," +
+                        std::to_string(static_cast<int>(p.y)));
+    }
+};
+
+class DesktopInputTest : public test::OffscreenTest {
+protected:
+    void SetUp() override {
+        test::OffscreenTest::SetUp();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        Scene* scene = Scene::create();
+        listener = new Listener();
+        listener->init();
+        listener->autorelease();
+        listener->setTouchEnabled(true);
+        listener->setKeypadEnabled(true);
+        scene->addChild(listener);
+        test::run(scene);
+    }
+    static void key(SDL_Keycode code) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = code;
+        SDL_PushEvent(&event);
+    }
+    static void mouse(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        SDL_PushEvent(&event);
+    }
+    Listener* listener = nullptr;
+};
+
+TEST_F(DesktopInputTest, EscapeAndBackspaceAreBackF2IsMenu) {
+    key(SDLK_ESCAPE);
+    key(SDLK_BACKSPACE);
+    key(SDLK_F2);
+    key(SDLK_a);
+    EXPECT_TRUE(GLView::sharedOpenGLView()->pollEvents());
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"back", "back", "menu"}));
+}
+
+TEST_F(DesktopInputTest, MouseDragIsOneTouchInWorldCoordinates) {
+    mouse(SDL_MOUSEMOTION, 5, 5);  // not pressed: nothing
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 24);
+    mouse(SDL_MOUSEMOTION, 20, 124);
+    mouse(SDL_MOUSEBUTTONUP, 30, 1023);
+    GLView::sharedOpenGLView()->pollEvents();
+    EXPECT_EQ(listener->heard,
+              (std::vector<std::string>{"began 10,1000", "moved 20,900", "ended 30,1"}));
+    EXPECT_EQ(GLView::sharedOpenGLView()->activeTouchCount(), 0u);
+}
+
+TEST_F(DesktopInputTest, MessageBoxOffScreenIsALogLineAndReturns) {
+    LogCapture log;
+    messageBox("jni/Classes/BaseScene function:nextBtnPressed line:42", "Assert error");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0],
+              "Assert error: jni/Classes/BaseScene function:nextBtnPressed line:42");
+}
+
+}  // namespace
