@@ -1,0 +1,249 @@
+#include "AcnneScene.h"
+
+#include "ActionHandler.h"
+#include "CharacterLayer.h"
+#include "FaceMaskScene.h"
+#include "ModeSelectionScene.h"
+#include "SoundManager.h"
+#include "petal/ActionInstant.h"
+#include "petal/ActionInterval.h"
+#include "petal/Director.h"
+#include "petal/Log.h"
+#include "petal/Menu.h"
+#include "petal/MenuItemImage.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+#include "petal/Transition.h"
+
+#if __has_include("SteamScene.h")
+#include "SteamScene.h"
+#endif
+
+namespace {
+
+constexpr float kNavButtonScale = 0.7f;
+constexpr float kTipScale = 0.7f;
+constexpr float kSmallHairScale = 0.7f;
+constexpr float kSmallHairRotation = 10;
+constexpr float kWobbleSeconds = 0.7f;
+constexpr float kWobbleAngle = 5;
+
+// Lengths are worked out in double precision and kept in single precision.
+float at(double value) {
+    return static_cast<float>(value);
+}
+
+petal::Scene* newSteamScene() {
+#if __has_include("SteamScene.h")
+    return SteamScene::scene();
+#else
+    petal::log("AcnneScene: the steam scene is not part of the library yet");
+    return nullptr;
+#endif
+}
+
+}  // namespace
+
+petal::Scene* AcnneScene::scene() {
+    return sceneWith(create());
+}
+
+AcnneScene* AcnneScene::create() {
+    return petal::createAutoreleased<AcnneScene>();
+}
+
+bool AcnneScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    setContents();
+    nextButton->setScale(kNavButtonScale);
+    backButton->setScale(kNavButtonScale);
+    return true;
+}
+
+void AcnneScene::setContents() {
+    setBackground(kBackground);
+    setNavButtons(false);
+    addCharacterLayer();
+    addFaceElements();
+    characterLayer->runAction(petal::Sequence::create(
+        petal::ScaleTo::create(kStartupDelay, 1.0f),
+        petal::CallFunc::create(this, &AcnneScene::onStartupCallback), nullptr));
+}
+
+void AcnneScene::addCharacterLayer() {
+    const double width = backgroundSize.width;
+    const double height = backgroundSize.height;
+
+    characterLayer = CharacterLayer::create();
+    const double layerHeight = characterLayer->getContentSize().height;
+    characterLayer->setPosition(at(0.5 * width), at(0.2 * layerHeight));
+    background->addChild(characterLayer);
+
+    petal::Sprite* towel = petal::Sprite::create(kTowelPicture);
+    towel->setPosition(at(0.015 * layerHeight), at(0.45 * layerHeight));
+    characterLayer->addChild(towel, kTowelZOrder);
+
+    petal::MenuItemImage* home = petal::MenuItemImage::create(kHomePicture, kHomePicture, this,
+                                                              &AcnneScene::mainButtonCallback);
+    home->setPosition(at(0.8 * width), at(0.8 * height));
+    home->runAction(ActionHandler::getRepeatingScaleAction(0.5f, 0.9f, 1.0f));
+    petal::Menu* menu = petal::Menu::create(home, nullptr);
+    menu->setPosition(0, 0);
+    background->addChild(menu);
+}
+
+petal::Sprite* AcnneScene::addOnBackground(const char* picture, double x, double y) {
+    petal::Sprite* sprite = petal::Sprite::create(picture);
+    sprite->setPosition(at(x * backgroundSize.width), at(y * backgroundSize.height));
+    background->addChild(sprite, kFaceElementZOrder);
+    return sprite;
+}
+
+void AcnneScene::addFaceElements() {
+    pimpleLeft = addOnBackground(kPimpleLeftPicture, 0.35, 0.35);
+    pimpleRight = addOnBackground(kPimpleRightPicture, 0.65, 0.35);
+    pimpleFront = addOnBackground(kPimpleFrontPicture, 0.5, 0.6);
+    pimpleBottom = addOnBackground(kPimpleBottomPicture, 0.5, 0.22);
+
+    hairs[0] = addOnBackground(kHairPicture, 0.35, 0.52);
+    hairs[1] = addOnBackground(kHairPicture, 0.6, 0.51);
+    hairs[2] = addOnBackground(kHairPicture, 0.42, 0.515);
+    hairs[3] = addOnBackground(kHairPicture, 0.7, 0.51);
+    hairs[4] = addOnBackground(kHairPicture, 0.37, 0.505);
+    hairs[5] = addOnBackground(kHairPicture, 0.65, 0.505);
+    for (petal::Sprite* small : {hairs[4], hairs[5]}) {
+        small->setRotation(kSmallHairRotation);
+        small->setScale(kSmallHairScale);
+    }
+
+    pimplePlucker = addOnBackground(kPimplePluckerPicture, 0.38, 0.22);
+    hairPlucker = addOnBackground(kHairPluckerPicture, 0.58, 0.22);
+
+    hairTip = petal::Sprite::create(kTipPicture);
+    hairTip->setPosition(hairPlucker->getPositionX(), at(0.5 * hairPlucker->getPositionY()));
+    hairTip->setScale(kTipScale);
+    background->addChild(hairTip, kFaceElementZOrder);
+
+    pimpleTip = petal::Sprite::create(kTipPicture);
+    pimpleTip->setPosition(pimplePlucker->getPositionX(), at(0.5 * pimplePlucker->getPositionY()));
+    pimpleTip->setScale(kTipScale);
+    background->addChild(pimpleTip, kFaceElementZOrder);
+
+    pimplePlucker->runAction(ActionHandler::getRepeatingRotateAction(kWobbleSeconds, kWobbleAngle));
+    hairPlucker->runAction(ActionHandler::getRepeatingRotateAction(kWobbleSeconds, -kWobbleAngle));
+}
+
+void AcnneScene::onStartupCallback() {
+    setTouchEnabled(true);
+}
+
+void AcnneScene::touchesBegan(const petal::TouchSet& touches) {
+    if (touches.empty()) {
+        return;
+    }
+    const petal::Point point = background->convertTouchToNodeSpace(touches.front());
+    if (hairPlucker->boundingBox().containsPoint(point)) {
+        hairPluckerHeld = true;
+        hairPlucker->stopAllActions();
+    } else if (pimplePlucker->boundingBox().containsPoint(point)) {
+        pimplePluckerHeld = true;
+        pimplePlucker->stopAllActions();
+    }
+    if (!allDone) {
+        checkAllDone();
+    }
+}
+
+std::array<petal::Sprite*, 10> AcnneScene::targetsInTestOrder() const {
+    return {pimpleFront, pimpleBottom, pimpleLeft, pimpleRight, hairs[0],
+            hairs[1],    hairs[2],     hairs[3],   hairs[4],    hairs[5]};
+}
+
+void AcnneScene::checkAllDone() {
+    for (petal::Sprite* target : targetsInTestOrder()) {
+        if (target->getScaleX() != 0 || target->getScaleY() != 0) {
+            return;
+        }
+    }
+    allDone = true;
+    nextButton->setVisible(true);
+    setTouchEnabled(true);
+}
+
+void AcnneScene::touchesMoved(const petal::TouchSet& touches) {
+    if (touches.empty()) {
+        return;
+    }
+    const petal::Point point = background->convertTouchToNodeSpace(touches.front());
+    if (hairPluckerHeld) {
+        pluckHairAt(point);
+    } else if (pimplePluckerHeld) {
+        squeezePimpleAt(point);
+    }
+}
+
+void AcnneScene::pluckHairAt(const petal::Point& finger) {
+    hairPlucker->setPosition(finger);
+    hairTip->setPosition(at(0.85 * finger.x), at(0.9 * finger.y));
+    const petal::Rect tip = hairTip->boundingBox();
+    for (petal::Sprite* hair : hairs) {
+        if (hair->boundingBox().intersectsRect(tip)) {
+            // A hair already flying starts its jump and shrink again from where it is.
+            hair->stopAllActions();
+            hair->runAction(
+                petal::JumpBy::create(kHairJumpSeconds, hair->getPosition(), kHairJumpHeight, 1));
+            hair->runAction(petal::ScaleTo::create(kHairShrinkSeconds, 0));
+            return;
+        }
+    }
+}
+
+void AcnneScene::squeezePimpleAt(const petal::Point& finger) {
+    pimplePlucker->setPosition(finger);
+    pimpleTip->setPosition(at(0.8 * finger.x), at(0.85 * finger.y));
+    const petal::Rect tip = pimpleTip->boundingBox();
+    for (petal::Sprite* pimple : {pimpleFront, pimpleLeft, pimpleRight, pimpleBottom}) {
+        if (pimple->boundingBox().intersectsRect(tip)) {
+            pimple->runAction(petal::ScaleTo::create(kPimpleShrinkSeconds, 0));
+            return;
+        }
+    }
+}
+
+void AcnneScene::touchesEnded(const petal::TouchSet&) {
+    hairPluckerHeld = false;
+    pimplePluckerHeld = false;
+}
+
+bool AcnneScene::goTo(petal::Scene* next, bool fromRight) {
+    if (next == nullptr) {
+        return false;
+    }
+    petal::Director* director = petal::Director::sharedDirector();
+    if (fromRight) {
+        director->replaceScene(petal::TransitionMoveInR::create(kTransitionSeconds, next));
+    } else {
+        director->replaceScene(petal::TransitionMoveInL::create(kTransitionSeconds, next));
+    }
+    return true;
+}
+
+void AcnneScene::nextBtnPressed() {
+    if (goTo(FaceMaskScene::scene(), true)) {
+        SoundManager::sharedSoundManager()->playSceneTransitionSound();
+    }
+}
+
+void AcnneScene::prevBtnPressed() {
+    if (goTo(newSteamScene(), false)) {
+        SoundManager::sharedSoundManager()->playSceneTransitionSound();
+    }
+}
+
+void AcnneScene::mainButtonCallback(petal::Ref*) {
+    if (goTo(ModeSelectionScene::scene(), false)) {
+        SoundManager::sharedSoundManager()->playButtonClick();
+    }
+}

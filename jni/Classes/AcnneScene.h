@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+
+#include "BaseScene.h"
+#include "petal/Touch.h"
+
+class CharacterLayer;
+
+namespace petal {
+class Ref;
+class Sprite;
+}  // namespace petal
+
+// The third facial scene: four pimples and six stray hairs on the girl's face, and two wobbling
+// tools below her. Dragging the pimple plucker over a pimple makes it shrink away; dragging the
+// hair plucker over a hair makes it jump off and shrink away. Each tool works through a small
+// tip that follows the finger at a fraction of its coordinates, down and to the left of it. At
+// most one target reacts per move, in a fixed order. Touches are off for the first second. Once
+// every target has shrunk to nothing, the next touch shows the next button (to the face mask);
+// previous and the back key go back to the steam scene, home to the mode selection.
+class AcnneScene : public BaseScene {
+public:
+    static constexpr const char* kBackground = "2_FacialMode/background_Facial.png";
+    static constexpr const char* kTowelPicture = "2_FacialMode/1_SoapScene/towel.png";
+    static constexpr const char* kHomePicture = "5_Endscreen/home.png";
+    static constexpr const char* kPimpleLeftPicture = "2_FacialMode/3_AcnneScene/pimple_left.png";
+    static constexpr const char* kPimpleRightPicture = "2_FacialMode/3_AcnneScene/pimple_right.png";
+    static constexpr const char* kPimpleFrontPicture = "2_FacialMode/3_AcnneScene/pimple_front.png";
+    static constexpr const char* kPimpleBottomPicture =
+        "2_FacialMode/3_AcnneScene/pimple_bottom.png";
+    static constexpr const char* kPimplePluckerPicture =
+        "2_FacialMode/3_AcnneScene/pimple_pluker.png";
+    static constexpr const char* kHairPluckerPicture = "2_FacialMode/3_AcnneScene/hair_plucker.png";
+    static constexpr const char* kHairPicture = "2_FacialMode/3_AcnneScene/hair_left_eye.png";
+    static constexpr const char* kTipPicture = "2_FacialMode/3_AcnneScene/white_rect.png";
+    static constexpr int kFaceElementZOrder = 1;
+    static constexpr int kTowelZOrder = 1;
+    static constexpr float kStartupDelay = 1;
+    static constexpr float kPimpleShrinkSeconds = 0.5f;
+    static constexpr float kHairJumpSeconds = 1;
+    static constexpr float kHairJumpHeight = 20;
+    static constexpr float kHairShrinkSeconds = 2;
+    static constexpr float kTransitionSeconds = 0.5f;
+
+    static petal::Scene* scene();
+    static AcnneScene* create();
+
+    bool init() override;
+    // Background, navigation buttons (next hidden), girl, face elements, then a 1 s wait
+    // before touches are switched on.
+    void setContents();
+    // The girl with her towel, and the home button.
+    void addCharacterLayer();
+    // Pimples, hairs, the two wobbling tools and their tips.
+    void addFaceElements();
+    void onStartupCallback();
+
+    void touchesBegan(const petal::TouchSet& touches) override;
+    void touchesMoved(const petal::TouchSet& touches) override;
+    void touchesEnded(const petal::TouchSet& touches) override;
+
+    void mainButtonCallback(petal::Ref* sender);
+    void nextBtnPressed() override;
+    void prevBtnPressed() override;
+
+    // Owned by the scene graph.
+    petal::Sprite* getPimpleLeft() const { return pimpleLeft; }
+    petal::Sprite* getPimpleRight() const { return pimpleRight; }
+    petal::Sprite* getPimpleFront() const { return pimpleFront; }
+    petal::Sprite* getPimpleBottom() const { return pimpleBottom; }
+    // Hairs 1 to 6.
+    const std::array<petal::Sprite*, 6>& getHairs() const { return hairs; }
+    petal::Sprite* getPimplePlucker() const { return pimplePlucker; }
+    petal::Sprite* getHairPlucker() const { return hairPlucker; }
+    petal::Sprite* getHairTip() const { return hairTip; }
+    petal::Sprite* getPimpleTip() const { return pimpleTip; }
+    CharacterLayer* getCharacterLayer() const { return characterLayer; }
+    bool isHairPluckerHeld() const { return hairPluckerHeld; }
+    bool isPimplePluckerHeld() const { return pimplePluckerHeld; }
+    bool isAllDone() const { return allDone; }
+
+private:
+    petal::Sprite* addOnBackground(const char* picture, double x, double y);
+    // All ten targets in the order the all-done test reads them.
+    std::array<petal::Sprite*, 10> targetsInTestOrder() const;
+    void checkAllDone();
+    void pluckHairAt(const petal::Point& finger);
+    void squeezePimpleAt(const petal::Point& finger);
+    // Replaces the running scene; false when there is no scene to go to.
+    bool goTo(petal::Scene* next, bool fromRight);
+
+    // All owned by the scene graph.
+    petal::Sprite* pimpleLeft = nullptr;
+    petal::Sprite* pimpleRight = nullptr;
+    petal::Sprite* pimpleFront = nullptr;
+    petal::Sprite* pimpleBottom = nullptr;
+    petal::Sprite* pimplePlucker = nullptr;
+    petal::Sprite* hairPlucker = nullptr;
+    std::array<petal::Sprite*, 6> hairs{};
+    petal::Sprite* hairTip = nullptr;
+    petal::Sprite* pimpleTip = nullptr;
+    CharacterLayer* characterLayer = nullptr;
+
+    bool hairPluckerHeld = false;
+    bool pimplePluckerHeld = false;
+    bool allDone = false;
+};

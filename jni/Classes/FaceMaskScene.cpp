@@ -1,0 +1,436 @@
+#include "FaceMaskScene.h"
+
+#include <algorithm>
+
+#include "AcnneScene.h"
+#include "ActionHandler.h"
+#include "CharacterLayer.h"
+#include "ModeSelectionScene.h"
+#include "SoundManager.h"
+#include "Sparkle.h"
+#include "petal/ActionEase.h"
+#include "petal/ActionInstant.h"
+#include "petal/ActionInterval.h"
+#include "petal/Director.h"
+#include "petal/Log.h"
+#include "petal/Menu.h"
+#include "petal/MenuItemImage.h"
+#include "petal/ParticleSystem.h"
+#include "petal/ProgressTimer.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+#include "petal/Transition.h"
+
+#if __has_include("MakeupScene.h")
+#include "MakeupScene.h"
+#endif
+
+namespace {
+
+constexpr float kNavButtonScale = 0.7f;
+constexpr float kSpongeScale = 0.8f;
+constexpr float kToolSwingAngle = 10;
+constexpr float kToolSwingSeconds = 0.5f;
+constexpr float kCucumberWobbleSeconds = 0.7f;
+constexpr float kCucumberWobbleAngle = 10;
+constexpr float kClosedEyesPause = 2;
+constexpr float kClosedEyesBlinkSeconds = 0.5f;
+
+// Lengths are worked out in double precision and kept in single precision.
+float at(double value) {
+    return static_cast<float>(value);
+}
+
+petal::Scene* newMakeupScene() {
+#if __has_include("MakeupScene.h")
+    return MakeupScene::scene();
+#else
+    petal::log("FaceMaskScene: the makeup scene is not part of the library yet");
+    return nullptr;
+#endif
+}
+
+// Forever: swing to 10° and to -10°, half a second each.
+petal::RepeatForever* toolSwing() {
+    return petal::RepeatForever::create(petal::Sequence::create(
+        petal::RotateTo::create(kToolSwingSeconds, kToolSwingAngle),
+        petal::RotateTo::create(kToolSwingSeconds, -kToolSwingAngle), nullptr));
+}
+
+}  // namespace
+
+petal::Scene* FaceMaskScene::scene() {
+    return sceneWith(create());
+}
+
+FaceMaskScene* FaceMaskScene::create() {
+    return petal::createAutoreleased<FaceMaskScene>();
+}
+
+bool FaceMaskScene::init() {
+    if (!petal::Layer::init()) {
+        return false;
+    }
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    setTouchMode(petal::TouchMode::AllAtOnce);
+    setContents();
+    nextButton->setScale(kNavButtonScale);
+    backButton->setScale(kNavButtonScale);
+    return true;
+}
+
+void FaceMaskScene::setContents() {
+    mode = kNoMode;
+    setBackground(kBackground);
+    setNavButtons(false);
+    addCharacterLayer();
+    addProgressBar();
+
+    const double width = backgroundSize.width;
+    const double height = backgroundSize.height;
+    const petal::Size window = getContentSize();
+
+    shelf = petal::Sprite::create(kShelfPicture);
+    shelf->setPosition(at(0.5 * window.width), at(0.5 * shelf->getContentSize().height));
+    addChild(shelf);
+
+    shelfCucumber = petal::Sprite::create(kCucumberPicture);
+    shelfCucumber->setPosition(shelfPoint(2, 1));
+    shelf->addChild(shelfCucumber, kCucumberZOrder);
+    const petal::Point shelfPlace = shelf->getPosition();
+    shelfCucumber->runAction(petal::Sequence::create(
+        petal::MoveTo::create(kCucumberSlideSeconds,
+                              petal::Point(shelfPlace.x, at(2.5 * shelfPlace.y))),
+        petal::CallFunc::create(this, &FaceMaskScene::onCocumberAddedEnd), nullptr));
+
+    leftCucumber = petal::Sprite::create(kCucumberPicture);
+    leftCucumber->setPosition(at(0.38 * width), at(0.435 * height));
+    rightCucumber = petal::Sprite::create(kCucumberPicture);
+    rightCucumber->setPosition(at(0.635 * width), at(0.435 * height));
+    for (petal::Sprite* cucumber : {leftCucumber, rightCucumber}) {
+        cucumber->setVisible(false);
+        background->addChild(cucumber, kCucumberZOrder);
+    }
+
+    petal::MenuItemImage* home = petal::MenuItemImage::create(kHomePicture, kHomePicture, this,
+                                                              &FaceMaskScene::mainButtonCallback);
+    home->setPosition(at(0.8 * width), at(0.8 * height));
+    home->runAction(ActionHandler::getRepeatingScaleAction(0.5f, 0.9f, 1.0f));
+    petal::Menu* menu = petal::Menu::create(home, nullptr);
+    menu->setPosition(0, 0);
+    background->addChild(menu);
+}
+
+void FaceMaskScene::addCharacterLayer() {
+    const double width = backgroundSize.width;
+    const double height = backgroundSize.height;
+
+    characterLayer = CharacterLayer::create();
+    const petal::Size layer = characterLayer->getContentSize();
+    characterLayer->setPosition(at(0.5 * width), at(0.2 * layer.height));
+    background->addChild(characterLayer, kCharacterZOrder);
+
+    petal::Sprite* towel = petal::Sprite::create(kTowelPicture);
+    towel->setPosition(at(0.015 * layer.height), at(0.45 * layer.height));
+    characterLayer->addChild(towel, kTowelZOrder);
+
+    petal::Sprite* closedEyes = petal::Sprite::create(kClosedEyesPicture);
+    closedEyes->setPosition(at(0.01 * layer.width), at(0.263 * layer.height));
+    characterLayer->addChild(closedEyes, kClosedEyesZOrder);
+    closedEyes->runAction(petal::RepeatForever::create(
+        petal::Sequence::create(petal::MoveBy::create(kClosedEyesPause, petal::Point(0, 0)),
+                                petal::Blink::create(kClosedEyesBlinkSeconds, 1), nullptr)));
+
+    faceMask = petal::Sprite::create(kFaceMaskPicture);
+    faceMask->setPosition(at(0.5 * width), at(0.455 * height));
+    background->addChild(faceMask, kFaceMaskZOrder);
+    faceMask->setOpacity(0);
+    maskRect = faceMask->boundingBox();
+    maskRect.origin = background->convertToWorldSpace(maskRect.origin);
+}
+
+void FaceMaskScene::addProgressBar() {
+    const petal::Size window = getContentSize();
+    progressFrame = petal::Sprite::create(kProgressFramePicture);
+    const petal::Size frame = progressFrame->getContentSize();
+    progressFrame->setPosition(frame.width, at(0.75 * window.height));
+    addChild(progressFrame, kProgressZOrder);
+
+    progressBar = petal::ProgressTimer::create(petal::Sprite::create(kProgressBarPicture));
+    progressBar->setType(petal::ProgressTimerType::Bar);
+    progressBar->setBarChangeRate(petal::Point(0, 1));
+    progressBar->setMidpoint(petal::Point(0, 0));
+    progressBar->setPosition(at(frame.width / 1.965), at(frame.height * 0.5));
+    progressFrame->addChild(progressBar);
+    progressBar->setPercentage(0);
+}
+
+void FaceMaskScene::moveInProgressBar() {
+    progressBar->setPercentage(0);
+    const petal::Point place(progressFrame->getContentSize().width, progressFrame->getPositionY());
+    progressFrame->runAction(
+        petal::EaseBounceIn::create(petal::MoveTo::create(kProgressSlideSeconds, place)));
+}
+
+void FaceMaskScene::moveOutProgressBar() {
+    const petal::Point away(at(-1.3 * progressFrame->getContentSize().width),
+                            progressFrame->getPositionY());
+    progressFrame->runAction(
+        petal::EaseBounceOut::create(petal::MoveTo::create(kProgressSlideSeconds, away)));
+}
+
+void FaceMaskScene::onCocumberAddedEnd() {
+    if (shelfCucumber != nullptr) {
+        shelfCucumber->runAction(
+            ActionHandler::getRepeatingRotateAction(kCucumberWobbleSeconds, kCucumberWobbleAngle));
+    }
+}
+
+petal::Point FaceMaskScene::shelfPoint(double x, double y) const {
+    const petal::Size size = shelf->getContentSize();
+    return petal::Point(at(x * size.width), at(y * size.height));
+}
+
+void FaceMaskScene::touchesBegan(const petal::TouchSet& touches) {
+    if (touches.empty()) {
+        return;
+    }
+    const petal::Point point = shelf->convertTouchToNodeSpace(touches.front());
+    if (shelfCucumber != nullptr && shelfCucumber->boundingBox().containsPoint(point)) {
+        tapCucumber();
+    }
+    if (mode == kBrushMode && brush != nullptr && brush->boundingBox().containsPoint(point)) {
+        grab(brush, brushHeld, point);
+    } else if (mode == kSpongeMode && sponge != nullptr &&
+               sponge->boundingBox().containsPoint(point)) {
+        grab(sponge, spongeHeld, point);
+    }
+}
+
+void FaceMaskScene::tapCucumber() {
+    setTouchEnabled(false);
+    leftCucumber->setVisible(true);
+    rightCucumber->setVisible(true);
+    shelfCucumber->removeFromParentAndCleanup(true);
+    shelfCucumber = nullptr;
+    for (petal::Sprite* cucumber : {leftCucumber, rightCucumber}) {
+        const petal::Size size = cucumber->getContentSize();
+        addStars(cucumber, petal::Point(at(0.5 * size.width), at(0.2 * size.height)));
+    }
+    shelf->runAction(petal::Sequence::create(
+        petal::ScaleTo::create(kBrushDelay, 1.0f),
+        petal::CallFunc::create(this, &FaceMaskScene::brushCallBack), nullptr));
+}
+
+void FaceMaskScene::addStars(petal::Node* parent, const petal::Point& position) {
+    petal::ParticleSystem* stars = petal::ParticleSystemQuad::create(kStarsParticles);
+    if (stars == nullptr) {
+        return;
+    }
+    stars->setPosition(position);
+    parent->addChild(stars);
+    stars->setDuration(kCucumberStarsSeconds);
+}
+
+void FaceMaskScene::grab(petal::Sprite* tool, bool& held, const petal::Point& finger) {
+    tool->stopAllActions();
+    tool->setRotation(0);
+    held = true;
+    grabOffset = tool->getPosition() - finger;
+}
+
+void FaceMaskScene::brushCallBack() {
+    bringInBrush();
+    setTouchEnabled(true);
+}
+
+void FaceMaskScene::bringInBrush() {
+    const petal::Size window = getContentSize();
+    shelf = petal::Sprite::create(kShelfPicture);
+    shelf->setPosition(at(0.5 * window.width), at(-1.5 * window.height));
+    addChild(shelf);
+
+    bowl = petal::Sprite::create(kBowlPicture);
+    bowl->setPosition(shelfPoint(0.5, 0.9));
+    shelf->addChild(bowl);
+    brush = petal::Sprite::create(kBrushPicture);
+    brush->setPosition(shelfPoint(0.5, 1.4));
+    shelf->addChild(brush);
+
+    brushColor = petal::Sprite::create(kBrushColorPicture);
+    const petal::Size brushSize = brush->getContentSize();
+    brushColor->setPosition(at(0.15 * brushSize.width), at(0.1 * brushSize.height));
+    brushColor->setVisible(false);
+    brush->addChild(brushColor);
+
+    brush->runAction(toolSwing());
+    const petal::Point risen(shelf->getPositionX(), shelf->getContentSize().height);
+    shelf->runAction(petal::Sequence::create(petal::ScaleTo::create(kBrushDelay, 1.0f),
+                                             petal::MoveTo::create(kShelfRiseSeconds, risen),
+                                             nullptr));
+    mode = kBrushMode;
+    moveInProgressBar();
+}
+
+void FaceMaskScene::touchesMoved(const petal::TouchSet& touches) {
+    if (touches.empty()) {
+        return;
+    }
+    const petal::Point point = shelf->convertTouchToNodeSpace(touches.front());
+    if (mode == kBrushMode && brushHeld) {
+        paintWithBrush(point);
+    } else if (mode == kSpongeMode && spongeHeld) {
+        wipeWithSponge(point);
+    }
+}
+
+petal::Rect FaceMaskScene::boxInWindow(const petal::Rect& shelfBox) const {
+    petal::Rect box = shelfBox;
+    box.origin = shelf->convertToWorldSpace(box.origin);
+    return box;
+}
+
+void FaceMaskScene::paintWithBrush(const petal::Point& finger) {
+    brush->setPosition(finger + grabOffset);
+    brushColor->setVisible(true);
+    if (boxInWindow(brush->boundingBox()).intersectsRect(maskRect) && !maskDone) {
+        const int opacity = static_cast<int>(faceMask->getOpacity() + 1.5) & 0xFF;
+        faceMask->setOpacity(static_cast<std::uint8_t>(opacity));
+        if (opacity > kPaintedOpacity) {
+            maskDone = true;
+            faceMask->setOpacity(255);
+        }
+    }
+    advanceProgress(brush, kBrushProgressStep);
+    if (maskDone) {
+        brushHeld = false;
+        mode = kNoMode;
+        brush->runAction(petal::Sequence::create(
+            petal::MoveTo::create(kToolReturnSeconds, shelfPoint(0.5, 1)),
+            petal::CallFunc::create(this, &FaceMaskScene::brushModeComplete), nullptr));
+    }
+}
+
+void FaceMaskScene::wipeWithSponge(const petal::Point& finger) {
+    // The sponge counts where it was before this move.
+    const petal::Rect before = boxInWindow(sponge->boundingBox());
+    sponge->setPosition(finger + grabOffset);
+    if (before.intersectsRect(maskRect) && !maskDone) {
+        const int opacity = std::max(0, static_cast<int>(faceMask->getOpacity() - 1.5));
+        faceMask->setOpacity(static_cast<std::uint8_t>(opacity));
+        if (leftCucumber != nullptr && rightCucumber != nullptr) {
+            removeEyeCucumbers();
+        }
+        if (opacity <= kWipedOpacity) {
+            maskDone = true;
+            faceMask->setOpacity(0);
+        }
+        advanceProgress(sponge, kSpongeProgressStep);
+    }
+    if (maskDone) {
+        spongeHeld = false;
+        mode = kNoMode;
+        sponge->runAction(petal::Sequence::create(
+            petal::MoveTo::create(kToolReturnSeconds, shelfPoint(0.5, 0.5)),
+            petal::CallFunc::create(this, &FaceMaskScene::spongeModeComplete), nullptr));
+    }
+}
+
+void FaceMaskScene::advanceProgress(petal::Sprite* tool, double step) {
+    const float percentage = progressBar->getPercentage();
+    if (percentage < 100 && tool->boundingBox().intersectsRect(faceMask->boundingBox())) {
+        progressBar->setPercentage(static_cast<float>(percentage + step));
+        if (progressBar->getPercentage() >= 100) {
+            moveOutProgressBar();
+        }
+    }
+}
+
+void FaceMaskScene::removeEyeCucumbers() {
+    leftCucumber->removeFromParentAndCleanup(true);
+    rightCucumber->removeFromParentAndCleanup(true);
+    leftCucumber = nullptr;
+    rightCucumber = nullptr;
+}
+
+void FaceMaskScene::touchesEnded(const petal::TouchSet&) {
+    if (mode == kBrushMode && brushHeld) {
+        brushHeld = false;
+        brush->runAction(petal::MoveTo::create(kToolReturnSeconds, shelfPoint(0.5, 0.9)));
+    } else if (mode == kSpongeMode && spongeHeld) {
+        spongeHeld = false;
+        sponge->runAction(petal::MoveTo::create(kToolReturnSeconds, shelfPoint(0.5, 0.5)));
+    }
+}
+
+void FaceMaskScene::brushModeComplete() {
+    const petal::Point risen(shelf->getPositionX(), shelf->getContentSize().height);
+    shelf->runAction(
+        petal::Sequence::create(petal::MoveTo::create(kSpongeDelay, risen),
+                                petal::CallFunc::create(this, &FaceMaskScene::startSpongeMode),
+                                petal::MoveTo::create(kShelfRiseSeconds, risen), nullptr));
+}
+
+void FaceMaskScene::startSpongeMode() {
+    brush->removeFromParentAndCleanup(true);
+    bowl->removeFromParentAndCleanup(true);
+    brush = nullptr;
+    brushColor = nullptr;
+    bowl = nullptr;
+
+    sponge = petal::Sprite::create(kSpongePicture);
+    sponge->setPosition(shelfPoint(0.5, 0.5));
+    sponge->setScale(kSpongeScale);
+    shelf->addChild(sponge);
+    sponge->runAction(toolSwing());
+
+    mode = kSpongeMode;
+    maskDone = false;
+    const petal::Size window = getContentSize();
+    addStars(this, petal::Point(at(0.5 * window.width), at(0.2 * window.height)));
+    moveInProgressBar();
+}
+
+void FaceMaskScene::spongeModeComplete() {
+    const petal::Point risen(shelf->getPositionX(), shelf->getContentSize().height);
+    shelf->runAction(petal::MoveTo::create(kToolReturnSeconds, risen));
+    mode = kNoMode;
+    nextButton->setVisible(true);
+    const double width = backgroundSize.width;
+    const double height = backgroundSize.height;
+    Sparkle::addTo(background, petal::Point(at(0.33 * width), at(0.35 * height)), 2);
+    Sparkle::addTo(background, petal::Point(at(0.6 * width), at(0.35 * height)), 1);
+    Sparkle::addTo(background, petal::Point(at(0.5 * width), at(0.6 * height)), 5);
+}
+
+bool FaceMaskScene::goTo(petal::Scene* next, bool fromRight) {
+    if (next == nullptr) {
+        return false;
+    }
+    petal::Director* director = petal::Director::sharedDirector();
+    if (fromRight) {
+        director->replaceScene(petal::TransitionMoveInR::create(kTransitionSeconds, next));
+    } else {
+        director->replaceScene(petal::TransitionMoveInL::create(kTransitionSeconds, next));
+    }
+    return true;
+}
+
+void FaceMaskScene::nextBtnPressed() {
+    if (goTo(newMakeupScene(), true)) {
+        SoundManager::sharedSoundManager()->playSceneTransitionSound();
+    }
+}
+
+void FaceMaskScene::prevBtnPressed() {
+    if (goTo(AcnneScene::scene(), false)) {
+        SoundManager::sharedSoundManager()->playButtonClick();
+    }
+}
+
+void FaceMaskScene::mainButtonCallback(petal::Ref*) {
+    if (goTo(ModeSelectionScene::scene(), false)) {
+        SoundManager::sharedSoundManager()->playButtonClick();
+    }
+}
