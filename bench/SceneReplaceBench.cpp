@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenBench.h"
 #include "petal/Director.h"
 #include "petal/FrameCapture.h"
 #include "petal/GLView.h"
@@ -83,18 +84,8 @@ Scene* makeScene(int set) {
     return scene;
 }
 
-void startDirector() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    GLView* view = GLView::sharedOpenGLView();
-    view->setFrameSize(768, 1024);
-    Director* director = Director::sharedDirector();
-    director->setOpenGLView(view);
-    director->setContentScaleFactor(1);
-    director->setDrawEnabled(true);
-}
-
 void ReplaceSceneThroughFirstFrame(benchmark::State& state) {
-    startDirector();
+    bench::startOffscreenDirector();
     Director* director = Director::sharedDirector();
     director->runWithScene(makeScene(0));
     director->mainLoop(1.f / 60);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenBench.h"
 #include "petal/ActionInterval.h"
 #include "petal/Director.h"
 #include "petal/FrameCapture.h"
@@ -48,12 +49,7 @@ struct World {
 
 World& world() {
     static World* instance = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        GLView* view = GLView::sharedOpenGLView();
-        view->setFrameSize(768, 1024);
-        Director* director = Director::sharedDirector();
-        director->setOpenGLView(view);
-        director->setContentScaleFactor(1);
+        bench::startOffscreenDirector();
         auto* w = new World();
         for (int t = 0; t < kTextures; ++t) {
             std::vector<std::uint8_t> pixels(48 * 48 * 4);

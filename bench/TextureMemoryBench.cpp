@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenBench.h"
 #include "petal/Director.h"
 #include "petal/FrameCapture.h"
 #include "petal/GLView.h"
@@ -73,13 +74,8 @@ double afterFirst = 0;
 double afterLast = 0;
 
 void RoundTripsBetweenTwoScenes(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    GLView* view = GLView::sharedOpenGLView();
-    view->setFrameSize(768, 1024);
+    bench::startOffscreenDirector();
     Director* director = Director::sharedDirector();
-    director->setOpenGLView(view);
-    director->setContentScaleFactor(1);
-    director->setDrawEnabled(true);
     std::string directory =
         (std::filesystem::temp_directory_path() / "petal-bench-memory").string();
     std::filesystem::create_directories(directory);

@@ -49,6 +49,8 @@ public:
 private:
     void registerTouches();
     void unregisterTouches();
+    // Applies a new mode, priority or swallowing to a live registration.
+    void reregisterTouches();
 
     bool touchEnabled_ = false;
     bool keypadEnabled_ = false;

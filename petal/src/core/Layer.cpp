@@ -34,6 +34,13 @@ void Layer::unregisterTouches() {
     dispatcher->removeDelegate(static_cast<StandardTouchDelegate*>(this));
 }
 
+void Layer::reregisterTouches() {
+    if (touchEnabled_ && isRunning()) {
+        unregisterTouches();
+        registerTouches();
+    }
+}
+
 void Layer::setTouchEnabled(bool enabled) {
     if (touchEnabled_ == enabled)
         return;
@@ -50,30 +57,21 @@ void Layer::setTouchMode(TouchMode mode) {
     if (touchMode_ == mode)
         return;
     touchMode_ = mode;
-    if (touchEnabled_ && isRunning()) {
-        unregisterTouches();
-        registerTouches();
-    }
+    reregisterTouches();
 }
 
 void Layer::setTouchPriority(int priority) {
     if (touchPriority_ == priority)
         return;
     touchPriority_ = priority;
-    if (touchEnabled_ && isRunning()) {
-        unregisterTouches();
-        registerTouches();
-    }
+    reregisterTouches();
 }
 
 void Layer::setSwallowsTouches(bool swallows) {
     if (swallowsTouches_ == swallows)
         return;
     swallowsTouches_ = swallows;
-    if (touchEnabled_ && isRunning()) {
-        unregisterTouches();
-        registerTouches();
-    }
+    reregisterTouches();
 }
 
 void Layer::setKeypadEnabled(bool enabled) {
