@@ -55,8 +55,9 @@ void BaseScene::attachIconBanner() {
             CrossPromoX::sharedCrossPromoX()->CPX_showHouseIconsBannerFromServer()) {
         addChild(banner, kIconBannerZOrder);
     }
+#else
+    // Until the cross-promotion kit is part of the library there is no banner to attach.
 #endif
-    // Without the cross-promotion kit in the library there is no icon banner to attach.
 }
 
 void BaseScene::setNavButtons(bool showNext) {
