@@ -260,7 +260,8 @@ TEST_F(CharacterLayerTest, ThePlayerHoldsALayerWithTheDefaultLook) {
 
 // The girl as the dress-up and end scenes show her, on the gameplay background, before and after
 // one item of every kind is chosen; each chosen picture must change what is drawn where it sits.
-// With PETAL_KEEP_FRAMES set to a directory, both frames are kept there.
+// With PETAL_KEEP_FRAMES set to a directory, both frames are kept there as
+// "wardrobe-girl-default.png" and "wardrobe-girl-dressed.png" (docs/screenshots holds them).
 TEST_F(CharacterLayerTest, EveryChosenItemIsDrawnOnTheGirl) {
     petal::Scene* scene = petal::Scene::create();
     Sprite* background = Sprite::create("Common/background_gameplay.png");
@@ -273,7 +274,7 @@ TEST_F(CharacterLayerTest, EveryChosenItemIsDrawnOnTheGirl) {
     const petal::FrameCapture plain = petal::test::capture();
     const char* keep = std::getenv("PETAL_KEEP_FRAMES");
     if (keep != nullptr) {
-        petal::test::saveFrame(std::string(keep) + "/wardrobe_girl_default.png");
+        petal::test::saveFrame(std::string(keep) + "/wardrobe-girl-default.png");
     }
 
     player()->currentStage = -1;
@@ -289,7 +290,7 @@ TEST_F(CharacterLayerTest, EveryChosenItemIsDrawnOnTheGirl) {
     background->addChild(crownSprite, 10);
     const petal::FrameCapture dressed = petal::test::capture();
     if (keep != nullptr) {
-        petal::test::saveFrame(std::string(keep) + "/wardrobe_girl_dressed.png");
+        petal::test::saveFrame(std::string(keep) + "/wardrobe-girl-dressed.png");
     }
 
     std::vector<std::pair<std::string, Sprite*>> drawn = {{"crown", crownSprite}};

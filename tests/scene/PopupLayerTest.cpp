@@ -301,7 +301,8 @@ TEST_F(PopupLayerTest, MissingScrollViewIsReportedAndLeavesTheGridEmpty) {
 
 // Hair and crown thumbnails are drawn at half size, the others at 0.7; each sits in the middle of
 // its cell and is drawn over it. With PETAL_KEEP_FRAMES set to a directory, every open grid is
-// kept there as "wardrobe_grid_<kind>.png", over the girl on the gameplay background.
+// kept there as "wardrobe-grid-<kind>.png", over the girl on the gameplay background
+// (docs/screenshots holds them).
 TEST_F(PopupLayerTest, EveryKindShowsItsThumbnailsAtItsScale) {
     struct Case {
         const char* kind;
@@ -335,7 +336,7 @@ TEST_F(PopupLayerTest, EveryKindShowsItsThumbnailsAtItsScale) {
 
         const petal::FrameCapture shown = petal::test::capture();
         if (const char* keep = std::getenv("PETAL_KEEP_FRAMES")) {
-            petal::test::saveFrame(std::string(keep) + "/wardrobe_grid_" + c.kind + ".png");
+            petal::test::saveFrame(std::string(keep) + "/wardrobe-grid-" + c.kind + ".png");
         }
         for (petal::Sprite* picture : thumbnails) {
             picture->setVisible(false);
