@@ -1,5 +1,6 @@
 #include "FlurryX.h"
 
+#include "AdHostMethods.h"
 #include "HostBridge.h"
 
 void FlurryX::startSession(const std::string& key) {
@@ -13,20 +14,17 @@ void FlurryX::logEvent(const std::string& eventName) {
 }
 
 void FlurryX::initializeAds() {
-    HostBridge::callVoid(HostBridge::kAdsHandler, "flurryAdsInitializeAds", "()V");
+    AdHostMethods::callVoid(AdHostMethods::FlurryInitializeAds);
 }
 
 void FlurryX::fetchAdsForSpace(const std::string& space) {
-    HostBridge::callVoid(HostBridge::kAdsHandler, "flurryAdsFetchAdsForSpace",
-                         "(Ljava/lang/String;)V", {space});
+    AdHostMethods::callVoid(AdHostMethods::FlurryFetchAdsForSpace, {space});
 }
 
 void FlurryX::displayAdsForSpace(const std::string& space) {
-    HostBridge::callVoid(HostBridge::kAdsHandler, "flurryAdsDisplayAdsForSpace",
-                         "(Ljava/lang/String;)V", {space});
+    AdHostMethods::callVoid(AdHostMethods::FlurryDisplayAdsForSpace, {space});
 }
 
 void FlurryX::removeAdsForSapce(const std::string& space) {
-    HostBridge::callVoid(HostBridge::kAdsHandler, "flurryAdsForSpaceJNI", "(Ljava/lang/String;)V",
-                         {space});
+    AdHostMethods::callVoid(AdHostMethods::FlurryRemoveAdsForSpace, {space});
 }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "HostBridge.h"
+
+// One host method that the advertising kit calls: the kit operation it serves, and the class
+// path, method name and JNI signature by which the bridge looks it up.
+struct AdHostMethod {
+    std::size_t id;  // its place in the table
+    const char* operation;
+    const char* classPath;
+    const char* name;
+    const char* signature;
+};
+
+// Every host method of the advertising adapters, the Chartboost client and the installed-app
+// query, in one table. The adapters call through it, the desktop host serves its simulated
+// networks from it and the Java contract tests check it against the Java host classes, so the
+// three cannot disagree on a name or a signature.
+class AdHostMethods {
+public:
+    enum Id : std::size_t {
+        AdColonyInitialize,
+        AdColonyPlayVideoAd,
+        AdMobInitInterstitial,
+        AdMobPresentInterstitial,
+        AdMobInitBanner,
+        AdMobHideBanner,
+        AirpushStartSmartAds,
+        AirpushStartAllAds,
+        AppNextInitInterstitial,
+        AppNextPresentInterstitial,
+        FlurryInitializeAds,
+        FlurryFetchAdsForSpace,
+        FlurryDisplayAdsForSpace,
+        FlurryRemoveAdsForSpace,
+        HeyzapInitInterstitial,
+        HeyzapShowInterstitial,
+        HeyzapInitIncentiveAd,
+        HeyzapShowIncentiveAd,
+        InMobiInitInterstitial,
+        InMobiShowInterstitial,
+        InMobiRefreshInterstitial,
+        InMobiInitBanner,
+        LeadboltStartAds,
+        LeadboltHideBannerAds,
+        LeadboltStartNotificationAds,
+        LeadboltPauseNotificationAds,
+        LeadboltResumeNotificationAds,
+        LeadboltStartAppWallAds,
+        MobileCoreShowStickeez,
+        MobileCorePresentInterstitial,
+        PlayHavenInitialize,
+        PlayHavenShowInterstitial,
+        StartAppInitInterstitial,
+        StartAppPresentInterstitial,
+        VungleInitialize,
+        VungleStop,
+        VunglePlayVideoAd,
+        VunglePlayIncentivizedAd,
+        TapjoyRequestConnect,
+        ChartboostSetAppId,
+        ChartboostSetAppSignature,
+        ChartboostStartSession,
+        ChartboostCacheInterstitial,
+        ChartboostShowInterstitial,
+        ChartboostCacheMoreApps,
+        ChartboostShowMoreApps,
+        IsApplicationInstalled,
+        kCount
+    };
+
+    // The Chartboost client's own bridge class in the host.
+    static constexpr const char* kChartboostBridge = "com/kiwoapps/AdNetworks/ChartboostBridge";
+
+    static const AdHostMethod& get(Id id);
+    static const std::array<AdHostMethod, kCount>& all();
+
+    static void callVoid(Id id, const std::vector<HostArg>& args = {});
+    static bool callBool(Id id, const std::vector<HostArg>& args = {});
+};
