@@ -1,7 +1,13 @@
 #include "AppDelegate.h"
 
+#include "ChartboostX.h"
+#include "HeyZapX.h"
+#include "KiwoAdServiceX.h"
+#include "LeadboltX.h"
 #include "MainMenuScene.h"
+#include "PlayHavenX.h"
 #include "SoundManager.h"
+#include "VeloraSettings.h"
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
@@ -19,8 +25,47 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     director->runWithScene(MainMenuScene::scene());
 
-    // The advertising networks and the ad mediation start here once they are part of the library.
+    startAdvertising(frame.height);
     return true;
+}
+
+// Heyzap, Chartboost's identity, PlayHaven, the Leadbolt section of the frame's height band,
+// Chartboost's session and launch interstitial, then the ad mediation on its built-in lists.
+void AppDelegate::startAdvertising(float frameHeight) {
+    HeyZapX::HZ_InitInterstitial(kHeyzapTag, VeloraSettings::kHeyzapId);
+    ChartboostX* chartboost = ChartboostX::sharedChartboostX();
+    chartboost->setAppId(VeloraSettings::kChartboostAppId);
+    chartboost->setAppSignature(VeloraSettings::kChartboostAppSignature);
+    PlayHavenX::PH_Initalize(VeloraSettings::kPlayHavenToken, VeloraSettings::kPlayHavenSecret,
+                             kPlayHavenPlacement);
+    if (const char* section = leadboltSectionForHeight(static_cast<int>(frameHeight))) {
+        LeadboltX::sharedLeadboltX()->startAds(section);
+    }
+    chartboost->startSession();
+    chartboost->cacheInterstitial(kChartboostLaunchLocation);
+
+    KiwoAdServiceX* ads = KiwoAdServiceX::sharedKiwoAdServiceX();
+    ads->NAS_Initialize();
+    ads->NAS_InitBanner();
+    ads->NAS_InitInterstitial("game_start");
+    ads->NAS_InitInterstitial("game_end");
+    ads->NAS_CB_InitMoreApps();
+}
+
+const char* AppDelegate::leadboltSectionForHeight(int frameHeight) {
+    if (frameHeight > 719) {
+        return VeloraSettings::kLeadboltSection720;
+    }
+    if (frameHeight > 639) {
+        return VeloraSettings::kLeadboltSection640;
+    }
+    if (frameHeight > 467) {
+        return VeloraSettings::kLeadboltSection468;
+    }
+    if (frameHeight > 319) {
+        return VeloraSettings::kLeadboltSection320;
+    }
+    return nullptr;
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -3,12 +3,20 @@
 #include "petal/Application.h"
 
 // The game's application object: the launch handler configures the engine for the 768 × 1024
-// portrait design (all art scaled by frame height ÷ 1024) and shows the first scene; going to the
-// background silences the music before the director stops, coming back restarts the director
-// before the music. The renderer-initialisation entry creates the one instance.
+// portrait design (all art scaled by frame height ÷ 1024), shows the first scene and starts the
+// advertising networks and the ad mediation; going to the background silences the music before
+// the director stops, coming back restarts the director before the music. The
+// renderer-initialisation entry creates the one instance.
 class AppDelegate : public petal::Application {
 public:
     static constexpr float kDesignHeight = 1024.0f;
+    static constexpr const char* kHeyzapTag = "main_menu";
+    static constexpr const char* kPlayHavenPlacement = "main_menu";
+    static constexpr const char* kChartboostLaunchLocation = "cb_end_loop";
+
+    // The Leadbolt section of a frame height band: 720 and more, 640 to 719, 468 to 639,
+    // 320 to 467; none for 319 and less.
+    static const char* leadboltSectionForHeight(int frameHeight);
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
@@ -17,4 +25,7 @@ public:
 protected:
     virtual void pauseBackgroundMusic();
     virtual void resumeBackgroundMusic();
+
+private:
+    void startAdvertising(float frameHeight);
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "JavaText.h"
+#include "KiwoAdServiceX.h"
 
 namespace {
 
@@ -17,6 +18,35 @@ struct CallbackState {
 CallbackState& state() {
     static CallbackState* instance = new CallbackState();
     return *instance;
+}
+
+// Hands each callback to the ad mediation service.
+class MediationReceiver : public HostCallbackReceiver {
+public:
+    void interstitialReady(int network, const std::string& placement) override {
+        service()->NAS_InterstitialReady(network, placement);
+    }
+    void interstitialFailedToLoad(int network, const std::string& placement) override {
+        service()->NAS_InterstitialFailedToLoad(network, placement);
+    }
+    void bannerLoaded(int network) override { service()->NAS_BannerLoaded(network); }
+    void bannerFailedToLoad(int network) override { service()->NAS_BannerFailedToLoad(network); }
+    void rewardUser() override { service()->NAS_RewardUser(); }
+    void showNativeMessageBox(const std::string& title, const std::string& message) override {
+        service()->NAS_showNativeMessageBox(title, message);
+    }
+    void checkApplicationInstalled(int installed) override {
+        service()->NAS_checkApplicationInstalled(installed);
+    }
+    void signInStatus(int status) override { service()->NAS_signInStatus(status); }
+
+private:
+    static KiwoAdServiceX* service() { return KiwoAdServiceX::sharedKiwoAdServiceX(); }
+};
+
+HostCallbackReceiver* receiver() {
+    static MediationReceiver mediation;
+    return state().receiver != nullptr ? state().receiver : &mediation;
 }
 
 void trace(const char* name, const std::vector<HostArg>& args) {
@@ -43,58 +73,42 @@ bool parseInt(const std::string& word, int& value) {
 
 void HostCallbacks::interstitialReady(int network, const std::string& placement) {
     trace("interstitialReady", {network, placement});
-    if (auto* receiver = state().receiver) {
-        receiver->interstitialReady(network, placement);
-    }
+    receiver()->interstitialReady(network, placement);
 }
 
 void HostCallbacks::interstitialFailedToLoad(int network, const std::string& placement) {
     trace("interstitialFailedToLoad", {network, placement});
-    if (auto* receiver = state().receiver) {
-        receiver->interstitialFailedToLoad(network, placement);
-    }
+    receiver()->interstitialFailedToLoad(network, placement);
 }
 
 void HostCallbacks::bannerLoaded(int network) {
     trace("bannerLoaded", {network});
-    if (auto* receiver = state().receiver) {
-        receiver->bannerLoaded(network);
-    }
+    receiver()->bannerLoaded(network);
 }
 
 void HostCallbacks::bannerFailedToLoad(int network) {
     trace("bannerFailedToLoad", {network});
-    if (auto* receiver = state().receiver) {
-        receiver->bannerFailedToLoad(network);
-    }
+    receiver()->bannerFailedToLoad(network);
 }
 
 void HostCallbacks::rewardUser() {
     trace("rewardUser", {});
-    if (auto* receiver = state().receiver) {
-        receiver->rewardUser();
-    }
+    receiver()->rewardUser();
 }
 
 void HostCallbacks::showNativeMessageBox(const std::string& title, const std::string& message) {
     trace("showNativeMessageBox", {title, message});
-    if (auto* receiver = state().receiver) {
-        receiver->showNativeMessageBox(title, message);
-    }
+    receiver()->showNativeMessageBox(title, message);
 }
 
 void HostCallbacks::checkApplicationInstalled(int installed) {
     trace("checkApplicationInstalled", {installed});
-    if (auto* receiver = state().receiver) {
-        receiver->checkApplicationInstalled(installed);
-    }
+    receiver()->checkApplicationInstalled(installed);
 }
 
 void HostCallbacks::signInStatus(int status) {
     trace("signInStatus", {status});
-    if (auto* receiver = state().receiver) {
-        receiver->signInStatus(status);
-    }
+    receiver()->signInStatus(status);
 }
 
 void HostCallbacks::cloudDataReceived(int key, const std::string& data) {

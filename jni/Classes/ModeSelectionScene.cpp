@@ -2,6 +2,7 @@
 
 #include "ActionHandler.h"
 #include "GameManager.h"
+#include "KiwoAdServiceX.h"
 #include "MainMenuScene.h"
 #include "SoundManager.h"
 #include "Sparkle.h"
@@ -15,9 +16,6 @@
 #include "petal/Sprite.h"
 #include "petal/Transition.h"
 
-#if __has_include("KiwoAdServiceX.h")
-#include "KiwoAdServiceX.h"
-#endif
 #if __has_include("SoapScene.h")
 #include "SoapScene.h"
 #endif
@@ -180,12 +178,7 @@ petal::Point ModeSelectionScene::dressupPlace() const {
 }
 
 void ModeSelectionScene::AdDelayCallback() {
-#if __has_include("KiwoAdServiceX.h")
     KiwoAdServiceX::sharedKiwoAdServiceX()->NAS_ShowInterstitial(kInterstitialPlacement);
-#else
-    petal::log("ModeSelectionScene: no ad mediation in the library for \"%s\"",
-               kInterstitialPlacement);
-#endif
 }
 
 void ModeSelectionScene::onFacialButtonClicked(petal::Ref*) {

@@ -166,7 +166,41 @@ TEST_F(DesktopHostTest, BackgroundPausesTheGameUntilForeground) {
 // launch handler's host calls come between the renderer initialisation and the script, then
 // the life cycle, a host call from the title screen's more-fun button, and a host callback.
 TEST_F(DesktopHostTest, TraceShowsEntriesHostCallsAndCallbacksInOrder) {
-    const std::vector<std::string> launchHostCalls = {};
+    const std::string ads = "call com/kiwoapps/AdNetworks/AdsHandler.";
+    const std::string chartboost = "call com/kiwoapps/AdNetworks/ChartboostBridge.";
+    const std::string text = "(Ljava/lang/String;)V \"";
+    const std::string missing = " -> no method";
+    const std::string heyzap = ads + "initHZInterstitial(Ljava/lang/String;I)V \"main_menu\", " +
+                               std::to_string(VeloraSettings::kHeyzapId) + missing;
+    const std::vector<std::string> chartboostInit = {
+        chartboost + "setAppId" + text + VeloraSettings::kChartboostAppId + "\"" + missing,
+        chartboost + "setAppSignature(Ljava/lang/String;)V <redacted>" + missing};
+    auto event = [&](const std::string& category, const std::string& label) {
+        return ads + "GASendEvent(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V \"" +
+               category + "\", \"Ad Requested\", \"" + label + "\"" + missing;
+    };
+    std::vector<std::string> launchHostCalls = {heyzap};
+    launchHostCalls.insert(launchHostCalls.end(), chartboostInit.begin(), chartboostInit.end());
+    launchHostCalls.insert(launchHostCalls.end(),
+                           {ads + "initializePHInterstial" + text + "main_menu\"" + missing,
+                            ads + "startLeadBoltServices" + text +
+                                VeloraSettings::kLeadboltSection720 + "\"" + missing,
+                            chartboost + "startSession()V" + missing,
+                            chartboost + "cacheInterstitial" + text + "cb_end_loop\"" + missing,
+                            event("Monetization", "Banner_Requested_AdMob"),
+                            ads + "adMobInitializeBanner" + text +
+                                VeloraSettings::kAdMobBannerUnitId + "\"" + missing});
+    for (const auto& [category, placement] :
+         {std::pair<std::string, std::string>("Monetization v2", "game_start"),
+          {"CrossPromotion", "game_end"}}) {
+        launchHostCalls.push_back(event(category, "Interstitial Chartboost " + placement));
+        launchHostCalls.insert(launchHostCalls.end(), chartboostInit.begin(), chartboostInit.end());
+        launchHostCalls.insert(launchHostCalls.end(),
+                               {chartboost + "startSession()V" + missing,
+                                chartboost + "cacheInterstitial" + text + "cb_rev_loop\"" + missing,
+                                event(category, "Interstitial Heyzap " + placement), heyzap});
+    }
+    launchHostCalls.push_back(chartboost + "cacheMoreApps()V" + missing);
     const HostRun run = runScript(dir,
                                   "background\nforeground\nwait 0.5\ntap 0.73 0.85\nwait 0.1\n"
                                   "callback interstitialReady 6 game_start\n",
