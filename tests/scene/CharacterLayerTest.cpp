@@ -163,7 +163,8 @@ TEST_F(CharacterLayerTest, ChosenItemsSlideInOnlyInTheirStage) {
             kind.choose(player(), item);
             const petal::RefPtr<Sprite> before = layer->*kind.sprite;  // kept to look at
 
-            (layer->*kind.replace)();
+            CharacterLayer* girl = layer;  // GCC's vptr check misreads `layer->*` on a member
+            (girl->*kind.replace)();
             Sprite* after = layer->*kind.sprite;
             ASSERT_NE(after, before.get()) << what;
             EXPECT_EQ(before->getParent(), nullptr) << what;

@@ -16,6 +16,7 @@
 #include "petal/Menu.h"
 #include "petal/MenuItem.h"
 #include "petal/MenuItemSprite.h"
+#include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 
@@ -75,8 +76,10 @@ protected:
         petal::test::run(scene);
     }
 
-    // Opens a grid as the makeup and dress-up scenes do: on their layer, z-order 9.
+    // Opens a grid as the makeup and dress-up scenes do: on their layer, z-order 9, keeping a
+    // reference so that it can be looked at after it has left.
     PopupLayer* open(PopupLayer* popup) {
+        opened.emplace_back(popup);
         chooser->addChild(popup, 9);
         return popup;
     }
@@ -107,6 +110,7 @@ protected:
     }
 
     Chooser* chooser = nullptr;
+    std::vector<petal::RefPtr<PopupLayer>> opened;
 };
 
 class TallWindowPopupLayerTest : public PopupLayerTest {
