@@ -163,10 +163,8 @@ void PopupLayer::onEnter() {
 }
 
 void PopupLayer::menuItemCallback(petal::Ref* sender) {
-    const std::size_t index = gridCells ? gridCells->indexOfObject(sender) : petal::Array::npos;
-    if (index != petal::Array::npos && index < items->count() && target != nullptr &&
-        selector != nullptr) {
-        (target->*selector)(items->objectAtIndex(index));
+    if (target != nullptr && selector != nullptr) {
+        (target->*selector)(items->objectAtIndex(gridCells->indexOfObject(sender)));
     }
     removeFromParentWithAnimation(this);
 }

@@ -201,6 +201,10 @@ TEST_F(PopupLayerTest, ContentIsAlwaysOnePointEightFivePanelsTallAndOpensAtTheTo
         EXPECT_EQ(popup->gridCells->count(), count);
         popup->removeFromParent();
     }
+    PopupLayer* withoutList = open(PopupLayer::create());
+    petal::test::advance(3);
+    EXPECT_EQ(withoutList->gridCells->count(), 0u);
+    EXPECT_EQ(withoutList->getPosition(), Point(0, 0));
 }
 
 TEST_F(PopupLayerTest, DropsInFromAboveWithAnElasticBounceInThreeSeconds) {
