@@ -58,11 +58,15 @@ void KiwoHouseAdsX::NHA_hideHouseBannerAd() {
     }
 }
 
+// A banner still held by a scene that has left (kept alive a little longer by someone else)
+// counts as having no parent.
 void KiwoHouseAdsX::attachBannerToRunningScene() {
     petal::Scene* scene = director()->getRunningScene();
-    if (bannerMenu != nullptr && bannerMenu->getParent() == nullptr && scene != nullptr) {
-        scene->addChild(bannerMenu);
+    if (bannerMenu == nullptr || scene == nullptr || bannerMenu->isRunning()) {
+        return;
     }
+    bannerMenu->removeFromParentAndCleanup(false);
+    scene->addChild(bannerMenu);
 }
 
 void KiwoHouseAdsX::visit(petal::Renderer& renderer,

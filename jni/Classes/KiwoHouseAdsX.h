@@ -15,12 +15,12 @@ class Ref;
 //
 // The banner touches the top edge, centred. While it is up this node is the director's
 // notification node, and every frame it puts the banner into the running scene when the banner
-// has no parent, so the banner reappears on each new scene the frame after a scene change. The
-// check runs from the visit and, for frames that are not drawn (off-screen), from the update.
-// The interstitial drops in from above over a dark background that takes every other touch.
-// An interstitial still up when its scene leaves goes with it: background and menu are removed
-// and forgotten, and the next scene takes touches as usual. Showing it again while it is up
-// does nothing. One shared instance, created on first use and never destroyed.
+// has no parent or its scene has left, so the banner reappears on each new scene the frame after
+// a scene change. The check runs from the visit and, for frames that are not drawn (off-screen),
+// from the update. The interstitial drops in from above over a dark background that takes every
+// other touch. An interstitial still up when its scene leaves goes with it: background and menu
+// are removed and forgotten, and the next scene takes touches as usual. Showing it again while
+// it is up does nothing. One shared instance, created on first use and never destroyed.
 class KiwoHouseAdsX : public petal::Node {
 public:
     static constexpr const char* kBannerPicture = "KiwoHouseAds/Kiwo_House_Banner_Portrait.png";
