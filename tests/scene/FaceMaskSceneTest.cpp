@@ -100,6 +100,13 @@ protected:
 TEST_F(FaceMaskSceneTest, SetsTheSceneWithoutRestartingTheMusic) {
     // The engine layer's own set-up: no music request, touches and keys on at once.
     EXPECT_TRUE(sounds->recentRequests().empty());
+    GameManager* game = GameManager::sharedGameManager();
+    game->isMainMenuShowing = true;
+    game->sceneAdmitsBanner = false;
+    petal::RefPtr<FaceMaskScene> another(FaceMaskScene::create());
+    EXPECT_TRUE(game->isMainMenuShowing);
+    EXPECT_FALSE(game->sceneAdmitsBanner);
+    EXPECT_TRUE(sounds->recentRequests().empty());
     EXPECT_TRUE(mask->isTouchEnabled());
     EXPECT_EQ(mask->getTouchMode(), petal::TouchMode::AllAtOnce);
     EXPECT_TRUE(mask->isKeypadEnabled());
