@@ -62,12 +62,14 @@ void FontRegistry::registerFamily(const std::string& family, const std::string& 
 }
 
 std::string FontRegistry::findFile(const std::string& path) const {
+    // The file to open is the full path, which is relative itself when the resource directory
+    // is; FileUtils::isFileExist would resolve it a second time.
     FileUtils* files = FileUtils::sharedFileUtils();
     std::string full = files->fullPathForFilename(path);
-    if (files->isFileExist(full)) {
+    if (regularFileExists(full)) {
         return full;
     }
-    if (files->isFileExist(path) || regularFileExists(path)) {
+    if (regularFileExists(path)) {
         return path;
     }
     // "Images/fonts/x.ttf" with the resource directory ".../Images/".
@@ -78,7 +80,7 @@ std::string FontRegistry::findFile(const std::string& path) const {
     folder = folder.substr(folder.find_last_of('/') + 1);
     if (!folder.empty() && path.compare(0, folder.size() + 1, folder + "/") == 0) {
         std::string inside = files->fullPathForFilename(path.substr(folder.size() + 1));
-        if (files->isFileExist(inside)) {
+        if (regularFileExists(inside)) {
             return inside;
         }
     }
