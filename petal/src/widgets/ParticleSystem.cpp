@@ -15,6 +15,16 @@ namespace {
 
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180.f;
 
+// AffineTransform::apply, inlined for the particle loop.
+inline Point transformed(const AffineTransform& t, float x, float y) {
+    return Point(t.a * x + t.c * y + t.tx, t.b * x + t.d * y + t.ty);
+}
+
+inline std::uint8_t toByte(float component) {
+    const float scaled = component * 255.f + 0.5f;
+    return scaled <= 0 ? 0 : scaled >= 255 ? 255 : static_cast<std::uint8_t>(scaled);
+}
+
 // Parsed lists by path: systems made from one list again and again (a shower per drag) read it
 // once. Lists that could not be used are remembered so they are reported only once.
 struct DefinitionCache {
@@ -167,11 +177,13 @@ void ParticleSystemQuad::draw(Renderer& renderer, const AffineTransform& worldTr
     }
     vertices_.resize(particles.size() * 4);
     indices_.resize(particles.size() * 6);
-    const bool shifted = getEmitter().getPositionType() != PositionType::Grouped;
-    const AffineTransform toNode = getEmitter().getPositionType() == PositionType::Free
+    const ParticleEmitter& emitter = getEmitter();
+    const bool shifted = emitter.getPositionType() != PositionType::Grouped;
+    const AffineTransform toNode = emitter.getPositionType() == PositionType::Free
                                        ? worldToNodeTransform()
                                        : parentToNodeTransform();
-    static const Point corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    const Point origin = emitter.getOrigin();
+    const AffineTransform& t = worldTransform;
     static const Point texCoords[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     std::size_t used = 0;
     for (const ParticleEmitter::Particle& p : particles) {
@@ -179,24 +191,29 @@ void ParticleSystemQuad::draw(Renderer& renderer, const AffineTransform& worldTr
             continue;
         }
         Point centre = p.position;
-        if (shifted) {
-            const Point shift = getEmitter().originShift(p);
-            const Size local = toNode.applyToSize(Size(shift.x, shift.y));
-            centre += Point(local.width, local.height);
+        if (shifted && p.bornAtOrigin != origin) {
+            const Point shift = p.bornAtOrigin - origin;
+            centre += Point(toNode.a * shift.x + toNode.c * shift.y,
+                            toNode.b * shift.x + toNode.d * shift.y);
         }
-        float cosine = 1, sine = 0;
+        // Half the square's sides along its own x and y axes (clockwise rotation), in the world.
+        float across = p.size / 2, up = 0;
         if (p.rotation != 0) {
             const float radians = p.rotation * kRadiansPerDegree;
-            cosine = std::cos(radians);
-            sine = std::sin(radians);
+            up = -across * std::sin(radians);
+            across *= std::cos(radians);
         }
-        const Color4B color = p.color.toColor4B();
+        const Point side(t.a * across + t.c * up, t.b * across + t.d * up);
+        const Point rise(t.a * -up + t.c * across, t.b * -up + t.d * across);
+        const Point middle = transformed(t, centre.x, centre.y);
+        const Color4B color(toByte(p.color.r), toByte(p.color.g), toByte(p.color.b),
+                            toByte(p.color.a));
         Renderer::Vertex* quad = &vertices_[used * 4];
+        quad[0].position = middle - side - rise;
+        quad[1].position = middle + side - rise;
+        quad[2].position = middle + side + rise;
+        quad[3].position = middle - side + rise;
         for (int corner = 0; corner < 4; ++corner) {
-            const Point offset = corners[corner] * p.size;
-            const Point local(centre.x + offset.x * cosine + offset.y * sine,
-                              centre.y - offset.x * sine + offset.y * cosine);
-            quad[corner].position = worldTransform.apply(local);
             quad[corner].texCoord = texCoords[corner];
             quad[corner].color = color;
         }
