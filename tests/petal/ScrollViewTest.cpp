@@ -100,7 +100,12 @@ TEST_F(ScrollViewTest, BouncePastTheEndSpringsBackAfterRelease) {
     test::touchMove(nullptr, viewCentre() + Point(0, 20));
     test::frame();
     test::touchMove(nullptr, viewCentre() + Point(0, 60));  // the bottom end rises into the view
-    EXPECT_NEAR(view->getContentOffset().y, 60, 0.5);
+    EXPECT_NEAR(view->getContentOffset().y, 30, 0.5);       // at half the finger's speed
+    test::touchMove(nullptr, viewCentre() + Point(0, 40));
+    EXPECT_NEAR(view->getContentOffset().y, 20, 0.5);
+    test::touchMove(nullptr, viewCentre() + Point(0, -100));  // back inside: one to one again
+    EXPECT_NEAR(view->getContentOffset().y, -100, 0.5);
+    test::touchMove(nullptr, viewCentre() + Point(0, 60));
     test::frames(30);  // the finger rests
     test::touchUp(nullptr, viewCentre() + Point(0, 60));
     EXPECT_TRUE(view->isMoving());

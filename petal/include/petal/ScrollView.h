@@ -14,12 +14,12 @@ enum class ScrollViewDirection { None, Horizontal, Vertical, Both };
 // size is the scroll view's content size and whose position is the content offset. The offset
 // stays between minContainerOffset() (view size − content size, so the content's top or right
 // edge meets the view's) and maxContainerOffset() (0, 0). Dragging moves the content along the
-// allowed direction; with bounce on it may go past the ends while dragged and springs back on
-// release, otherwise it stops at them. A release while moving keeps the content gliding with
-// deceleration. Touches that begin outside the view are neither claimed nor passed to the
-// content (menus inside check the view). Registered while running as a targeted, swallowing
-// handler at priority 0, so menus inside (at -128) see their touches first and hand them over
-// once they move beyond a small threshold.
+// allowed direction; with bounce on it may go past the ends while dragged (following the finger
+// at half speed there) and springs back on release, otherwise it stops at them. A release while
+// moving keeps the content gliding with deceleration. Touches that begin outside the view are
+// neither claimed nor passed to the content (menus inside check the view). Registered while running
+// as a targeted, swallowing handler at priority 0, so menus inside (at -128) see their touches
+// first and hand them over once they move beyond a small threshold.
 class ScrollView : public Node, public TargetedTouchDelegate {
 public:
     static constexpr int kTouchPriority = 0;
@@ -85,6 +85,8 @@ private:
     Point clampOffset(const Point& offset) const;
     Point restrictToDirection(const Point& delta) const;
     Point worldDeltaToLocal(const Point& worldDelta) const;
+    Point resisted(const Point& fingerOffset) const;
+    void startDrag();
     void dragBy(const Point& delta);
     void releaseTouch(bool glide);
     void relocateContainer();
@@ -100,7 +102,8 @@ private:
 
     Touch* touch_ = nullptr;
     bool dragging_ = false;
-    Point lastDelta_;  // the last move, in points per frame of the drag
+    Point fingerOffset_;  // where the content would be without the stretch past the ends
+    Point lastDelta_;     // the content's last move, in points per frame of the drag
     bool movedSinceUpdate_ = false;
 
     bool decelerating_ = false;

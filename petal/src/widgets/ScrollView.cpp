@@ -19,6 +19,7 @@ constexpr float kGlideRetention = 0.95f;
 constexpr float kOverscrollRetention = 0.6f;
 // Below this speed (points per second) a glide ends.
 constexpr float kStopSpeed = 30;
+constexpr float kOverscrollResistance = 0.5f;
 
 float retained(float perFrame, float dt) {
     return std::pow(perFrame, dt * kFramesPerSecond);
@@ -217,14 +218,28 @@ void ScrollView::stopMotion() {
     velocity_ = Point();
 }
 
+Point ScrollView::resisted(const Point& fingerOffset) const {
+    if (!bounceable_) {
+        return clampOffset(fingerOffset);
+    }
+    // Past an end the content follows the finger at half speed, like a stretched band.
+    const Point inside = clampOffset(fingerOffset);
+    return inside + (fingerOffset - inside) * kOverscrollResistance;
+}
+
+void ScrollView::startDrag() {
+    const Point current = getContentOffset();
+    const Point inside = clampOffset(current);
+    fingerOffset_ = inside + (current - inside) / kOverscrollResistance;
+}
+
 void ScrollView::dragBy(const Point& delta) {
     const Point step = restrictToDirection(delta);
-    Point offset = getContentOffset() + step;
-    if (!bounceable_) {
-        offset = clampOffset(offset);
-    }
+    const Point before = getContentOffset();
+    fingerOffset_ += step;
+    const Point offset = resisted(fingerOffset_);
     container_->setPosition(offset);
-    lastDelta_ = step;
+    lastDelta_ = offset - before;
     movedSinceUpdate_ = true;
     dragging_ = true;
 }
@@ -238,6 +253,7 @@ bool ScrollView::touchBegan(Touch* touch) {
     touch_ = touch;
     dragging_ = false;
     lastDelta_ = Point();
+    startDrag();
     return true;
 }
 
@@ -247,6 +263,7 @@ bool ScrollView::takeOverTouch(Touch* touch) {
     }
     stopMotion();
     touch_ = touch;
+    startDrag();
     dragBy(worldDeltaToLocal(touch->getLocation() - touch->getStartLocation()));
     return true;
 }
