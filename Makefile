@@ -17,7 +17,7 @@ sanitize:
 	tools/deps.sh test
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 ctest --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
 
 build:
 	tools/deps.sh build
