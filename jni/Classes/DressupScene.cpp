@@ -1,0 +1,188 @@
+#include "DressupScene.h"
+
+#include "CharacterLayer.h"
+#include "GameManager.h"
+#include "MakeupScene.h"
+#include "Player.h"
+#include "PopupLayer.h"
+#include "SoundManager.h"
+#include "petal/Log.h"
+#include "petal/Sprite.h"
+#include "petal/String.h"
+#include "petal/TextureCache.h"
+
+#if __has_include("EndGameScene.h")
+#include "EndGameScene.h"
+#endif
+
+namespace {
+
+constexpr float kWobble = 10;
+
+GameManager* game() {
+    return GameManager::sharedGameManager();
+}
+
+Player* player() {
+    return game()->player;
+}
+
+petal::Scene* newEndGameScene() {
+#if __has_include("EndGameScene.h")
+    return EndGameScene::scene();
+#else
+    petal::log("DressupScene: the end scene is not part of the library yet");
+    return nullptr;
+#endif
+}
+
+}  // namespace
+
+petal::Scene* DressupScene::scene() {
+    return sceneWith(create());
+}
+
+DressupScene* DressupScene::create() {
+    return petal::createAutoreleased<DressupScene>();
+}
+
+bool DressupScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    player()->currentStage = kStage;
+    setTouchEnabled(true);
+    setTouchMode(petal::TouchMode::AllAtOnce);
+    setContents();
+    placeBackButton();
+    return true;
+}
+
+void DressupScene::setContents() {
+    setBackground(kBackground);
+    setNavButtons(false);
+    addCharacterLayer();
+    addButtonsTop();
+    startStartupWait();
+    addNextSpriteButton();
+}
+
+void DressupScene::addCharacterLayer() {
+    addGirl();
+    characterLayer->updateCharacterLayer();
+
+    crownSprite = petal::Sprite::create(kCrownPicture);
+    crownSprite->setPosition(crownHome());
+    background->addChild(crownSprite, kCrownZOrder);
+    crownSprite->setVisible(false);
+}
+
+petal::Point DressupScene::crownHome() const {
+    return at(0.485, 0.7);
+}
+
+void DressupScene::addButtonsTop() {
+    const CategoryButton buttons[3] = {
+        {kHairButtonPicture, kWobble,
+         petal::menuCallback(this, &DressupScene::onHairButtonClicked)},
+        {kNeclaceButtonPicture, -kWobble,
+         petal::menuCallback(this, &DressupScene::onNeclaceButtonClicked)},
+        {kCrownButtonPicture, kWobble,
+         petal::menuCallback(this, &DressupScene::onCrownButtonClicked)},
+    };
+    WardrobeScene::addButtonsTop(buttons);
+}
+
+void DressupScene::onHairButtonClicked(petal::Ref*) {
+    openGrid(PopupLayer::create(this, &DressupScene::hairButtonClicked, game()->hairItems.get()));
+}
+
+void DressupScene::onNeclaceButtonClicked(petal::Ref*) {
+    openGrid(
+        PopupLayer::create(this, &DressupScene::neclaceButtonClicked, game()->neclaceItems.get()));
+}
+
+void DressupScene::onCrownButtonClicked(petal::Ref*) {
+    openGrid(PopupLayer::create(this, &DressupScene::crownButtonClicked, game()->crownItems.get()));
+}
+
+void DressupScene::hairButtonClicked(petal::Ref* item) {
+    SoundManager::sharedSoundManager()->playButtonClick();
+    player()->hair = static_cast<Hair*>(item);
+    characterLayer->replaceHairSprite();
+    addSparkles(0.5, 0.65);
+    const Player* look = player();
+    const bool allChosen = look->hair && look->neclace && look->crown;
+    finishChoice(allChosen, allChosen);
+}
+
+void DressupScene::neclaceButtonClicked(petal::Ref* item) {
+    SoundManager::sharedSoundManager()->playButtonClick();
+    player()->neclace = static_cast<Neclace*>(item);
+    characterLayer->replaceNeclaceSprite();
+    addSparkles(0.5, 0.15);
+    finishChoice(true, false);
+}
+
+void DressupScene::crownButtonClicked(petal::Ref* item) {
+    SoundManager::sharedSoundManager()->playButtonClick();
+    auto* crown = static_cast<Crown*>(item);
+    player()->crown = crown;
+    crown->setPosition(crownHome());
+    // The in-game crowns share the default crown's size, so its texture rectangle fits them all.
+    crownSprite->setVisible(true);
+    crownSprite->setTexture(petal::TextureCache::sharedTextureCache()->addImage(
+        crown->getInGameImageName()->getCString()));
+    addSparkles(0.5, 0.6);
+    finishChoice(true, true);
+}
+
+void DressupScene::finishChoice(bool showNext, bool withSplashes) {
+    setTouchEnabled(true);
+    if (showNext) {
+        showNextSpriteButton();
+    }
+    if (withSplashes) {
+        addCameraSplashes();
+    }
+    lowerTable();
+}
+
+void DressupScene::touchesBegan(const petal::TouchSet& touches) {
+    const petal::Point point = onBackground(touches);
+    if (raiseTableIfOnFlower(point)) {
+        return;
+    }
+    if (crownSprite->isVisible() && crownSprite->boundingBox().containsPoint(point)) {
+        isCrownGrabbed = true;
+    }
+}
+
+void DressupScene::touchesMoved(const petal::TouchSet& touches) {
+    if (!isCrownGrabbed) {
+        return;
+    }
+    const petal::Point point = onBackground(touches);
+    crownSprite->setPosition(point);
+    player()->crown->setPosition(point);
+}
+
+void DressupScene::touchesEnded(const petal::TouchSet&) {
+    isCrownGrabbed = false;
+}
+
+void DressupScene::touchesCancelled(const petal::TouchSet&) {
+    isCrownGrabbed = false;
+}
+
+void DressupScene::nextBtnPressed() {
+    if (goTo(newEndGameScene(), true)) {
+        SoundManager::sharedSoundManager()->playSceneTransitionSound();
+    }
+}
+
+void DressupScene::prevBtnPressed() {
+    if (goTo(MakeupScene::scene(), false)) {
+        SoundManager::sharedSoundManager()->playSceneTransitionSound();
+    }
+}
