@@ -5,6 +5,7 @@
 #include "AcnneScene.h"
 #include "ActionHandler.h"
 #include "CharacterLayer.h"
+#include "MakeupScene.h"
 #include "ModeSelectionScene.h"
 #include "SoundManager.h"
 #include "Sparkle.h"
@@ -12,7 +13,6 @@
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
 #include "petal/Director.h"
-#include "petal/Log.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/ParticleSystem.h"
@@ -20,10 +20,6 @@
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/Transition.h"
-
-#if __has_include("MakeupScene.h")
-#include "MakeupScene.h"
-#endif
 
 namespace {
 
@@ -39,15 +35,6 @@ constexpr float kClosedEyesBlinkSeconds = 0.5f;
 // Lengths are worked out in double precision and kept in single precision.
 float at(double value) {
     return static_cast<float>(value);
-}
-
-petal::Scene* newMakeupScene() {
-#if __has_include("MakeupScene.h")
-    return MakeupScene::scene();
-#else
-    petal::log("FaceMaskScene: the makeup scene is not part of the library yet");
-    return nullptr;
-#endif
 }
 
 // Forever: swing to 10° and to -10°, half a second each.
@@ -418,7 +405,7 @@ bool FaceMaskScene::goTo(petal::Scene* next, bool fromRight) {
 }
 
 void FaceMaskScene::nextBtnPressed() {
-    if (goTo(newMakeupScene(), true)) {
+    if (goTo(MakeupScene::scene(), true)) {
         SoundManager::sharedSoundManager()->playSceneTransitionSound();
     }
 }

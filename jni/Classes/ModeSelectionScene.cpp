@@ -1,9 +1,11 @@
 #include "ModeSelectionScene.h"
 
 #include "ActionHandler.h"
+#include "DressupScene.h"
 #include "GameManager.h"
 #include "KiwoAdServiceX.h"
 #include "MainMenuScene.h"
+#include "MakeupScene.h"
 #include "SoundManager.h"
 #include "Sparkle.h"
 #include "petal/ActionInstant.h"
@@ -18,12 +20,6 @@
 
 #if __has_include("SoapScene.h")
 #include "SoapScene.h"
-#endif
-#if __has_include("MakeupScene.h")
-#include "MakeupScene.h"
-#endif
-#if __has_include("DressupScene.h")
-#include "DressupScene.h"
 #endif
 
 namespace {
@@ -41,24 +37,6 @@ petal::Scene* newSoapScene() {
     return SoapScene::scene();
 #else
     petal::log("ModeSelectionScene: the facial chain is not part of the library yet");
-    return nullptr;
-#endif
-}
-
-petal::Scene* newMakeupScene() {
-#if __has_include("MakeupScene.h")
-    return MakeupScene::scene();
-#else
-    petal::log("ModeSelectionScene: the makeup chain is not part of the library yet");
-    return nullptr;
-#endif
-}
-
-petal::Scene* newDressupScene() {
-#if __has_include("DressupScene.h")
-    return DressupScene::scene();
-#else
-    petal::log("ModeSelectionScene: the dress-up chain is not part of the library yet");
     return nullptr;
 #endif
 }
@@ -186,11 +164,11 @@ void ModeSelectionScene::onFacialButtonClicked(petal::Ref*) {
 }
 
 void ModeSelectionScene::onMakeupButtonClicked(petal::Ref*) {
-    startChain(newMakeupScene());
+    startChain(MakeupScene::scene());
 }
 
 void ModeSelectionScene::onDressupButtonClicked(petal::Ref*) {
-    startChain(newDressupScene());
+    startChain(DressupScene::scene());
 }
 
 void ModeSelectionScene::startChain(petal::Scene* first) {
