@@ -10,6 +10,7 @@
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/MenuItemLabel.h"
+#include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/TextureCache.h"
@@ -147,12 +148,14 @@ TEST_F(MenuTest, ReleaseOutsideTheItemOrCancelActivatesNothing) {
 }
 
 TEST_F(MenuTest, ACallbackMayRemoveTheMenu) {
+    RefPtr<Node> kept(holder);
+    const Point on = centre();
     item->setCallback([this](Ref*) { holder->removeFromParent(); });
-    test::tap(nullptr, centre());
+    test::tap(nullptr, on);
     test::frame();
     EXPECT_EQ(holder->getParent(), nullptr);
     EXPECT_FALSE(menu->isRunning());
-    test::tap(nullptr, centre());  // the menu no longer listens
+    test::tap(nullptr, on);  // the menu no longer listens
     EXPECT_EQ(backdrop->touches, 1);
 }
 

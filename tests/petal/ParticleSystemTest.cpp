@@ -6,6 +6,7 @@
 #include "OffscreenTest.h"
 #include "TempDirectory.h"
 #include "petal/ParticleSystem.h"
+#include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/TextureCache.h"
 
@@ -75,11 +76,10 @@ TEST_F(ParticleSystemTest, FromAListEmitsAtMaxOverLifespanAndEndsAfterItsDuratio
     test::advance(0.5);
     EXPECT_EQ(system->getParticleCount(), afterDuration);  // nothing new, nothing dead yet
 
-    system->retain();
+    RefPtr<ParticleSystemQuad> kept(system);
     test::advance(1.5);  // the last particles die at about 3 s
     EXPECT_EQ(system->getParticleCount(), 0u);
     EXPECT_EQ(system->getParent(), nullptr);  // removed itself
-    system->release();
 }
 
 TEST_F(ParticleSystemTest, DrawsItsParticlesAroundItsPosition) {
@@ -99,7 +99,7 @@ TEST_F(ParticleSystemTest, DrawsItsParticlesAroundItsPosition) {
 }
 
 TEST_F(ParticleSystemTest, EndlessSystemStaysUntilStopped) {
-    auto* system = ParticleSystemQuad::create(writeList("endless.plist", "-1"));
+    RefPtr<ParticleSystemQuad> system(ParticleSystemQuad::create(writeList("endless.plist", "-1")));
     system->setAutoRemoveOnFinish(true);
     scene->addChild(system);
     test::advance(5);
