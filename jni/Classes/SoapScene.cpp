@@ -1,0 +1,357 @@
+#include "SoapScene.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "ActionHandler.h"
+#include "CharacterLayer.h"
+#include "GameManager.h"
+#include "ModeSelectionScene.h"
+#include "SoundManager.h"
+#include "Sparkle.h"
+#include "SteamScene.h"
+#include "petal/ActionEase.h"
+#include "petal/ActionInstant.h"
+#include "petal/ActionInterval.h"
+#include "petal/Director.h"
+#include "petal/Menu.h"
+#include "petal/MenuItemImage.h"
+#include "petal/ParticleSystem.h"
+#include "petal/ProgressTimer.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+#include "petal/Transition.h"
+
+namespace {
+
+constexpr float kNavButtonScale = 0.7f;
+constexpr float kSmallHairScale = 0.7f;
+constexpr float kSmallHairRotation = 10;
+constexpr float kHomePulseSeconds = 0.5f;
+constexpr float kHomePulseFrom = 0.9f;
+constexpr float kHomePulseTo = 1.0f;
+constexpr double kToolRestY = 0.2;
+
+// Lengths are worked out in double precision and kept in single precision.
+float at(double value) {
+    return static_cast<float>(value);
+}
+
+// The whole part of (opacity ± 1.5): one level up, kept to 8 bits, or two levels down, never
+// below 0.
+std::uint8_t raised(std::uint8_t opacity) {
+    return static_cast<std::uint8_t>(static_cast<int>(opacity + 1.5) & 0xFF);
+}
+
+std::uint8_t lowered(std::uint8_t opacity) {
+    return static_cast<std::uint8_t>(std::max(0, static_cast<int>(opacity - 1.5)));
+}
+
+}  // namespace
+
+petal::Scene* SoapScene::scene() {
+    return sceneWith(create());
+}
+
+SoapScene* SoapScene::create() {
+    return petal::createAutoreleased<SoapScene>();
+}
+
+bool SoapScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    currentStep = kSoapStep;
+    setTouchEnabled(false);
+    setContents();
+    nextButton->setScale(kNavButtonScale);
+    backButton->setScale(kNavButtonScale);
+    return true;
+}
+
+void SoapScene::setContents() {
+    setBackground(kBackground);
+    addCharacter();
+    addCharacterElements();
+    addProgressBar();
+    setNavButtons(false);
+}
+
+petal::Point SoapScene::onBackground(double x, double y) const {
+    return petal::Point(at(x * backgroundSize.width), at(y * backgroundSize.height));
+}
+
+void SoapScene::addCharacter() {
+    characterLayer = GameManager::sharedGameManager()->player->getCharacterLayer();
+    characterLayer->setPosition(onBackground(0.5, 0).x,
+                                at(0.2 * characterLayer->getContentSize().height));
+    background->addChild(characterLayer);
+
+    petal::MenuItemImage* home = petal::MenuItemImage::create(kHomePicture, kHomePicture, this,
+                                                              &SoapScene::mainButtonCallback);
+    home->setPosition(onBackground(0.8, 0.8));
+    home->runAction(
+        ActionHandler::getRepeatingScaleAction(kHomePulseSeconds, kHomePulseFrom, kHomePulseTo));
+    petal::Menu* menu = petal::Menu::create(home, nullptr);
+    menu->setPosition(0, 0);
+    background->addChild(menu);
+}
+
+petal::Sprite* SoapScene::addOnBackground(const char* picture, double x, double y, int zOrder) {
+    petal::Sprite* sprite = petal::Sprite::create(picture);
+    sprite->setPosition(onBackground(x, y));
+    background->addChild(sprite, zOrder);
+    return sprite;
+}
+
+void SoapScene::addCharacterElements() {
+    const double layerHeight = characterLayer->getContentSize().height;
+    petal::Sprite* towel = petal::Sprite::create(kTowelPicture);
+    towel->setPosition(at(0.015 * layerHeight), at(0.45 * layerHeight));
+    characterLayer->addChild(towel, kTowelZOrder);
+
+    foam = addOnBackground(kFoamPicture, 0.5, 0.435, kFoamZOrder);
+    foam->setOpacity(0);
+    soap = addOnBackground(kSoapPicture, 1.3, kToolRestY, kToolZOrder);
+    bottle = addOnBackground(kBottlePicture, 1.3, kToolRestY, kToolZOrder);
+    wipe = addOnBackground(kWipePicture, 1.3, kToolRestY, kToolZOrder);
+    addDecoration();
+    water = addOnBackground(kWaterPicture, 0.5, 0.45, kWaterZOrder);
+    water->setOpacity(0);
+
+    slideIn(soap, 0.5, kSoapEntranceSeconds);
+    setTouchMode(petal::TouchMode::AllAtOnce);
+    setTouchEnabled(true);
+}
+
+void SoapScene::addDecoration() {
+    addOnBackground(kPimpleLeftPicture, 0.35, 0.35, kPimpleZOrder);
+    addOnBackground(kPimpleRightPicture, 0.65, 0.35, kPimpleZOrder);
+    addOnBackground(kPimpleFrontPicture, 0.5, 0.6, kPimpleZOrder);
+    addOnBackground(kPimpleBottomPicture, 0.5, 0.22, kPimpleZOrder);
+    addOnBackground(kHairPicture, 0.35, 0.52, kHairZOrder);
+    addOnBackground(kHairPicture, 0.6, 0.51, kHairZOrder);
+    addOnBackground(kHairPicture, 0.42, 0.515, kHairZOrder);
+    addOnBackground(kHairPicture, 0.7, 0.51, kHairZOrder);
+    for (double x : {0.37, 0.65}) {
+        petal::Sprite* small = addOnBackground(kHairPicture, x, 0.505, kHairZOrder);
+        small->setRotation(kSmallHairRotation);
+        small->setScale(kSmallHairScale);
+    }
+}
+
+void SoapScene::addProgressBar() {
+    progressFrame = petal::Sprite::create(kProgressFramePicture);
+    const petal::Size frame = progressFrame->getContentSize();
+    progressFrame->setPosition(frame.width, at(0.75 * getContentSize().height));
+    addChild(progressFrame, kProgressZOrder);
+
+    progressBar = petal::ProgressTimer::create(petal::Sprite::create(kProgressBarPicture));
+    progressBar->setType(petal::ProgressTimerType::Bar);
+    progressBar->setBarChangeRate(petal::Point(0, 1));
+    progressBar->setMidpoint(petal::Point(0, 0));
+    progressBar->setPosition(at(frame.width / 1.965), at(frame.height * 0.5));
+    progressFrame->addChild(progressBar);
+    progressBar->setPercentage(0);
+}
+
+void SoapScene::moveInProgressBar() {
+    progressBar->setPercentage(0);
+    const petal::Point place(progressFrame->getContentSize().width, progressFrame->getPositionY());
+    progressFrame->runAction(
+        petal::EaseBounceIn::create(petal::MoveTo::create(kProgressSlideSeconds, place)));
+}
+
+void SoapScene::moveOutProgressBar() {
+    const petal::Point away(at(-1.3 * progressFrame->getContentSize().width),
+                            progressFrame->getPositionY());
+    progressFrame->runAction(
+        petal::EaseBounceOut::create(petal::MoveTo::create(kProgressSlideSeconds, away)));
+}
+
+void SoapScene::getRepeatingAction() {
+    moveInProgressBar();
+    petal::ParticleSystem* sparkles = petal::ParticleSystemQuad::create(kSparklesParticles);
+    sparkles->setPosition(onBackground(0.5, 0.23));
+    background->addChild(sparkles, kSparklesZOrder);
+    for (petal::Sprite* tool : {soap, bottle, wipe}) {
+        if (tool != nullptr) {
+            tool->runAction(ActionHandler::getRepeatingRotateAction(kWobbleSeconds, kWobbleAngle));
+        }
+    }
+}
+
+petal::Rect SoapScene::getRectForSprite(const petal::Sprite* sprite) {
+    const petal::Point& position = sprite->getPosition();
+    const petal::Size& size = sprite->getContentSize();
+    return petal::Rect(position.x - size.width / 2, position.y - size.height / 2, size.width,
+                       size.height);
+}
+
+bool SoapScene::isOnGirl(const petal::Sprite* tool) const {
+    return getRectForSprite(tool).intersectsRect(characterLayer->boundingBox());
+}
+
+void SoapScene::slideIn(petal::Sprite* tool, double x, float seconds) {
+    tool->runAction(petal::Sequence::create(
+        petal::MoveTo::create(seconds, onBackground(x, kToolRestY)),
+        petal::CallFunc::create(this, &SoapScene::getRepeatingAction), nullptr));
+}
+
+void SoapScene::slideOut(petal::Sprite* tool, void (SoapScene::*done)()) {
+    tool->runAction(petal::Sequence::create(
+        petal::MoveTo::create(kToolSlideSeconds, onBackground(1.5, kToolRestY)),
+        petal::CallFunc::create(this, done), nullptr));
+}
+
+void SoapScene::advanceProgress(const petal::Sprite* tool, double step) {
+    const float percentage = progressBar->getPercentage();
+    if (percentage < 100 && isOnGirl(tool)) {
+        progressBar->setPercentage(at(percentage + step));
+        if (progressBar->getPercentage() >= 100) {
+            moveOutProgressBar();
+        }
+    }
+}
+
+void SoapScene::touchesBegan(const petal::TouchSet& touches) {
+    if (touches.empty()) {
+        return;
+    }
+    const petal::Point point = background->convertTouchToNodeSpace(touches.front());
+    const auto grabbed = [&point](const petal::Sprite* tool) {
+        return tool != nullptr && getRectForSprite(tool).containsPoint(point);
+    };
+    if (currentStep == kSoapStep && grabbed(soap)) {
+        soapTouched = true;
+    } else if (currentStep == kBottleStep && grabbed(bottle)) {
+        bottleTouched = true;
+    } else if (currentStep == kWipeStep && grabbed(wipe)) {
+        wipeTouched = true;
+    }
+}
+
+void SoapScene::touchesMoved(const petal::TouchSet& touches) {
+    if (touches.empty()) {
+        return;
+    }
+    const petal::Point point = background->convertTouchToNodeSpace(touches.front());
+    if (currentStep == kSoapStep && soapTouched && soap != nullptr) {
+        rubSoap(point);
+    } else if (currentStep == kBottleStep && bottleTouched && bottle != nullptr) {
+        pourBottle(point);
+    } else if (currentStep == kWipeStep && wipeTouched && wipe != nullptr) {
+        rubWipe(point);
+    }
+}
+
+void SoapScene::rubSoap(const petal::Point& point) {
+    soap->stopAllActions();
+    soap->setPosition(point);
+    if (!isOnGirl(soap)) {
+        return;
+    }
+    foam->setOpacity(raised(foam->getOpacity()));
+    if (foam->getOpacity() == 255) {
+        slideOut(soap, &SoapScene::onSoapAddedActionEnd);
+        currentStep = kBottleStep;
+    }
+    advanceProgress(soap, kSoapProgressStep);
+}
+
+void SoapScene::pourBottle(const petal::Point& point) {
+    bottle->stopAllActions();
+    bottle->setPosition(point);
+    addShower();
+    if (!isOnGirl(bottle)) {
+        return;
+    }
+    water->setOpacity(raised(water->getOpacity()));
+    foam->setOpacity(lowered(foam->getOpacity()));
+    if (foam->getOpacity() == 0) {
+        slideOut(bottle, &SoapScene::onBottleAddedActionEnd);
+        currentStep = kWipeStep;
+    }
+    advanceProgress(bottle, kRinseProgressStep);
+}
+
+void SoapScene::addShower() {
+    petal::ParticleSystem* shower = petal::ParticleSystemQuad::create(kShowerParticles);
+    shower->setDuration(kShowerSeconds);
+    shower->setPosition(GameManager::getWidthAdjustedPoint(5),
+                        at(0.92 * bottle->getContentSize().height));
+    bottle->addChild(shower, kShowerZOrder);
+}
+
+void SoapScene::rubWipe(const petal::Point& point) {
+    wipe->stopAllActions();
+    wipe->setPosition(point);
+    if (!isOnGirl(wipe)) {
+        return;
+    }
+    water->setOpacity(lowered(water->getOpacity()));
+    if (water->getOpacity() <= kDryOpacity) {
+        slideOut(wipe, &SoapScene::onTowelAddedActionEnd);
+        currentStep = kDoneStep;
+    }
+    advanceProgress(wipe, kWipeProgressStep);
+}
+
+void SoapScene::touchesEnded(const petal::TouchSet&) {
+    soapTouched = false;
+    bottleTouched = false;
+    wipeTouched = false;
+}
+
+void SoapScene::onSoapAddedActionEnd() {
+    soap->removeFromParentAndCleanup(true);
+    soap = nullptr;
+    slideIn(bottle, 0.7, kToolSlideSeconds);
+}
+
+void SoapScene::onBottleAddedActionEnd() {
+    water->setOpacity(255);
+    bottle->removeFromParentAndCleanup(true);
+    bottle = nullptr;
+    slideIn(wipe, 0.5, kToolSlideSeconds);
+}
+
+void SoapScene::onTowelAddedActionEnd() {
+    wipe->removeFromParentAndCleanup(true);
+    wipe = nullptr;
+    nextButton->setVisible(true);
+    Sparkle::addTo(background, onBackground(0.33, 0.35), 2);
+    Sparkle::addTo(background, onBackground(0.6, 0.35), 1);
+    Sparkle::addTo(background, onBackground(0.5, 0.6), 5);
+}
+
+bool SoapScene::goTo(petal::Scene* next, bool fromRight) {
+    if (next == nullptr) {
+        return false;
+    }
+    petal::Director* director = petal::Director::sharedDirector();
+    if (fromRight) {
+        director->replaceScene(petal::TransitionMoveInR::create(kTransitionSeconds, next));
+    } else {
+        director->replaceScene(petal::TransitionMoveInL::create(kTransitionSeconds, next));
+    }
+    return true;
+}
+
+void SoapScene::nextBtnPressed() {
+    if (goTo(SteamScene::scene(), true)) {
+        SoundManager::sharedSoundManager()->playSceneTransitionSound();
+    }
+}
+
+void SoapScene::prevBtnPressed() {
+    if (goTo(ModeSelectionScene::scene(), false)) {
+        SoundManager::sharedSoundManager()->playSceneTransitionSound();
+    }
+}
+
+void SoapScene::mainButtonCallback(petal::Ref*) {
+    if (goTo(ModeSelectionScene::scene(), false)) {
+        SoundManager::sharedSoundManager()->playButtonClick();
+    }
+}

@@ -1,0 +1,292 @@
+#include "SteamScene.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "AcnneScene.h"
+#include "ActionHandler.h"
+#include "CharacterLayer.h"
+#include "ModeSelectionScene.h"
+#include "SoapScene.h"
+#include "SoundManager.h"
+#include "petal/ActionInstant.h"
+#include "petal/ActionInterval.h"
+#include "petal/Director.h"
+#include "petal/Menu.h"
+#include "petal/MenuItemImage.h"
+#include "petal/ParticleSystem.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+#include "petal/TextureCache.h"
+#include "petal/Transition.h"
+
+namespace {
+
+constexpr float kNavButtonScale = 0.7f;
+constexpr float kSmallHairScale = 0.7f;
+constexpr float kSmallHairRotation = 10;
+constexpr float kArrowRotation = 180;
+constexpr float kHomePulseSeconds = 0.5f;
+constexpr float kHomePulseFrom = 0.9f;
+constexpr float kHomePulseTo = 1.0f;
+
+// Lengths are worked out in double precision and kept in single precision.
+float at(double value) {
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+petal::Scene* SteamScene::scene() {
+    return sceneWith(create());
+}
+
+SteamScene* SteamScene::create() {
+    return petal::createAutoreleased<SteamScene>();
+}
+
+bool SteamScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    setTouchEnabled(false);
+    setContents();
+    nextButton->setScale(kNavButtonScale);
+    backButton->setScale(kNavButtonScale);
+    return true;
+}
+
+void SteamScene::setContents() {
+    setBackground(kBackground);
+    setNavButtons(false);
+    addCharacterLayer();
+    addSteamerElements();
+    // Scaling to the scale it has is the start-up wait.
+    characterLayer->runAction(petal::Sequence::create(
+        petal::ScaleTo::create(kStartupDelay, 1.0f),
+        petal::CallFunc::create(this, &SteamScene::onStartupCallback), nullptr));
+}
+
+petal::Point SteamScene::onBackground(double x, double y) const {
+    return petal::Point(at(x * backgroundSize.width), at(y * backgroundSize.height));
+}
+
+void SteamScene::addCharacterLayer() {
+    characterLayer = CharacterLayer::create();
+    const double layerHeight = characterLayer->getContentSize().height;
+    characterLayer->setPosition(onBackground(0.5, 0).x, at(0.2 * layerHeight));
+    background->addChild(characterLayer);
+
+    petal::Sprite* towel = petal::Sprite::create(kTowelPicture);
+    towel->setPosition(at(0.015 * layerHeight), at(0.45 * layerHeight));
+    characterLayer->addChild(towel, kTowelZOrder);
+
+    petal::MenuItemImage* home = petal::MenuItemImage::create(kHomePicture, kHomePicture, this,
+                                                              &SteamScene::mainButtonCallback);
+    home->setPosition(onBackground(0.8, 0.8));
+    home->runAction(
+        ActionHandler::getRepeatingScaleAction(kHomePulseSeconds, kHomePulseFrom, kHomePulseTo));
+    petal::Menu* menu = petal::Menu::create(home, nullptr);
+    menu->setPosition(0, 0);
+    background->addChild(menu);
+}
+
+petal::Sprite* SteamScene::addOnBackground(const char* picture, double x, double y, int zOrder) {
+    petal::Sprite* sprite = petal::Sprite::create(picture);
+    sprite->setPosition(onBackground(x, y));
+    background->addChild(sprite, zOrder);
+    return sprite;
+}
+
+void SteamScene::addSteamerElements() {
+    steamer = addOnBackground(kSteamerPicture, -0.5, 0.45, kSteamerZOrder);
+    steamer->setVisible(false);
+    const petal::Size steamerSize = steamer->getContentSize();
+
+    steamerButton = petal::Sprite::create(kSteamerButtonPicture);
+    steamerButton->setPosition(at(0.5 * steamerSize.width), at(0.5 * steamerSize.height));
+    steamer->addChild(steamerButton, kSteamerPartZOrder);
+
+    light = petal::Sprite::create(kGreenLightPicture);
+    light->setPosition(at(0.7 * steamerSize.width), at(0.5 * steamerSize.height));
+    steamer->addChild(light, kSteamerPartZOrder);
+
+    addDecoration();
+
+    steam = addOnBackground(kSteamPicture, 0.48, 0.42, kSteamZOrder);
+    steam->setOpacity(0);
+
+    wipe = addOnBackground(kWipePicture, 1.5, 0.17, kWipeZOrder);
+    wipe->setScale(kWipeScale);
+}
+
+void SteamScene::addDecoration() {
+    addOnBackground(kPimpleLeftPicture, 0.35, 0.35, kDecorationZOrder);
+    addOnBackground(kPimpleRightPicture, 0.65, 0.35, kDecorationZOrder);
+    addOnBackground(kPimpleFrontPicture, 0.5, 0.6, kDecorationZOrder);
+    addOnBackground(kPimpleBottomPicture, 0.5, 0.22, kDecorationZOrder);
+    addOnBackground(kHairPicture, 0.35, 0.52, kDecorationZOrder);
+    addOnBackground(kHairPicture, 0.6, 0.51, kDecorationZOrder);
+    addOnBackground(kHairPicture, 0.42, 0.515, kDecorationZOrder);
+    addOnBackground(kHairPicture, 0.7, 0.51, kDecorationZOrder);
+    for (double x : {0.37, 0.65}) {
+        petal::Sprite* small = addOnBackground(kHairPicture, x, 0.505, kDecorationZOrder);
+        small->setRotation(kSmallHairRotation);
+        small->setScale(kSmallHairScale);
+    }
+}
+
+void SteamScene::onStartupCallback() {
+    setTouchMode(petal::TouchMode::AllAtOnce);
+    setTouchEnabled(true);
+
+    steamer->setVisible(true);
+    steamer->runAction(petal::MoveTo::create(
+        kSteamerArrivalSeconds,
+        petal::Point(at(0.5 * steamer->getContentSize().width), onBackground(0, 0.45).y)));
+
+    pointingArrow = petal::Sprite::create(kArrowPicture);
+    pointingArrow->setPosition(onBackground(0.18, 0.5));
+    pointingArrow->setRotation(kArrowRotation);
+    addChild(pointingArrow, kArrowZOrder);
+    const petal::Point& place = pointingArrow->getPosition();
+    pointingArrow->runAction(
+        ActionHandler::getRepeatingUpDownAction(place.y, place.y + kArrowBob, place.x));
+}
+
+petal::Rect SteamScene::getRectForSprite(const petal::Sprite* sprite) {
+    return SoapScene::getRectForSprite(sprite);
+}
+
+void SteamScene::touchesBegan(const petal::TouchSet& touches) {
+    if (touches.empty()) {
+        return;
+    }
+    const petal::Point onSteamer = steamer->convertTouchToNodeSpace(touches.front());
+    const petal::Point point = background->convertTouchToNodeSpace(touches.front());
+    if (!steamerStarted && steamerButton->boundingBox().containsPoint(onSteamer)) {
+        startSteamer();
+    }
+    if (wipe != nullptr && wipe->boundingBox().containsPoint(point)) {
+        wipeTouched = true;
+    }
+}
+
+void SteamScene::startSteamer() {
+    if (pointingArrow != nullptr) {
+        pointingArrow->setVisible(false);
+    }
+    steamerStarted = true;
+    light->setTexture(petal::TextureCache::sharedTextureCache()->addImage(kRedLightPicture));
+    sweepTo(0.8, 2, &SteamScene::onSteamerMoveTop);
+    steam->runAction(petal::FadeIn::create(kSteamFadeSeconds));
+    addShower();
+    setTouchEnabled(false);
+}
+
+void SteamScene::addShower() {
+    petal::ParticleSystem* shower = petal::ParticleSystemQuad::create(kShowerParticles);
+    const petal::Size steamerSize = steamer->getContentSize();
+    shower->setPosition(steamerSize.width, at(0.5 * steamerSize.height));
+    steamer->addChild(shower, 0);
+    shower->setDuration(kShowerSeconds);
+}
+
+void SteamScene::sweepTo(double y, float seconds, void (SteamScene::*next)()) {
+    steamer->runAction(petal::Sequence::create(
+        petal::MoveTo::create(seconds, petal::Point(steamer->getPositionX(), onBackground(0, y).y)),
+        petal::CallFunc::create(this, next), nullptr));
+}
+
+void SteamScene::onSteamerMoveTop() {
+    sweepTo(0.2, 3, &SteamScene::onSteamerMoveBottom);
+}
+
+void SteamScene::onSteamerMoveBottom() {
+    sweepTo(0.8, 3, &SteamScene::onSteamerMoveTop1);
+}
+
+void SteamScene::onSteamerMoveTop1() {
+    sweepTo(0.5, 1.5f, &SteamScene::onSteamerMoveBottom2);
+}
+
+void SteamScene::onSteamerMoveBottom2() {
+    light->setTexture(petal::TextureCache::sharedTextureCache()->addImage(kGreenLightPicture));
+    steamer->runAction(petal::Sequence::create(
+        petal::MoveTo::create(kSteamerLeaveSeconds,
+                              petal::Point(onBackground(-0.5, 0).x, steamer->getPositionY())),
+        petal::CallFunc::create(this, &SteamScene::onSteamerMoved), nullptr));
+}
+
+void SteamScene::onSteamerMoved() {
+    setTouchEnabled(true);
+    wipe->setVisible(true);
+    wipe->runAction(petal::MoveTo::create(
+        kWipeSlideSeconds, petal::Point(onBackground(0.5, 0).x, wipe->getPositionY())));
+    petal::ParticleSystem* sparkles = petal::ParticleSystemQuad::create(kSparklesParticles);
+    sparkles->setPosition(onBackground(0.5, 0.2));
+    background->addChild(sparkles, kSparklesZOrder);
+}
+
+void SteamScene::touchesMoved(const petal::TouchSet& touches) {
+    if (touches.empty() || !wipeTouched) {
+        return;
+    }
+    rubSteam(background->convertTouchToNodeSpace(touches.front()));
+}
+
+void SteamScene::rubSteam(const petal::Point& point) {
+    // The wipe follows the finger even while it is sliding somewhere.
+    wipe->setPosition(point);
+    if (steam == nullptr || !wipe->boundingBox().intersectsRect(getRectForSprite(steam))) {
+        return;
+    }
+    steam->setOpacity(static_cast<std::uint8_t>(std::max(0, steam->getOpacity() - kWipeStrength)));
+    if (steam->getOpacity() <= kClearedOpacity) {
+        steam->setVisible(false);
+        wipe->runAction(petal::Sequence::create(
+            petal::MoveTo::create(kWipeSlideSeconds,
+                                  petal::Point(onBackground(1.5, 0).x, wipe->getPositionY())),
+            petal::CallFunc::create(this, &SteamScene::onTowelMoved), nullptr));
+    }
+}
+
+void SteamScene::touchesEnded(const petal::TouchSet&) {
+    wipeTouched = false;
+}
+
+void SteamScene::onTowelMoved() {
+    steam->setOpacity(0);
+    nextButton->setVisible(true);
+}
+
+bool SteamScene::goTo(petal::Scene* next, bool fromRight) {
+    if (next == nullptr) {
+        return false;
+    }
+    petal::Director* director = petal::Director::sharedDirector();
+    if (fromRight) {
+        director->replaceScene(petal::TransitionMoveInR::create(kTransitionSeconds, next));
+    } else {
+        director->replaceScene(petal::TransitionMoveInL::create(kTransitionSeconds, next));
+    }
+    return true;
+}
+
+void SteamScene::nextBtnPressed() {
+    if (goTo(AcnneScene::scene(), true)) {
+        SoundManager::sharedSoundManager()->playSceneTransitionSound();
+    }
+}
+
+void SteamScene::prevBtnPressed() {
+    if (goTo(SoapScene::scene(), false)) {
+        SoundManager::sharedSoundManager()->playSceneTransitionSound();
+    }
+}
+
+void SteamScene::mainButtonCallback(petal::Ref*) {
+    if (goTo(ModeSelectionScene::scene(), false)) {
+        SoundManager::sharedSoundManager()->playButtonClick();
+    }
+}

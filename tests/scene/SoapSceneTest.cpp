@@ -1,0 +1,484 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CharacterLayer.h"
+#include "Finger.h"
+#include "GameManager.h"
+#include "ModeSelectionScene.h"
+#include "OffscreenTest.h"
+#include "SoapScene.h"
+#include "SoundManager.h"
+#include "SteamScene.h"
+#include "petal/Director.h"
+#include "petal/Menu.h"
+#include "petal/MenuItemImage.h"
+#include "petal/ParticleSystem.h"
+#include "petal/ProgressTimer.h"
+#include "petal/RefPtr.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+#include "petal/Transition.h"
+
+namespace {
+
+using petal::Point;
+using petal::Rect;
+using petal::Sprite;
+namespace test = petal::test;
+
+// Touch points pass through the window's top-left coordinates and back; eased slides end within
+// rounding of their goal.
+void expectNear(const Point& actual, const Point& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3);
+}
+
+// The particle systems among `node`'s children that draw `texture` ("drop.png" for a shower,
+// "sparkle.png" for sparkles).
+std::vector<petal::ParticleSystem*> particlesOn(petal::Node* node, const std::string& texture) {
+    std::vector<petal::ParticleSystem*> found;
+    for (petal::Node* child : node->getChildren()) {
+        auto* system = dynamic_cast<petal::ParticleSystem*>(child);
+        if (system != nullptr && system->getDefinition().textureFileName == texture)
+            found.push_back(system);
+    }
+    return found;
+}
+
+class SoapSceneTest : public test::OffscreenTest {
+protected:
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        // The girl of a new game.
+        GameManager::sharedGameManager()->player->setCharacterLayer(CharacterLayer::create());
+        scene = SoapScene::scene();
+        test::run(scene);
+        soapScene = test::findFirst<SoapScene>();
+        ASSERT_NE(soapScene, nullptr);
+        W = soapScene->getBackgroundSize().width;
+        H = soapScene->getBackgroundSize().height;
+        ASSERT_EQ(soapScene->getCharacterLayer()->getParent(), background());
+        sounds->forgetRecentRequests();
+    }
+
+    Point at(float x, float y) const { return Point(x * W, y * H); }
+    Sprite* background() const { return soapScene->getBackground(); }
+    float foam() const { return soapScene->getFoam()->getOpacity(); }
+    float water() const { return soapScene->getWater()->getOpacity(); }
+    float percentage() const { return soapScene->getProgressBar()->getPercentage(); }
+
+    // The right half of her face: every tool's rectangle meets the girl's layer anywhere here.
+    Rect face() const { return Rect(at(0.45f, 0.35f), petal::Size(0.25f * W, 0.2f * H)); }
+
+    // Grabs `tool` where it stands; the finger stays down.
+    test::Finger grab(Sprite* tool) {
+        test::Finger finger(background());
+        finger.down(tool->getPosition());
+        return finger;
+    }
+    // Grabs `tool`, scribbles `moves` moves over `area`, lets go.
+    void rub(Sprite* tool, const Rect& area, int moves, unsigned seed = 1) {
+        test::Finger finger = grab(tool);
+        finger.moveAlong(test::scribble(area, moves, seed));
+        finger.up();
+    }
+    // From the start to the bottle in place, or to the wipe in place.
+    void finishSoapStep() {
+        test::advance(1);
+        rub(soapScene->getSoap(), face(), 255);
+        test::advance(1.5);
+    }
+    void finishBottleStep() {
+        rub(soapScene->getBottle(), face(), 128);
+        test::advance(1.5);
+    }
+
+    // With PETAL_KEEP_FRAMES set to a directory, the frame is kept there under `name`.
+    static void keepFrame(const std::string& name) {
+        if (const char* keep = std::getenv("PETAL_KEEP_FRAMES"))
+            test::saveFrame(std::string(keep) + "/" + name);
+    }
+
+    petal::RefPtr<petal::Scene> scene;
+    SoapScene* soapScene = nullptr;
+    float W = 0;
+    float H = 0;
+    SoundManager* sounds = SoundManager::sharedSoundManager();
+};
+
+TEST_F(SoapSceneTest, LaysOutTheGirlHerFaceTheToolsAndTheBar) {
+    ASSERT_EQ(soapScene->getBackgroundSize(), petal::Size(768, 1024));
+    EXPECT_EQ(test::findSprite(SoapScene::kBackground), background());
+    EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kSoapStep);
+    EXPECT_TRUE(soapScene->isTouchEnabled());
+    EXPECT_EQ(soapScene->getTouchMode(), petal::TouchMode::AllAtOnce);
+
+    struct Placed {
+        const char* picture;
+        std::size_t nth;  // among the background's sprites of that picture
+        Point position;
+        int zOrder;
+        float scale;
+        float rotation;
+    };
+    const std::vector<Placed> table = {
+        {SoapScene::kFoamPicture, 0, at(0.5f, 0.435f), 3, 1, 0},
+        {SoapScene::kSoapPicture, 0, at(1.3f, 0.2f), 15, 1, 0},
+        {SoapScene::kBottlePicture, 0, at(1.3f, 0.2f), 15, 1, 0},
+        {SoapScene::kWipePicture, 0, at(1.3f, 0.2f), 15, 1, 0},
+        {SoapScene::kPimpleLeftPicture, 0, at(0.35f, 0.35f), 6, 1, 0},
+        {SoapScene::kPimpleRightPicture, 0, at(0.65f, 0.35f), 6, 1, 0},
+        {SoapScene::kPimpleFrontPicture, 0, at(0.5f, 0.6f), 6, 1, 0},
+        {SoapScene::kPimpleBottomPicture, 0, at(0.5f, 0.22f), 6, 1, 0},
+        {SoapScene::kHairPicture, 0, at(0.35f, 0.52f), 1, 1, 0},
+        {SoapScene::kHairPicture, 1, at(0.6f, 0.51f), 1, 1, 0},
+        {SoapScene::kHairPicture, 2, at(0.42f, 0.515f), 1, 1, 0},
+        {SoapScene::kHairPicture, 3, at(0.7f, 0.51f), 1, 1, 0},
+        {SoapScene::kHairPicture, 4, at(0.37f, 0.505f), 1, 0.7f, 10},
+        {SoapScene::kHairPicture, 5, at(0.65f, 0.505f), 1, 0.7f, 10},
+        {SoapScene::kWaterPicture, 0, at(0.5f, 0.45f), 6, 1, 0},
+    };
+    for (const Placed& placed : table) {
+        SCOPED_TRACE(std::string(placed.picture) + " #" + std::to_string(placed.nth));
+        std::vector<Sprite*> found;
+        for (petal::Node* child : background()->getChildren()) {
+            auto* sprite = dynamic_cast<Sprite*>(child);
+            if (sprite != nullptr && test::findSprite(placed.picture, sprite) == sprite)
+                found.push_back(sprite);
+        }
+        ASSERT_GT(found.size(), placed.nth);
+        Sprite* sprite = found[placed.nth];
+        EXPECT_EQ(sprite->getZOrder(), placed.zOrder);
+        EXPECT_FLOAT_EQ(sprite->getPositionX(), placed.position.x);
+        EXPECT_FLOAT_EQ(sprite->getPositionY(), placed.position.y);
+        EXPECT_FLOAT_EQ(sprite->getScale(), placed.scale);
+        EXPECT_FLOAT_EQ(sprite->getRotation(), placed.rotation);
+    }
+    EXPECT_EQ(test::findSprite(SoapScene::kFoamPicture), soapScene->getFoam());
+    EXPECT_EQ(test::findSprite(SoapScene::kSoapPicture), soapScene->getSoap());
+    EXPECT_EQ(test::findSprite(SoapScene::kBottlePicture), soapScene->getBottle());
+    EXPECT_EQ(test::findSprite(SoapScene::kWipePicture), soapScene->getWipe());
+    EXPECT_EQ(test::findSprite(SoapScene::kWaterPicture), soapScene->getWater());
+    EXPECT_EQ(foam(), 0);
+    EXPECT_EQ(water(), 0);
+
+    // The player's own girl, in her towel; the home button pulses in its own menu.
+    CharacterLayer* girl = soapScene->getCharacterLayer();
+    EXPECT_EQ(girl, GameManager::sharedGameManager()->player->getCharacterLayer());
+    EXPECT_EQ(girl->getZOrder(), 0);
+    EXPECT_EQ(girl->getPosition(), Point(0.5f * W, 0.2f * 1024));
+    Sprite* towel = test::findSprite(SoapScene::kTowelPicture, girl);
+    ASSERT_NE(towel, nullptr);
+    EXPECT_EQ(towel->getParent(), girl);
+    EXPECT_EQ(towel->getZOrder(), 1);
+    EXPECT_FLOAT_EQ(towel->getPositionX(), 0.015f * 1024);
+    EXPECT_FLOAT_EQ(towel->getPositionY(), 0.45f * 1024);
+    Sprite* home = test::findSprite(SoapScene::kHomePicture);
+    ASSERT_NE(home, nullptr);
+    auto* homeItem = dynamic_cast<petal::MenuItemImage*>(home->getParent());
+    ASSERT_NE(homeItem, nullptr);
+    EXPECT_EQ(homeItem->getPosition(), at(0.8f, 0.8f));
+    EXPECT_EQ(homeItem->getParent()->getParent(), background());
+    EXPECT_EQ(homeItem->numberOfRunningActions(), 1u);
+
+    // The bar's frame on the scene's own layer, the bar growing upwards from empty inside it.
+    Sprite* frame = soapScene->getProgressFrame();
+    EXPECT_EQ(test::findSprite(SoapScene::kProgressFramePicture), frame);
+    EXPECT_EQ(frame->getParent(), soapScene);
+    EXPECT_EQ(frame->getZOrder(), 8);
+    EXPECT_EQ(frame->getPosition(), Point(frame->getContentSize().width, 0.75f * 1024));
+    petal::ProgressTimer* bar = soapScene->getProgressBar();
+    EXPECT_EQ(bar->getParent(), frame);
+    EXPECT_EQ(bar->getSprite()->getFileName(), SoapScene::kProgressBarPicture);
+    EXPECT_EQ(bar->getType(), petal::ProgressTimerType::Bar);
+    EXPECT_EQ(bar->getBarChangeRate(), Point(0, 1));
+    EXPECT_EQ(bar->getMidpoint(), Point(0, 0));
+    EXPECT_FLOAT_EQ(bar->getPositionX(), frame->getContentSize().width / 1.965f);
+    EXPECT_FLOAT_EQ(bar->getPositionY(), frame->getContentSize().height * 0.5f);
+    EXPECT_EQ(percentage(), 0);
+
+    EXPECT_FALSE(soapScene->getNextButton()->isVisible());
+    EXPECT_FLOAT_EQ(soapScene->getNextButton()->getScale(), 0.7f);
+    EXPECT_FLOAT_EQ(soapScene->getBackButton()->getScale(), 0.7f);
+}
+
+TEST_F(SoapSceneTest, TheSoapSlidesInThenSparklesBurstAndEveryToolWobbles) {
+    test::advance(0.5);
+    EXPECT_GT(soapScene->getSoap()->getPositionX(), 0.5f * W);
+    EXPECT_LT(soapScene->getSoap()->getPositionX(), 1.3f * W);
+    EXPECT_TRUE(particlesOn(background(), "sparkle.png").empty());
+    test::advance(0.5);
+    EXPECT_EQ(soapScene->getSoap()->getPosition(), at(0.5f, 0.2f));
+    const std::vector<petal::ParticleSystem*> sparkles = particlesOn(background(), "sparkle.png");
+    ASSERT_EQ(sparkles.size(), 1u);
+    EXPECT_EQ(sparkles[0]->getPosition(), at(0.5f, 0.23f));
+    EXPECT_EQ(sparkles[0]->getZOrder(), 18);
+    // All three wobble, even the two still off screen: 10° out in half a second.
+    test::advance(0.5);
+    for (Sprite* tool : {soapScene->getSoap(), soapScene->getBottle(), soapScene->getWipe()}) {
+        EXPECT_EQ(tool->numberOfRunningActions(), 1u);
+        EXPECT_NEAR(tool->getRotation(), 10, 0.01);
+    }
+    keepFrame("soap-start.png");
+}
+
+TEST_F(SoapSceneTest, RubbingAwayFromTheGirlsLayerOnlyMovesTheSoap) {
+    test::advance(1);
+    // Across the left half of the background, then below the layer's lower edge (0.2 H).
+    const Rect leftHalf(at(0.02f, 0.3f), petal::Size(0.2f * W, 0.5f * H));
+    const Rect below(at(0.05f, 0.02f), petal::Size(0.9f * W, 0.08f * H));
+    for (const Rect& area : {leftHalf, below}) {
+        test::Finger finger = grab(soapScene->getSoap());
+        const std::vector<Point> path = test::scribble(area, 300);
+        finger.moveAlong(path);
+        expectNear(soapScene->getSoap()->getPosition(), path.back());
+        finger.up();
+    }
+    EXPECT_EQ(soapScene->getSoap()->numberOfRunningActions(), 0u);
+    EXPECT_EQ(foam(), 0);
+    EXPECT_EQ(percentage(), 0);
+    EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kSoapStep);
+}
+
+TEST_F(SoapSceneTest, TheFoamTakes255MovesAndTheBarFillsOnThe239th) {
+    test::advance(1);
+    const std::vector<Point> path = test::scribble(face(), 290);
+    auto next = path.begin();
+    test::Finger finger = grab(soapScene->getSoap());
+    const auto moveOn = [&](int moves) {
+        finger.moveAlong(std::vector<Point>(next, next + moves));
+        next += moves;
+    };
+
+    moveOn(238);
+    EXPECT_EQ(foam(), 238);
+    EXPECT_LT(percentage(), 100);
+    EXPECT_EQ(soapScene->getProgressFrame()->numberOfRunningActions(), 0u);
+    moveOn(1);
+    EXPECT_EQ(percentage(), 100);
+    EXPECT_EQ(soapScene->getProgressFrame()->numberOfRunningActions(), 1u);
+
+    moveOn(15);
+    EXPECT_EQ(foam(), 254);
+    EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kSoapStep);
+    expectNear(soapScene->getSoap()->getPosition(), *(next - 1));
+    moveOn(1);
+    EXPECT_EQ(foam(), 255);
+    EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kBottleStep);
+    keepFrame("soap-foam.png");
+
+    // The soap no longer follows the finger: it slides out and is gone.
+    moveOn(35);
+    EXPECT_EQ(foam(), 255);
+    EXPECT_NE(soapScene->getSoap()->getPosition(), *(next - 1));
+    finger.up();
+    test::advance(0.75);
+    EXPECT_EQ(soapScene->getSoap(), nullptr);
+    EXPECT_EQ(test::findSprite(SoapScene::kSoapPicture), nullptr);
+    expectNear(soapScene->getProgressFrame()->getPosition(),
+               Point(-1.3f * soapScene->getProgressFrame()->getContentSize().width, 0.75f * 1024));
+}
+
+TEST_F(SoapSceneTest, TheBarRestsOutUntilTheNextToolHasEntered) {
+    test::advance(1);
+    rub(soapScene->getSoap(), face(), 255);
+    ASSERT_EQ(soapScene->getCurrentStep(), SoapScene::kBottleStep);
+    Sprite* frame = soapScene->getProgressFrame();
+    const Point out(-1.3f * frame->getContentSize().width, frame->getPositionY());
+    const Point in(frame->getContentSize().width, frame->getPositionY());
+
+    // The soap leaves (0.7 s), the bottle comes (0.7 s); meanwhile the bar stays out, full.
+    test::advance(1.3);
+    expectNear(frame->getPosition(), out);
+    EXPECT_EQ(percentage(), 100);
+    EXPECT_NE(soapScene->getBottle()->getPosition(), at(0.7f, 0.2f));
+    test::advance(0.2);
+    EXPECT_EQ(soapScene->getBottle()->getPosition(), at(0.7f, 0.2f));
+    EXPECT_EQ(percentage(), 0);
+    test::advance(1);
+    expectNear(frame->getPosition(), in);
+}
+
+TEST_F(SoapSceneTest, ATouchBeginningOffTheToolMovesNothing) {
+    test::advance(1);
+    // A touch that begins beside the soap and then passes over it drags nothing.
+    test::Finger finger(background());
+    finger.down(at(0.2f, 0.6f));
+    finger.moveAlong(test::line(at(0.2f, 0.6f), at(0.5f, 0.2f), 10));
+    finger.moveAlong(test::scribble(face(), 60));
+    finger.up();
+    EXPECT_FALSE(soapScene->isSoapTouched());
+    EXPECT_EQ(soapScene->getSoap()->getPosition(), at(0.5f, 0.2f));
+    EXPECT_EQ(foam(), 0);
+
+    // Once the soap is done, the bottle cannot be had at its place before it has come.
+    rub(soapScene->getSoap(), face(), 255);
+    ASSERT_EQ(soapScene->getCurrentStep(), SoapScene::kBottleStep);
+    finger.down(at(0.7f, 0.2f));
+    EXPECT_FALSE(soapScene->isBottleTouched());
+    finger.moveAlong(test::scribble(face(), 20));
+    finger.up();
+    EXPECT_EQ(foam(), 255);
+    EXPECT_GT(soapScene->getBottle()->getPositionX(), 0.7f * W);
+}
+
+TEST_F(SoapSceneTest, TheBottleRinsesIn128MovesWithAShowerOnEveryMove) {
+    finishSoapStep();
+    Sprite* bottle = soapScene->getBottle();
+    ASSERT_EQ(bottle->getPosition(), at(0.7f, 0.2f));
+    EXPECT_TRUE(particlesOn(bottle, "drop.png").empty());
+
+    // A move away from the girl pours a shower and changes nothing else.
+    test::Finger finger = grab(bottle);
+    finger.moveTo(at(0.1f, 0.5f));
+    EXPECT_EQ(bottle->numberOfRunningActions(), 0u);
+    std::vector<petal::ParticleSystem*> showers = particlesOn(bottle, "drop.png");
+    ASSERT_EQ(showers.size(), 1u);
+    EXPECT_FLOAT_EQ(showers[0]->getDuration(), 0.5f);
+    EXPECT_EQ(showers[0]->getZOrder(), 20);
+    EXPECT_FLOAT_EQ(showers[0]->getPositionX(), GameManager::getWidthAdjustedPoint(5));
+    EXPECT_FLOAT_EQ(showers[0]->getPositionY(), 0.92f * bottle->getContentSize().height);
+    EXPECT_EQ(foam(), 255);
+    EXPECT_EQ(water(), 0);
+    EXPECT_EQ(percentage(), 0);
+
+    // Over the face the foam falls by two and the water rises by one per move.
+    const std::vector<Point> path = test::scribble(face(), 128);
+    finger.moveAlong(std::vector<Point>(path.begin(), path.begin() + 111));
+    EXPECT_EQ(foam(), 255 - 2 * 111);
+    EXPECT_EQ(water(), 111);
+    EXPECT_LT(percentage(), 100);
+    finger.moveTo(path[111]);
+    EXPECT_EQ(percentage(), 100);
+    finger.moveAlong(std::vector<Point>(path.begin() + 112, path.begin() + 127));
+    EXPECT_EQ(foam(), 1);
+    EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kBottleStep);
+    keepFrame("soap-rinse.png");
+    finger.moveTo(path[127]);
+    EXPECT_EQ(foam(), 0);
+    EXPECT_EQ(water(), 128);
+    EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kWipeStep);
+    EXPECT_EQ(particlesOn(bottle, "drop.png").size(), 129u);
+    finger.up();
+
+    // The bottle leaves with its showers; the face is wet all over, whatever it poured.
+    test::advance(0.75);
+    EXPECT_EQ(soapScene->getBottle(), nullptr);
+    EXPECT_EQ(test::findSprite(SoapScene::kBottlePicture), nullptr);
+    EXPECT_EQ(water(), 255);
+    test::advance(0.75);
+    EXPECT_EQ(soapScene->getWipe()->getPosition(), at(0.5f, 0.2f));
+    EXPECT_EQ(percentage(), 0);
+}
+
+TEST_F(SoapSceneTest, TheWipeDriesIn118MovesThenNextAndSparklesShow) {
+    finishSoapStep();
+    finishBottleStep();
+    ASSERT_EQ(water(), 255);
+    Sprite* wipe = soapScene->getWipe();
+    ASSERT_EQ(wipe->getPosition(), at(0.5f, 0.2f));
+
+    test::Finger finger = grab(wipe);
+    const std::vector<Point> path = test::scribble(face(), 140, 7);
+    finger.moveAlong(std::vector<Point>(path.begin(), path.begin() + 117));
+    EXPECT_EQ(water(), 21);
+    EXPECT_EQ(percentage(), 100);
+    EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kWipeStep);
+    finger.moveTo(path[117]);
+    EXPECT_EQ(water(), 19);
+    EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kDoneStep);
+    // Done: moves change nothing any more.
+    finger.moveAlong(std::vector<Point>(path.begin() + 118, path.end()));
+    finger.up();
+    EXPECT_EQ(water(), 19);
+    EXPECT_FALSE(soapScene->getNextButton()->isVisible());
+
+    test::advance(0.75);
+    EXPECT_EQ(soapScene->getWipe(), nullptr);
+    EXPECT_EQ(test::findSprite(SoapScene::kWipePicture), nullptr);
+    EXPECT_TRUE(soapScene->getNextButton()->isVisible());
+
+    // Three sparkles twinkle, each away for its own hold time after three blinks and a shrink.
+    struct Twinkle {
+        Point position;
+        float hold;
+    };
+    const std::vector<Twinkle> twinkles = {
+        {at(0.33f, 0.35f), 2}, {at(0.6f, 0.35f), 1}, {at(0.5f, 0.6f), 5}};
+    const std::vector<Sprite*> stars = test::findSprites("5_Endscreen/camera_splash_animation.png");
+    ASSERT_EQ(stars.size(), twinkles.size());
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        EXPECT_EQ(stars[i]->getParent(), background());
+        EXPECT_EQ(stars[i]->getZOrder(), 10);
+        expectNear(stars[i]->getPosition(), twinkles[i].position);
+    }
+    keepFrame("soap-done.png");
+    test::advance(1.1 + 1.5);
+    EXPECT_EQ(stars[0]->getScale(), 0);
+    EXPECT_NEAR(stars[1]->getScale(), 0.7f, 1e-5);
+    EXPECT_EQ(stars[2]->getScale(), 0);
+    test::advance(0.75);
+    EXPECT_NEAR(stars[0]->getScale(), 0.7f, 1e-5);
+    EXPECT_EQ(stars[2]->getScale(), 0);
+}
+
+TEST_F(SoapSceneTest, ButtonsLeadToTheirNeighbours) {
+    struct Case {
+        const char* name;
+        void (*press)(SoapScene*);
+        bool fromRight;
+        bool (*arrived)(petal::Scene*);
+        const char* sound;
+    };
+    const auto steam = [](petal::Scene* in) { return test::findFirst<SteamScene>(in) != nullptr; };
+    const auto modes = [](petal::Scene* in) {
+        return test::findFirst<ModeSelectionScene>(in) != nullptr;
+    };
+    const std::vector<Case> cases = {
+        {"next", [](SoapScene* s) { s->nextBtnPressed(); }, true, steam,
+         "effect Sounds/btn_click.wav"},
+        {"previous", [](SoapScene* s) { s->prevBtnPressed(); }, false, modes,
+         "effect Sounds/btn_click.wav"},
+        {"back key", [](SoapScene*) { test::pressBack(); }, false, modes,
+         "effect Sounds/btn_click.wav"},
+        {"home", [](SoapScene* s) { s->mainButtonCallback(s); }, false, modes,
+         "effect Sounds/btn_click.wav"},
+    };
+    // The player's girl can be in one scene only: each case starts once the last soap scene
+    // has gone with its transition, as in the game, where touches wait for transitions.
+    scene = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases.front())
+            test::run(SoapScene::scene());
+        SoapScene* current = test::findFirst<SoapScene>();
+        ASSERT_EQ(current->getCharacterLayer()->getParent(), current->getBackground());
+        sounds->forgetRecentRequests();
+        c.press(current);
+        test::frame();
+        auto* transition = dynamic_cast<petal::TransitionMoveInL*>(
+            petal::Director::sharedDirector()->getRunningScene());
+        ASSERT_NE(transition, nullptr);
+        EXPECT_EQ(dynamic_cast<petal::TransitionMoveInR*>(transition) != nullptr, c.fromRight);
+        EXPECT_FLOAT_EQ(transition->getDuration(), 0.5f);
+        EXPECT_TRUE(c.arrived(transition->getInScene()));
+        ASSERT_FALSE(sounds->recentRequests().empty());
+        EXPECT_EQ(sounds->recentRequests().back(), c.sound);
+        test::advance(0.6);
+    }
+}
+
+TEST_F(SoapSceneTest, TheModeSelectionsFacialButtonStartsTheChainHere) {
+    test::run(ModeSelectionScene::scene());
+    test::findFirst<ModeSelectionScene>()->onFacialButtonClicked(nullptr);
+    test::frame();
+    auto* transition = dynamic_cast<petal::TransitionMoveInR*>(
+        petal::Director::sharedDirector()->getRunningScene());
+    ASSERT_NE(transition, nullptr);
+    EXPECT_NE(test::findFirst<SoapScene>(transition->getInScene()), nullptr);
+}
+
+}  // namespace
