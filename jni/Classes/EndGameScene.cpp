@@ -1,0 +1,170 @@
+#include "EndGameScene.h"
+
+#include "ActionHandler.h"
+#include "CharacterLayer.h"
+#include "GameManager.h"
+#include "KiwoAdServiceX.h"
+#include "MainMenuScene.h"
+#include "ScreenshotX.h"
+#include "SoundManager.h"
+#include "petal/ActionInstant.h"
+#include "petal/ActionInterval.h"
+#include "petal/Director.h"
+#include "petal/LayerColor.h"
+#include "petal/Menu.h"
+#include "petal/MenuItemImage.h"
+#include "petal/ParticleSystem.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+#include "petal/String.h"
+#include "petal/Transition.h"
+
+namespace {
+
+constexpr float kHomePulseSeconds = 0.5f;
+constexpr float kHomePulseSmall = 0.9f;
+constexpr float kHomePulseLarge = 1.0f;
+constexpr float kCameraWobbleSeconds = 0.3f;
+constexpr float kCameraWobbleAngle = -15;
+
+// Lengths are worked out in double precision and kept in single precision.
+float at(double value) {
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+petal::Scene* EndGameScene::scene() {
+    return sceneWith(create());
+}
+
+EndGameScene* EndGameScene::create() {
+    return petal::createAutoreleased<EndGameScene>();
+}
+
+bool EndGameScene::init() {
+    if (!BaseScene::init()) {
+        return false;
+    }
+    GameManager::sharedGameManager()->player->currentStage = -1;
+    setBackground(kBackground);
+    setNavButtons(false);
+    nextButton->setVisible(false);
+    backButton->setVisible(false);
+    setFrame();
+    addButtons();
+    setWhiteLayer();
+    addGirlGroomCakeLampSprite();
+
+    frame->runAction(petal::Sequence::create(
+        petal::MoveTo::create(kFlashDelay, frame->getPosition()),
+        petal::CallFunc::create(this, &EndGameScene::onGirlGroomActionEnded), nullptr));
+    runAction(petal::Sequence::create(petal::DelayTime::create(kAdDelay),
+                                      petal::CallFunc::create(this, &EndGameScene::AdDelayCallback),
+                                      nullptr));
+    return true;
+}
+
+void EndGameScene::setFrame() {
+    frame = petal::Sprite::create(kFramePicture);
+    frame->setPosition(at(0.5 * backgroundSize.width), at(backgroundSize.height / 2.27));
+    frame->setScale(kHiddenFrameScale);
+    frame->setVisible(false);
+    background->addChild(frame, kFrameZOrder);
+}
+
+void EndGameScene::addButtons() {
+    const double width = backgroundSize.width;
+    const double height = backgroundSize.height;
+
+    homeButton = petal::MenuItemImage::create(kHomePicture, kHomePicture, this,
+                                              &EndGameScene::mainButtonCallback);
+    homeButton->setPosition(at(0.25 * width), at(0.85 * height));
+    homeButton->runAction(ActionHandler::getRepeatingScaleAction(kHomePulseSeconds, kHomePulseSmall,
+                                                                 kHomePulseLarge));
+
+    cameraButton = petal::MenuItemImage::create(kCameraPicture, kCameraPicture, this,
+                                                &EndGameScene::takeSnapshootCallback);
+    cameraButton->setPosition(at(0.7 * width), at(0.12 * height));
+    cameraButton->runAction(
+        ActionHandler::getRepeatingRotateAction(kCameraWobbleSeconds, kCameraWobbleAngle));
+
+    petal::Menu* menu = petal::Menu::create(homeButton, cameraButton, nullptr);
+    menu->setPosition(0, 0);
+    frame->addChild(menu, kButtonMenuZOrder);
+}
+
+void EndGameScene::setWhiteLayer() {
+    whiteLayer = petal::LayerColor::create(petal::Color4B(255, 255, 255, 255), backgroundSize.width,
+                                           backgroundSize.height);
+    whiteLayer->setPosition(0, 0);
+    whiteLayer->setOpacity(0);
+    background->addChild(whiteLayer, kWhiteLayerZOrder);
+}
+
+void EndGameScene::addGirlGroomCakeLampSprite() {
+    characterLayer = CharacterLayer::create();
+    characterLayer->setPosition(at(0.5 * backgroundSize.width),
+                                at(0.2 * characterLayer->getContentSize().height));
+    background->addChild(characterLayer);
+    characterLayer->replaceHairSprite();
+    characterLayer->updateCharacterLayer();
+
+    Crown* crown = GameManager::sharedGameManager()->player->crown.get();
+    if (crown == nullptr) {
+        return;
+    }
+    crownSprite = petal::Sprite::create(crown->getInGameImageName()->getCString());
+    crownSprite->setPosition(crown->getPosition());
+    background->addChild(crownSprite, kCrownZOrder);
+}
+
+void EndGameScene::onGirlGroomActionEnded() {
+    startSnapshootAction();
+}
+
+void EndGameScene::startSnapshootAction() {
+    SoundManager::sharedSoundManager()->playButtonClick();
+    whiteLayer->runAction(petal::Sequence::create(
+        petal::FadeOut::create(kFlashSeconds),
+        petal::CallFunc::create(this, &EndGameScene::whiteLayerCallback), nullptr));
+}
+
+void EndGameScene::whiteLayerCallback() {
+    const petal::Size window = petal::Director::sharedDirector()->getWinSize();
+    ScreenshotX::saveScreenshotToGallery(kPhotographName, static_cast<int>(window.width),
+                                         static_cast<int>(window.height));
+
+    petal::ParticleSystemQuad* stars = petal::ParticleSystemQuad::create(kStarsParticles);
+    stars->setPosition(at(backgroundSize.width / 2.3), at(backgroundSize.height / 1.5));
+    stars->setDuration(kStarsSeconds);
+    stars->setScale(kStarsScale);
+    // A finished burst draws nothing; removing it keeps repeated photographs from piling up.
+    stars->setAutoRemoveOnFinish(true);
+    addChild(stars, kStarsZOrder);
+
+    frame->runAction(petal::ScaleTo::create(kFrameSettleSeconds, kSettledFrameScale));
+    frame->setVisible(true);
+}
+
+void EndGameScene::takeSnapshootCallback(petal::Ref*) {
+    frame->setVisible(false);
+    frame->setScale(kHiddenFrameScale);
+    startSnapshootAction();
+}
+
+void EndGameScene::AdDelayCallback() {
+    KiwoAdServiceX::sharedKiwoAdServiceX()->NAS_ShowInterstitial(kInterstitialPlacement);
+}
+
+void EndGameScene::mainButtonCallback(petal::Ref*) {
+    petal::Director::sharedDirector()->replaceScene(
+        petal::TransitionMoveInL::create(kTransitionSeconds, MainMenuScene::scene()));
+    SoundManager::sharedSoundManager()->playButtonClick();
+}
+
+// The base would report a missing previous operation to the player; leaving the finished
+// picture for a new game is what the back key means here.
+void EndGameScene::keyBackClicked() {
+    mainButtonCallback(this);
+}

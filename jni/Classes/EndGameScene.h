@@ -1,0 +1,91 @@
+#pragma once
+
+#include "BaseScene.h"
+
+class CharacterLayer;
+
+namespace petal {
+class LayerColor;
+class Menu;
+class MenuItemImage;
+class Ref;
+class Sprite;
+}  // namespace petal
+
+// The last scene of every chain: the girl as she was made up and dressed, with her crown where
+// the player put it. One second after it starts a white flash fades over her; when it has faded
+// the picture is handed to the host for the gallery, stars burst and a frame shrinks onto her,
+// bringing a home button (a new game from the main menu) and a camera button (hide the frame,
+// flash and save again). Until the first frame settles nothing can be pressed: the buttons live
+// in the hidden frame. The "game_end" interstitial is asked for 1.5 s after the start of every
+// visit. The back key acts like home; the navigation buttons of the base are hidden.
+class EndGameScene : public BaseScene {
+public:
+    static constexpr const char* kBackground = "5_Endscreen/bg.png";
+    static constexpr const char* kFramePicture = "5_Endscreen/frame.png";
+    static constexpr const char* kHomePicture = "5_Endscreen/home.png";
+    static constexpr const char* kCameraPicture = "5_Endscreen/camera.png";
+    static constexpr const char* kStarsParticles = "Particles/ColoredStars.plist";
+    static constexpr const char* kPhotographName = "velora";
+    static constexpr const char* kInterstitialPlacement = "game_end";
+
+    static constexpr int kCrownZOrder = 10;
+    static constexpr int kFrameZOrder = 25;
+    static constexpr int kWhiteLayerZOrder = 30;
+    static constexpr int kButtonMenuZOrder = 4;
+    static constexpr int kStarsZOrder = 3;
+
+    static constexpr float kHiddenFrameScale = 2.0f;
+    static constexpr float kSettledFrameScale = 1.05f;
+    static constexpr float kFrameSettleSeconds = 0.3f;
+    static constexpr float kFlashDelay = 1;
+    static constexpr float kFlashSeconds = 1;
+    static constexpr float kAdDelay = 1.5f;
+    static constexpr float kStarsSeconds = 3;
+    static constexpr float kStarsScale = 1.1f;
+    static constexpr float kTransitionSeconds = 0.5f;
+
+    static petal::Scene* scene();
+    static EndGameScene* create();
+
+    bool init() override;
+    // The frame, hidden and enlarged, on the background.
+    void setFrame();
+    // Home and camera in one menu inside the frame.
+    void addButtons();
+    // The transparent white layer above everything on the background.
+    void setWhiteLayer();
+    // The girl in the player's current look, and the chosen crown at its stored place.
+    void addGirlGroomCakeLampSprite();
+
+    void onGirlGroomActionEnded();
+    // The click and the flash; the flash ends in whiteLayerCallback.
+    void startSnapshootAction();
+    // Saves the picture, bursts the stars and settles the frame.
+    void whiteLayerCallback();
+    // Hides and enlarges the frame again, then another flash.
+    void takeSnapshootCallback(petal::Ref* sender);
+    void AdDelayCallback();
+    // To a new main menu, moving in from the left.
+    void mainButtonCallback(petal::Ref* sender);
+
+    void keyBackClicked() override;
+
+    // Owned by the scene graph.
+    petal::Sprite* getFrame() const { return frame; }
+    petal::LayerColor* getWhiteLayer() const { return whiteLayer; }
+    petal::MenuItemImage* getHomeButton() const { return homeButton; }
+    petal::MenuItemImage* getCameraButton() const { return cameraButton; }
+    CharacterLayer* getCharacterLayer() const { return characterLayer; }
+    // Null when no crown was chosen.
+    petal::Sprite* getCrownSprite() const { return crownSprite; }
+
+private:
+    // All owned by the scene graph.
+    petal::Sprite* frame = nullptr;
+    petal::LayerColor* whiteLayer = nullptr;
+    petal::MenuItemImage* homeButton = nullptr;
+    petal::MenuItemImage* cameraButton = nullptr;
+    CharacterLayer* characterLayer = nullptr;
+    petal::Sprite* crownSprite = nullptr;
+};
