@@ -142,6 +142,15 @@ bool DesktopHost::prepare(std::string& error) {
         std::make_unique<DesktopServices>(options_.galleryDir, !options_.headless, options_.offline,
                                           [this](const std::string& message) { report(message); });
     services_->registerMethods();
+    SimulatedAdNetworks::Spec ads;
+    if (!options_.ads.empty() && !SimulatedAdNetworks::parseSpec(options_.ads, ads, error)) {
+        return false;
+    }
+    if (!ads.empty()) {
+        ads_ = std::make_unique<SimulatedAdNetworks>(
+            ads, [this](const std::string& message) { report(message); });
+        ads_->registerMethods();
+    }
     return true;
 }
 

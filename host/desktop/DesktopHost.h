@@ -8,6 +8,7 @@
 #include "HostOptions.h"
 #include "LifeCycle.h"
 #include "Script.h"
+#include "SimulatedAdNetworks.h"
 #include "Trace.h"
 
 // The desktop host: loads the game through its native entry points exactly as the Android host
@@ -37,5 +38,6 @@ private:
     Trace trace_;
     LifeCycle lifeCycle_;
     std::unique_ptr<DesktopServices> services_;
+    std::unique_ptr<SimulatedAdNetworks> ads_;
     bool quit_ = false;
 };

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "SimulatedAdNetworks.h"
+
 namespace {
 
 constexpr int kMaxSide = 16384;
@@ -28,9 +30,13 @@ struct ValueOption {
 };
 
 const ValueOption kPathOptions[] = {
-    {"--resources", &HostOptions::resourcesDir}, {"--data-dir", &HostOptions::dataDir},
-    {"--gallery-dir", &HostOptions::galleryDir}, {"--shots-dir", &HostOptions::shotsDir},
-    {"--script", &HostOptions::scriptPath},      {"--trace", &HostOptions::tracePath},
+    {"--resources", &HostOptions::resourcesDir},
+    {"--data-dir", &HostOptions::dataDir},
+    {"--gallery-dir", &HostOptions::galleryDir},
+    {"--shots-dir", &HostOptions::shotsDir},
+    {"--script", &HostOptions::scriptPath},
+    {"--trace", &HostOptions::tracePath},
+    {"--ads", &HostOptions::ads},
 };
 
 }  // namespace
@@ -95,7 +101,8 @@ bool parseHostOptions(int argc, const char* const argv[], HostOptions& options,
             return false;
         }
     }
-    return true;
+    SimulatedAdNetworks::Spec ads;
+    return options.ads.empty() || SimulatedAdNetworks::parseSpec(options.ads, ads, error);
 }
 
 std::string hostUsage() {
@@ -108,5 +115,8 @@ std::string hostUsage() {
            "  --gallery-dir DIR   where saved photographs go (default: DATA/gallery)\n"
            "  --trace FILE        write host calls, host callbacks and log lines to FILE\n"
            "  --resources DIR     the folder holding Images/ (default: found automatically)\n"
-           "  --offline           report no network to the game\n";
+           "  --offline           report no network to the game\n"
+           "  --ads SPEC          simulate ad networks, e.g. heyzap=fills,chartboost=slow,\n"
+           "                      admob=fails:1 (fills, fails, slow = fills after 3 s; :SECONDS\n"
+           "                      sets the delay; all=... for every network)\n";
 }

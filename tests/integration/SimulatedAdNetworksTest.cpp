@@ -1,0 +1,295 @@
+// The desktop host's simulated ad networks: their spec, their answers through the host callbacks
+// on the virtual clock, the full-screen card, and the game's own flow played by the headless
+// host with the ads script.
+
+#include "SimulatedAdNetworks.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <sstream>
+
+#include "AdMobX.h"
+#include "ChartboostX.h"
+#include "HeyZapX.h"
+#include "HostBridge.h"
+#include "HostCallbacks.h"
+#include "InMobiX.h"
+#include "LeadboltX.h"
+#include "OffscreenTest.h"
+#include "SimulatedAdCard.h"
+#include "TempDirectory.h"
+#include "petal/Scene.h"
+
+extern char** environ;
+
+namespace test = petal::test;
+
+namespace {
+
+TEST(SimulatedAdNetworksSpecTest, NetworksBehavioursAndDelays) {
+    SimulatedAdNetworks::Spec spec;
+    std::string error;
+    ASSERT_TRUE(SimulatedAdNetworks::parseSpec("heyzap=fills,chartboost=slow,admob=fails:1.5", spec,
+                                               error));
+    EXPECT_EQ(spec.size(), 3u);
+    EXPECT_TRUE(spec["heyzap"].fills);
+    EXPECT_DOUBLE_EQ(spec["heyzap"].delay, 0.5);
+    EXPECT_TRUE(spec["chartboost"].fills);
+    EXPECT_DOUBLE_EQ(spec["chartboost"].delay, 3);
+    EXPECT_FALSE(spec["admob"].fills);
+    EXPECT_DOUBLE_EQ(spec["admob"].delay, 1.5);
+
+    spec.clear();
+    ASSERT_TRUE(SimulatedAdNetworks::parseSpec("all=fails,leadbolt=fills:0", spec, error));
+    EXPECT_EQ(spec.size(), SimulatedAdNetworks::networkNames().size());
+    EXPECT_FALSE(spec["inmobi"].fills);
+    EXPECT_TRUE(spec["leadbolt"].fills);
+
+    for (const char* bad : {"", "heyzap", "heyzap=maybe", "vungle=fills", "Heyzap=fills",
+                            "admob=fills:-1", "admob=fills:soon", "admob=fills:", ","}) {
+        SCOPED_TRACE(bad);
+        spec.clear();
+        EXPECT_FALSE(SimulatedAdNetworks::parseSpec(bad, spec, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+class RecordingReceiver : public HostCallbackReceiver {
+public:
+    std::vector<std::string> received;
+
+    void interstitialReady(int n, const std::string& p) override { add("ready", n, p); }
+    void interstitialFailedToLoad(int n, const std::string& p) override { add("failed", n, p); }
+    void bannerLoaded(int n) override { add("bannerLoaded", n); }
+    void bannerFailedToLoad(int n) override { add("bannerFailed", n); }
+    void rewardUser() override { received.push_back("reward"); }
+    void showNativeMessageBox(const std::string&, const std::string&) override {}
+    void checkApplicationInstalled(int) override {}
+    void signInStatus(int) override {}
+
+private:
+    void add(const std::string& what, int n, const std::string& text = "") {
+        received.push_back(what + " " + std::to_string(n) + (text.empty() ? "" : " " + text));
+    }
+};
+
+using Lines = std::vector<std::string>;
+
+class SimulatedAdNetworksTest : public test::OffscreenTest {
+protected:
+    void SetUp() override {
+        test::OffscreenTest::SetUp();
+        HostCallbacks::setReceiver(&receiver);
+        test::run(petal::Scene::create());
+    }
+    void TearDown() override {
+        networks.reset();
+        HostBridge::unregisterAllMethods();
+        HostCallbacks::setReceiver(nullptr);
+        test::OffscreenTest::TearDown();
+    }
+
+    void simulate(const std::string& text) {
+        SimulatedAdNetworks::Spec spec;
+        std::string error;
+        ASSERT_TRUE(SimulatedAdNetworks::parseSpec(text, spec, error)) << error;
+        networks = std::make_unique<SimulatedAdNetworks>(
+            spec, [this](const std::string& message) { reports.push_back(message); });
+        networks->registerMethods();
+    }
+    Lines takeReceived() { return std::exchange(receiver.received, {}); }
+    Lines takeReports() { return std::exchange(reports, {}); }
+    SimulatedAdCard* card() const { return test::findFirst<SimulatedAdCard>(); }
+
+    RecordingReceiver receiver;
+    Lines reports;
+    std::unique_ptr<SimulatedAdNetworks> networks;
+};
+
+TEST_F(SimulatedAdNetworksTest, AnInterstitialLoadIsAnsweredForEachPlacementAfterItsDelay) {
+    simulate("heyzap=fills,chartboost=fails:1");
+    HeyZapX::HZ_InitInterstitial("main_menu", 1);
+    HeyZapX::HZ_InitInterstitial("main_menu", 1);  // already loading
+    ChartboostX::sharedChartboostX()->cacheInterstitial("cb_rev_loop");
+    test::advance(0.45);
+    EXPECT_TRUE(takeReceived().empty());
+    test::advance(0.1);
+    EXPECT_EQ(takeReceived(), (Lines{"ready 5 game_start", "ready 5 game_end"}));
+    HeyZapX::HZ_InitInterstitial("main_menu", 1);  // loaded and unshown
+    test::advance(1);
+    EXPECT_EQ(takeReceived(), (Lines{"failed 6 game_start", "failed 6 game_end"}));
+    EXPECT_EQ(takeReports(), (Lines{"ads: Heyzap loads an interstitial, ready in 0.5 s",
+                                    "ads: Chartboost loads an interstitial, failing in 1 s",
+                                    "ads: Heyzap interstitial ready",
+                                    "ads: Chartboost interstitial failed to load"}));
+
+    // A failed network loads again when asked.
+    ChartboostX::sharedChartboostX()->cacheInterstitial("cb_rev_loop");
+    test::advance(1.1);
+    EXPECT_EQ(takeReceived().size(), 2u);
+}
+
+TEST_F(SimulatedAdNetworksTest, EachShowUsesOneLoadedAdAndPutsUpACardThatAClickCloses) {
+    simulate("heyzap=fills");
+    HeyZapX::HZ_ShowInterstitial("main_menu");
+    EXPECT_EQ(card(), nullptr);
+    HeyZapX::HZ_InitInterstitial("main_menu", 1);
+    test::advance(0.6);
+    EXPECT_EQ(takeReceived(), (Lines{"ready 5 game_start", "ready 5 game_end"}));
+    takeReports();
+
+    HeyZapX::HZ_ShowInterstitial("main_menu");
+    SimulatedAdCard* shown = card();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getZOrder(), SimulatedAdCard::kZOrder);
+    EXPECT_EQ(test::worldBox(shown).size, petal::Size(768, 1024));
+    test::tap(nullptr, petal::Point(100, 100));
+    EXPECT_EQ(card(), nullptr);
+
+    HeyZapX::HZ_ShowInterstitial("main_menu");
+    ASSERT_NE(card(), nullptr);
+    test::tap(nullptr, petal::Point(700, 900));
+    HeyZapX::HZ_ShowInterstitial("main_menu");
+    EXPECT_EQ(card(), nullptr);
+    EXPECT_EQ(takeReports(), (Lines{"ads: Heyzap interstitial shown (tag \"main_menu\")",
+                                    "ads: Heyzap interstitial closed",
+                                    "ads: Heyzap interstitial shown (tag \"main_menu\")",
+                                    "ads: Heyzap interstitial closed",
+                                    "ads: Heyzap has no interstitial to show"}));
+}
+
+TEST_F(SimulatedAdNetworksTest, TheIncentivisedAdRewardsOnlyWhenClosedByAClick) {
+    simulate("heyzap=fills:0.2");
+    HeyZapX::HZ_InitIncentiveAd();
+    test::advance(0.3);
+    EXPECT_EQ(takeReceived(), (Lines{"ready 5 game_incentive"}));
+    HeyZapX::HZ_ShowIncentiveAd();
+    test::tapCentre(card());
+    EXPECT_EQ(takeReceived(), (Lines{"reward"}));
+
+    HeyZapX::HZ_InitIncentiveAd();
+    test::advance(0.3);
+    takeReceived();
+    HeyZapX::HZ_ShowIncentiveAd();
+    ASSERT_NE(card(), nullptr);
+    test::run(petal::Scene::create());
+    EXPECT_EQ(card(), nullptr);
+    EXPECT_TRUE(takeReceived().empty());
+    EXPECT_EQ(takeReports().back(), "ads: Heyzap incentivised ad gone with its scene");
+}
+
+TEST_F(SimulatedAdNetworksTest, BannersLoadOrFailPerRequestAndUnnamedNetworksStayMissing) {
+    simulate("admob=fails,leadbolt=fills,inmobi=slow");
+    AdMobX::AM_initBanner("unit", 0);
+    LeadboltX::sharedLeadboltX()->startAds("100000005");
+    InMobiX::IM_initBanenr("app", 200000001);
+    test::advance(0.6);
+    EXPECT_EQ(takeReceived(), (Lines{"bannerFailed 8", "bannerLoaded 2"}));
+    test::advance(2.5);
+    EXPECT_EQ(takeReceived(), (Lines{"bannerLoaded 4"}));
+    AdMobX::AM_hideBanner();
+    EXPECT_EQ(takeReports().back(), "ads: AdMob banner hidden");
+
+    bool found = true;
+    HostBridge::setTraceHook([&](const HostCall&, bool wasFound) { found = wasFound; });
+    HeyZapX::HZ_InitInterstitial("main_menu", 1);
+    HostBridge::setTraceHook(nullptr);
+    EXPECT_FALSE(found);
+    test::advance(1);
+    EXPECT_TRUE(takeReceived().empty());
+}
+
+// ---- the game's own flow with the headless host
+
+const std::string kVelora = std::string(VELORA_BINARY_DIR) + "/bin/velora";
+
+int runVelora(const TempDirectory& dir, std::vector<std::string> args) {
+    args.insert(args.begin(), kVelora);
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    const std::string output = dir.file("output.txt");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    int status = -1;
+    pid_t child = 0;
+    if (posix_spawn(&child, kVelora.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        waitpid(child, &status, 0);
+        status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return status;
+}
+
+// The trace lines that matter here: host reports, callbacks, the mediation's show lines and
+// the interstitial shows and their events.
+Lines adTrace(const std::string& trace) {
+    Lines kept;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const bool shows = line.find("showInterstitial(") != std::string::npos ||
+                           line.find("showHZInterstitial(") != std::string::npos ||
+                           line.find("Ad Show Call") != std::string::npos ||
+                           line.find("| Method: Show |") != std::string::npos;
+        if (line.rfind("host ads:", 0) == 0 || line.rfind("callback ", 0) == 0 || shows) {
+            kept.push_back(line);
+        }
+    }
+    return kept;
+}
+
+TEST(SimulatedAdNetworksHostTest, HeyzapReadyFirstChartboostLaterModeSelectionShowsChartboost) {
+    ASSERT_EQ(access(kVelora.c_str(), X_OK), 0) << "build the velora target first";
+    TempDirectory dir;
+    const int status =
+        runVelora(dir, {"--headless", "--ads", "heyzap=fills,chartboost=slow", "--script",
+                        std::string(VELORA_SOURCE_DIR) + "/host/desktop/ads.script", "--data-dir",
+                        dir.file("data"), "--shots-dir", dir.file("shots"), "--trace",
+                        dir.file("trace.txt")});
+    ASSERT_EQ(status, 0) << dir.read("output.txt");
+
+    const std::string ads = "call com/kiwoapps/AdNetworks/AdsHandler.";
+    auto shownEvent = [&](const char* network) {
+        return ads +
+               "GASendEvent(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V "
+               "\"Monetization v2\", \"Ad Show Call\", \"Interstitial " +
+               std::string(network) + " game_start\" -> no method";
+    };
+    const Lines expected = {
+        "host ads: Heyzap loads an interstitial, ready in 0.5 s",
+        "host ads: Chartboost loads an interstitial, ready in 3 s",
+        "host ads: Heyzap interstitial ready",
+        "callback interstitialReady 5, \"game_start\"",
+        "callback interstitialReady 5, \"game_end\"",
+        "host ads: Chartboost interstitial ready",
+        "callback interstitialReady 6, \"game_start\"",
+        "callback interstitialReady 6, \"game_end\"",
+        // The second visit to mode selection: Chartboost, first in priority order.
+        "log Kiwo Ad Services | Ad Type: Interstistial | Method: Show | Network: Chartboost | "
+        "Placement: game_start",
+        "host ads: Chartboost interstitial shown (location \"cb_rev_loop\")",
+        "call com/kiwoapps/AdNetworks/ChartboostBridge.showInterstitial(Ljava/lang/String;)V "
+        "\"cb_rev_loop\"",
+        shownEvent("Chartboost"),
+        "host ads: Chartboost interstitial closed",
+        // The third visit: the Heyzap entry that stayed ready.
+        "log Kiwo Ad Services | Ad Type: Interstistial | Method: Show | Network: Heyzap | "
+        "Placement: game_start",
+        "host ads: Heyzap interstitial shown (tag \"main_menu\")",
+        ads + "showHZInterstitial(Ljava/lang/String;)V \"main_menu\"",
+        shownEvent("Heyzap"),
+        "host ads: Heyzap interstitial closed",
+    };
+    EXPECT_EQ(adTrace(dir.read("trace.txt")), expected);
+}
+
+}  // namespace
