@@ -11,6 +11,7 @@
 
 #include "GameManager.h"
 #include "HostBridge.h"
+#include "HostCallbacks.h"
 #include "LogCapture.h"
 #include "NetworkAdObj.h"
 #include "VeloraSettings.h"
@@ -607,6 +608,28 @@ TEST_F(KiwoAdServiceXTest, InstalledAppAndReachabilityQueriesAskTheHost) {
     EXPECT_TRUE(ads()->NAS_checkNetworkAvailability());
     status = 1;
     EXPECT_FALSE(ads()->NAS_checkNetworkAvailability());
+}
+
+// Without a receiver of their own, the host's callbacks go to the service.
+TEST_F(KiwoAdServiceXTest, TheHostCallbacksReachTheService) {
+    ASSERT_EQ(HostCallbacks::getReceiver(), nullptr);
+    HostCallbacks::interstitialReady(6, "game_start");
+    HostCallbacks::interstitialFailedToLoad(6, "game_start");
+    EXPECT_EQ(ads()->readyNetworks["game_start"], (KiwoAdServiceX::NetworkList{6}));
+    EXPECT_EQ(ads()->placementPositions["game_start"], 1);
+    HostCallbacks::bannerFailedToLoad(8);
+    EXPECT_EQ(ads()->bannerIndex, 1);
+    ads()->bannerList = {2, 8};
+    HostCallbacks::bannerLoaded(2);
+    EXPECT_EQ(ads()->bannerIndex, 0);
+    takeLog();
+    HostCallbacks::rewardUser();
+    HostCallbacks::showNativeMessageBox("Title", "Text");
+    HostCallbacks::checkApplicationInstalled(1);
+    HostCallbacks::signInStatus(2);
+    EXPECT_EQ(takeLog(),
+              (Lines{"Reward Called!", "Character Unlocked: Success !!", "Title: Text",
+                     "isAppInstalled TRUE!", "isAppInstalled called!", "GPS>> status suspended"}));
 }
 
 // ---- self-test
