@@ -79,9 +79,10 @@ void Renderer::endFrame() {
 void Renderer::drawTexture(Texture2D* texture, const Rect& sourcePixels, const Size& quadSize,
                            const AffineTransform& world, const Color4B& color, BlendFunc blend,
                            bool flipX, bool flipY) {
-    if (!texture || color.a == 0 || (isClipping() && currentClip().size.width <= 0))
+    if (!texture || color.a == 0 || (!clips_.empty() && clips_.back().size.width <= 0))
         return;
-    if (!isRigid(world)) {
+    bool axisAligned = world.b == 0 && world.c == 0;
+    if (!axisAligned && !isRigid(world)) {
         drawQuadAsTriangles(texture, sourcePixels, quadSize, world, color, blend, flipX, flipY);
         return;
     }
@@ -98,7 +99,7 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& sourcePixels, const S
                                      : &source;
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
 
-    if (world.b == 0 && world.c == 0) {
+    if (axisAligned) {
         float width = quadSize.width * world.a;
         float height = quadSize.height * world.d;
         if (width < 0)

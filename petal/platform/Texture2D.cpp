@@ -156,9 +156,7 @@ std::size_t Texture2D::memoryBytes() const {
     return (pixels_ ? bytes : 0) + (native_ ? bytes : 0);
 }
 
-SDL_Texture* Texture2D::nativeTexture(SDL_Renderer* renderer) {
-    if (native_ && owner_ == renderer)
-        return native_;
+SDL_Texture* Texture2D::upload(SDL_Renderer* renderer) {
     destroyNative();
     if (!pixels_ && !reload())
         return nullptr;

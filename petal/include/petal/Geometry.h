@@ -77,14 +77,28 @@ struct AffineTransform {
     float tx = 0, ty = 0;
 
     static AffineTransform identity() { return {}; }
-    static AffineTransform make(float a, float b, float c, float d, float tx, float ty);
+    static AffineTransform make(float a, float b, float c, float d, float tx, float ty) {
+        AffineTransform t;
+        t.a = a;
+        t.b = b;
+        t.c = c;
+        t.d = d;
+        t.tx = tx;
+        t.ty = ty;
+        return t;
+    }
     static AffineTransform translation(float tx, float ty);
     static AffineTransform scale(float sx, float sy);
     // Clockwise by `degrees` in a y-up frame.
     static AffineTransform rotation(float degrees);
 
     // The transform that applies `first`, then `then`.
-    static AffineTransform concat(const AffineTransform& first, const AffineTransform& then);
+    static AffineTransform concat(const AffineTransform& first, const AffineTransform& then) {
+        return make(first.a * then.a + first.b * then.c, first.a * then.b + first.b * then.d,
+                    first.c * then.a + first.d * then.c, first.c * then.b + first.d * then.d,
+                    first.tx * then.a + first.ty * then.c + then.tx,
+                    first.tx * then.b + first.ty * then.d + then.ty);
+    }
     AffineTransform translated(float dx, float dy) const;  // translate, then this
     AffineTransform inverted() const;                      // identity when not invertible
     bool isIdentity() const;

@@ -113,7 +113,11 @@ public:
     // The node's (0, 0, w, h) rectangle transformed into the parent's frame, as an axis-aligned
     // box.
     Rect boundingBox() const;
-    AffineTransform nodeToParentTransform() const;
+    const AffineTransform& nodeToParentTransform() const {
+        if (transformDirty_)
+            updateTransform();
+        return transform_;
+    }
     AffineTransform parentToNodeTransform() const;
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const;
@@ -171,6 +175,7 @@ public:
 
 protected:
     void markTransformDirty() { transformDirty_ = true; }
+    void updateTransform() const;
     // Where a child with this z-order is inserted to keep the order (after equal z-orders).
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, std::size_t index, bool cleanup);

@@ -49,8 +49,11 @@ public:
     void draw(Renderer& renderer, const AffineTransform& worldTransform) override;
 
 private:
+    void updateSourcePixels();
+
     Texture2D* texture_ = nullptr;
     Rect textureRect_;
+    Rect sourcePixels_;  // the texture rectangle in the texture's pixels
     std::string fileName_;
     Color3B color_;
     std::uint8_t opacity_ = 255;

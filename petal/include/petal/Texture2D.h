@@ -52,7 +52,9 @@ public:
     std::size_t memoryBytes() const;
 
     // For the platform layer: the renderer's texture, uploaded on demand; null on failure.
-    SDL_Texture* nativeTexture(SDL_Renderer* renderer);
+    SDL_Texture* nativeTexture(SDL_Renderer* renderer) {
+        return native_ && owner_ == renderer ? native_ : upload(renderer);
+    }
     // For the platform layer: destroys every texture uploaded to `renderer` before it goes.
     static void releaseNativeTextures(SDL_Renderer* renderer);
     // True (once) when uploaded textures were destroyed since the last call: the GL driver frees
@@ -69,6 +71,7 @@ private:
     };
 
     bool adoptSurface(SDL_Surface* surface);
+    SDL_Texture* upload(SDL_Renderer* renderer);
     void destroyNative();
 
     std::string path_;

@@ -49,17 +49,6 @@ Rect Rect::unionWithRect(const Rect& other) const {
     return Rect(left, bottom, right - left, top - bottom);
 }
 
-AffineTransform AffineTransform::make(float a, float b, float c, float d, float tx, float ty) {
-    AffineTransform t;
-    t.a = a;
-    t.b = b;
-    t.c = c;
-    t.d = d;
-    t.tx = tx;
-    t.ty = ty;
-    return t;
-}
-
 AffineTransform AffineTransform::translation(float tx, float ty) {
     return make(1, 0, 0, 1, tx, ty);
 }
@@ -73,12 +62,6 @@ AffineTransform AffineTransform::rotation(float degrees) {
     float cosine = std::cos(radians);
     float sine = std::sin(radians);
     return make(cosine, -sine, sine, cosine, 0, 0);
-}
-
-AffineTransform AffineTransform::concat(const AffineTransform& t1, const AffineTransform& t2) {
-    return make(t1.a * t2.a + t1.b * t2.c, t1.a * t2.b + t1.b * t2.d, t1.c * t2.a + t1.d * t2.c,
-                t1.c * t2.b + t1.d * t2.d, t1.tx * t2.a + t1.ty * t2.c + t2.tx,
-                t1.tx * t2.b + t1.ty * t2.d + t2.ty);
 }
 
 AffineTransform AffineTransform::translated(float dx, float dy) const {

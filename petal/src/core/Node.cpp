@@ -270,9 +270,7 @@ void Node::cleanup() {
 
 // ---- spaces
 
-AffineTransform Node::nodeToParentTransform() const {
-    if (!transformDirty_)
-        return transform_;
+void Node::updateTransform() const {
     Point anchor = getAnchorPointInPoints();
     float x = position_.x;
     float y = position_.y;
@@ -297,7 +295,6 @@ AffineTransform Node::nodeToParentTransform() const {
         t = t.translated(-anchor.x, -anchor.y);
     transform_ = t;
     transformDirty_ = false;
-    return transform_;
 }
 
 AffineTransform Node::parentToNodeTransform() const {

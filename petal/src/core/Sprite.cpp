@@ -69,10 +69,18 @@ void Sprite::setTexture(Texture2D* texture) {
         texture_->release();
     texture_ = texture;
     fileName_ = texture ? texture->getPath() : std::string();
+    updateSourcePixels();
+}
+
+void Sprite::updateSourcePixels() {
+    float ppp = texture_ ? texture_->getPixelsPerPoint() : 1;
+    sourcePixels_ = Rect(textureRect_.origin.x * ppp, textureRect_.origin.y * ppp,
+                         textureRect_.size.width * ppp, textureRect_.size.height * ppp);
 }
 
 void Sprite::setTextureRect(const Rect& rectInPoints) {
     textureRect_ = rectInPoints;
+    updateSourcePixels();
     setContentSize(rectInPoints.size);
 }
 
@@ -82,11 +90,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& worldTransform) {
     const Size& size = getContentSize();
     if (size.width <= 0 || size.height <= 0)
         return;
-    float ppp = texture_->getPixelsPerPoint();
-    Rect source(textureRect_.origin.x * ppp, textureRect_.origin.y * ppp,
-                textureRect_.size.width * ppp, textureRect_.size.height * ppp);
-    renderer.drawTexture(texture_, source, size, worldTransform, Color4B(color_, opacity_), blend_,
-                         flipX_, flipY_);
+    renderer.drawTexture(texture_, sourcePixels_, size, worldTransform, Color4B(color_, opacity_),
+                         blend_, flipX_, flipY_);
 }
 
 }  // namespace petal
