@@ -83,7 +83,7 @@ TEST_F(ParticleSystemTest, FromAListEmitsAtMaxOverLifespanAndEndsAfterItsDuratio
 }
 
 TEST_F(ParticleSystemTest, DrawsItsParticlesAroundItsPosition) {
-    auto* system = ParticleSystemQuad::create(writeList("steady.plist", "-1"));
+    auto* system = ParticleSystem::create(writeList("steady.plist", "-1"));  // the base draws too
     scene->addChild(system);
     test::advance(0.5);
     FrameCapture frame = test::capture();

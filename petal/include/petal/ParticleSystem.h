@@ -20,7 +20,9 @@ namespace petal {
 // emitted), logged once per path. Particles are emitted around the node's origin; the position
 // type (free by default) decides whether they stay where they were born when the node moves.
 // With auto-removal on, the node removes itself (with clean-up) once its duration is over and
-// its last particle has died. Drawing is ParticleSystemQuad's.
+// its last particle has died. Each particle is drawn as a textured square (its size across,
+// rotated, tinted by its colour), all in one batch of triangles; without a texture nothing is
+// drawn.
 class ParticleSystem : public Node {
 public:
     static ParticleSystem* create(const std::string& plistPath);
@@ -58,6 +60,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+    void draw(Renderer& renderer, const AffineTransform& worldTransform) override;
 
 protected:
     // The emitter's origin in the space its position type keeps particles in.
@@ -68,20 +71,15 @@ private:
     RefPtr<Texture2D> texture_;
     BlendFunc blend_;
     bool autoRemoveOnFinish_ = false;
+    std::vector<Renderer::Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
-// Draws each particle as a textured square (its size across, rotated, tinted by its colour),
-// all in one batch of triangles. Without a texture nothing is drawn.
+// The usual name of a particle system drawn as quads; the same as ParticleSystem.
 class ParticleSystemQuad : public ParticleSystem {
 public:
     static ParticleSystemQuad* create(const std::string& plistPath);
     static ParticleSystemQuad* createWithDefinition(const ParticleDefinition& definition);
-
-    void draw(Renderer& renderer, const AffineTransform& worldTransform) override;
-
-private:
-    std::vector<Renderer::Vertex> vertices_;
-    std::vector<int> indices_;
 };
 
 }  // namespace petal

@@ -169,7 +169,7 @@ ParticleSystemQuad* ParticleSystemQuad::createWithDefinition(const ParticleDefin
     return createFromDefinition<ParticleSystemQuad>(definition);
 }
 
-void ParticleSystemQuad::draw(Renderer& renderer, const AffineTransform& worldTransform) {
+void ParticleSystem::draw(Renderer& renderer, const AffineTransform& worldTransform) {
     Texture2D* texture = getTexture();
     const auto& particles = getEmitter().getParticles();
     if (texture == nullptr || particles.empty()) {
