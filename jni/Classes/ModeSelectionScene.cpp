@@ -6,21 +6,17 @@
 #include "KiwoAdServiceX.h"
 #include "MainMenuScene.h"
 #include "MakeupScene.h"
+#include "SoapScene.h"
 #include "SoundManager.h"
 #include "Sparkle.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
 #include "petal/Director.h"
-#include "petal/Log.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/Transition.h"
-
-#if __has_include("SoapScene.h")
-#include "SoapScene.h"
-#endif
 
 namespace {
 
@@ -29,16 +25,6 @@ constexpr float kSlideSeconds = 0.5f;
 
 float at(double value) {
     return static_cast<float>(value);
-}
-
-// The first scene of each chain; none while that scene is not part of the library.
-petal::Scene* newSoapScene() {
-#if __has_include("SoapScene.h")
-    return SoapScene::scene();
-#else
-    petal::log("ModeSelectionScene: the facial chain is not part of the library yet");
-    return nullptr;
-#endif
 }
 
 }  // namespace
@@ -160,7 +146,7 @@ void ModeSelectionScene::AdDelayCallback() {
 }
 
 void ModeSelectionScene::onFacialButtonClicked(petal::Ref*) {
-    startChain(newSoapScene());
+    startChain(SoapScene::scene());
 }
 
 void ModeSelectionScene::onMakeupButtonClicked(petal::Ref*) {
