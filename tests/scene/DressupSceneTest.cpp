@@ -357,4 +357,19 @@ TEST_F(DressupSceneTest, ButtonsAndTheBackKeyLeadToTheirNeighbours) {
     }
 }
 
+TEST_F(DressupSceneTest, ModeSelectionsDressupButtonStartsTheChainHere) {
+    game()->isFirstModeSelectionEntry = true;  // no interstitial request
+    test::run(ModeSelectionScene::scene());
+    test::advance(1.6);
+    auto* mode = test::findFirst<ModeSelectionScene>();
+    ASSERT_NE(mode, nullptr);
+    test::tapCentre(mode->getDressupButton());
+    test::frame();
+    petal::TransitionMoveInL* transition = runningTransition();
+    ASSERT_NE(transition, nullptr);
+    EXPECT_NE(dynamic_cast<petal::TransitionMoveInR*>(transition), nullptr);
+    EXPECT_NE(test::findFirst<DressupScene>(transition->getInScene()), nullptr);
+    test::advance(0.6);
+}
+
 }  // namespace
