@@ -5,19 +5,15 @@
 #include "FaceMaskScene.h"
 #include "ModeSelectionScene.h"
 #include "SoundManager.h"
+#include "SteamScene.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
 #include "petal/Director.h"
-#include "petal/Log.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/Transition.h"
-
-#if __has_include("SteamScene.h")
-#include "SteamScene.h"
-#endif
 
 namespace {
 
@@ -31,15 +27,6 @@ constexpr float kWobbleAngle = 5;
 // Lengths are worked out in double precision and kept in single precision.
 float at(double value) {
     return static_cast<float>(value);
-}
-
-petal::Scene* newSteamScene() {
-#if __has_include("SteamScene.h")
-    return SteamScene::scene();
-#else
-    petal::log("AcnneScene: the steam scene is not part of the library yet");
-    return nullptr;
-#endif
 }
 
 }  // namespace
@@ -237,7 +224,7 @@ void AcnneScene::nextBtnPressed() {
 }
 
 void AcnneScene::prevBtnPressed() {
-    if (goTo(newSteamScene(), false)) {
+    if (goTo(SteamScene::scene(), false)) {
         SoundManager::sharedSoundManager()->playSceneTransitionSound();
     }
 }

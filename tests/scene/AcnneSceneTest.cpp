@@ -12,6 +12,7 @@
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
 #include "SoundManager.h"
+#include "SteamScene.h"
 #include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
@@ -19,10 +20,6 @@
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/Transition.h"
-
-#if __has_include("SteamScene.h")
-#include "SteamScene.h"
-#endif
 
 namespace {
 
@@ -337,14 +334,12 @@ TEST_F(AcnneSceneTest, ButtonsLeadToTheirNeighbours) {
         {"home", [](AcnneScene* s) { s->mainButtonCallback(s); }, false,
          [](petal::Scene* in) { return test::findFirst<ModeSelectionScene>(in) != nullptr; },
          "effect Sounds/btn_click.wav"},
-#if __has_include("SteamScene.h")
         {"previous", [](AcnneScene* s) { s->prevBtnPressed(); }, false,
          [](petal::Scene* in) { return test::findFirst<SteamScene>(in) != nullptr; },
          "effect Sounds/btn_click.wav"},
         {"back key", [](AcnneScene*) { test::pressBack(); }, false,
          [](petal::Scene* in) { return test::findFirst<SteamScene>(in) != nullptr; },
          "effect Sounds/btn_click.wav"},
-#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

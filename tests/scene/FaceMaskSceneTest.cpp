@@ -10,6 +10,7 @@
 #include "FaceMaskScene.h"
 #include "Finger.h"
 #include "GameManager.h"
+#include "MakeupScene.h"
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
 #include "SoundManager.h"
@@ -22,10 +23,6 @@
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/Transition.h"
-
-#if __has_include("MakeupScene.h")
-#include "MakeupScene.h"
-#endif
 
 namespace {
 
@@ -430,10 +427,8 @@ TEST_F(FaceMaskSceneTest, TheBackKeyIsIgnoredAndButtonsLeadToTheirNeighbours) {
          [](petal::Scene* in) { return test::findFirst<AcnneScene>(in) != nullptr; }},
         {"home", [](FaceMaskScene* s) { s->mainButtonCallback(s); }, false,
          [](petal::Scene* in) { return test::findFirst<ModeSelectionScene>(in) != nullptr; }},
-#if __has_include("MakeupScene.h")
         {"next", [](FaceMaskScene* s) { s->nextBtnPressed(); }, true,
          [](petal::Scene* in) { return test::findFirst<MakeupScene>(in) != nullptr; }},
-#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
