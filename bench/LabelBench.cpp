@@ -2,10 +2,10 @@
 // queues its upload), the same with the renderer's work flushed and finished as well (Mesa's
 // software GL here), and drawing it again, which must not render the text anew ("renders" per
 // iteration). Iterations are fixed: the untimed waits for the renderer dwarf the timed work.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include "FinishRendering.h"
+#include "OffscreenBench.h"
 
 #include "petal/AutoreleasePool.h"
 #include "petal/Director.h"
@@ -23,23 +23,9 @@ const char* const kThirtyWords =
     "app.";
 
 petal::Renderer* openOffscreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    petal::GLView* view = petal::GLView::sharedOpenGLView();
-    view->setFrameSize(768, 1024);
-    petal::Director::sharedDirector()->setOpenGLView(view);
+    petal::bench::startOffscreenDirector();
     petal::FileUtils::sharedFileUtils()->setResourceDirectory(VELORA_SOURCE_DIR "/Images");
-    return view->getRenderer();
-}
-
-// Waits for the GL work queued so far. Mesa frees the memory of deleted textures only once the
-// work using them has finished, so a loop that makes and drops textures must wait now and then.
-void finishRendering(petal::Renderer* renderer) {
-    renderer->endFrame();
-    using Finish = void (*)();
-    static auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
-    if (finish != nullptr) {
-        finish();
-    }
+    return petal::GLView::sharedOpenGLView()->getRenderer();
 }
 
 petal::LabelTTF* boxedLabel() {
@@ -65,10 +51,10 @@ void runFirstRender(benchmark::State& state, bool finishInTiming) {
         petal::LabelTTF* label = boxedLabel();
         label->visit(*renderer, identity);
         if (finishInTiming) {
-            finishRendering(renderer);
+            petal::bench::finishRendering(renderer);
         }
         state.PauseTiming();
-        finishRendering(renderer);
+        petal::bench::finishRendering(renderer);
         petal::AutoreleasePool::shared().drain();
         renderer->beginFrame(petal::Color4B(0, 0, 0, 255));
         state.ResumeTiming();
@@ -103,7 +89,7 @@ void LabelRedraw(benchmark::State& state) {
         label->visit(*renderer, identity);
         if (++frames % 64 == 0) {
             state.PauseTiming();
-            finishRendering(renderer);
+            petal::bench::finishRendering(renderer);
             renderer->beginFrame(petal::Color4B(0, 0, 0, 255));
             state.ResumeTiming();
         }

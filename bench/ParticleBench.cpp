@@ -1,10 +1,10 @@
 // A 500-particle system per frame: the simulation step plus building and queueing its draw batch
 // (the engine's work; the renderer runs the queue outside the timing), and the same with every
 // frame run through to the end by the renderer (Mesa's software GL off-screen here).
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include "FinishRendering.h"
+#include "OffscreenBench.h"
 
 #include "petal/AutoreleasePool.h"
 #include "petal/Director.h"
@@ -19,22 +19,9 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 
 petal::Renderer* openOffscreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    petal::GLView* view = petal::GLView::sharedOpenGLView();
-    view->setFrameSize(768, 1024);
-    petal::Director::sharedDirector()->setOpenGLView(view);
+    petal::bench::startOffscreenDirector();
     petal::FileUtils::sharedFileUtils()->setResourceDirectory(VELORA_SOURCE_DIR "/Images");
-    return view->getRenderer();
-}
-
-// Waits for the GL work queued so far, so that Mesa's queue does not grow without bound.
-void finishRendering(petal::Renderer* renderer) {
-    renderer->endFrame();
-    using Finish = void (*)();
-    static auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
-    if (finish != nullptr) {
-        finish();
-    }
+    return petal::GLView::sharedOpenGLView()->getRenderer();
 }
 
 petal::ParticleDefinition fiveHundred() {
@@ -88,10 +75,10 @@ void runParticles(benchmark::State& state, bool flushEveryFrame) {
         system->visit(*renderer, identity);
         particles += system->getParticleCount();
         if (flushEveryFrame) {
-            finishRendering(renderer);
+            petal::bench::finishRendering(renderer);
         } else if (++frames % 32 == 0) {
             state.PauseTiming();
-            finishRendering(renderer);
+            petal::bench::finishRendering(renderer);
             renderer->beginFrame(petal::Color4B(0, 0, 0, 255));
             state.ResumeTiming();
         }
