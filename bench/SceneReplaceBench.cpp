@@ -12,8 +12,8 @@
 
 #include "OffscreenBench.h"
 #include "petal/Director.h"
-#include "petal/FrameCapture.h"
 #include "petal/GLView.h"
+#include "petal/Image.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/TextureCache.h"
@@ -24,23 +24,24 @@ namespace {
 
 constexpr int kSprites = 20;
 
-// A picture with soft gradients and a few shapes, like the game's art.
-void writePicture(const std::string& path, int width, int height, int seed) {
-    FrameCapture picture;
-    picture.width = width;
-    picture.height = height;
-    picture.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+// A picture with soft gradients and a few shapes, like the game's art: backgrounds are opaque
+// (saved without alpha), sprites have alpha.
+void writePicture(const std::string& path, int width, int height, int seed, bool opaque) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
             float wave = std::sin((x + seed * 13) * 0.02f) * std::cos(y * 0.015f);
             p[0] = static_cast<std::uint8_t>(120 + 100 * wave);
             p[1] = static_cast<std::uint8_t>((y * 255) / height);
             p[2] = static_cast<std::uint8_t>(((x / 32 + y / 32 + seed) % 3) * 90);
-            p[3] = 255;
+            p[3] = opaque || (x + y) % 50 > 5 ? 255 : 0;
         }
     }
-    picture.savePNG(path);
+    Image* image = new Image();
+    if (image->initWithRGBAData(rgba.data(), width, height))
+        image->savePNG(path, opaque);
+    image->release();
 }
 
 struct Pictures {
@@ -56,11 +57,11 @@ Pictures& pictures() {
         std::filesystem::create_directories(p->directory);
         for (int set = 0; set < 2; ++set) {
             p->background[set] = p->directory + "/background" + std::to_string(set) + ".png";
-            writePicture(p->background[set], 768, 1024, set);
+            writePicture(p->background[set], 768, 1024, set, true);
             for (int i = 0; i < kSprites; ++i) {
                 std::string path = p->directory + "/sprite" + std::to_string(set) + "_" +
                                    std::to_string(i) + ".png";
-                writePicture(path, 64 + 8 * i, 96 + 4 * i, i + set * 100);
+                writePicture(path, 64 + 8 * i, 96 + 4 * i, i + set * 100, false);
                 p->sprites[set].push_back(path);
             }
         }

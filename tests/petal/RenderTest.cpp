@@ -178,6 +178,26 @@ TEST_F(RenderTest, FrameWrittenAsPngKeepsItsPixels) {
         test::saveFrame(std::string(keep) + "/render-test.png");
 }
 
+TEST_F(RenderTest, OpaquePicturesWithoutAlphaDrawTheirColours) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            Color4B c = x < 4 ? Color4B(200, 10, 30, 255) : Color4B(5, 180, 90, 255);
+            pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    Image* image = new Image();
+    ASSERT_TRUE(image->initWithRGBAData(pixels.data(), 8, 6));
+    std::string path = pictures.file("opaque.png");
+    ASSERT_TRUE(image->savePNG(path, true));  // written as RGB, no alpha channel
+    image->release();
+    place(path, 100, 700)->setScale(4);  // 84…116 × 688…712
+    FrameCapture frame = test::capture();
+    expectPixel(frame, 90, 700, Color4B(200, 10, 30, 255));
+    expectPixel(frame, 110, 700, Color4B(5, 180, 90, 255));
+    expectPixel(frame, 100, 715, kGround);
+}
+
 class SmallFrameRenderTest : public test::OffscreenTest {
 protected:
     SmallFrameRenderTest() : OffscreenTest(Size(384, 512)) {}
