@@ -1,19 +1,15 @@
 #include "DressupScene.h"
 
 #include "CharacterLayer.h"
+#include "EndGameScene.h"
 #include "GameManager.h"
 #include "MakeupScene.h"
 #include "Player.h"
 #include "PopupLayer.h"
 #include "SoundManager.h"
-#include "petal/Log.h"
 #include "petal/Sprite.h"
 #include "petal/String.h"
 #include "petal/TextureCache.h"
-
-#if __has_include("EndGameScene.h")
-#include "EndGameScene.h"
-#endif
 
 namespace {
 
@@ -25,15 +21,6 @@ GameManager* game() {
 
 Player* player() {
     return game()->player;
-}
-
-petal::Scene* newEndGameScene() {
-#if __has_include("EndGameScene.h")
-    return EndGameScene::scene();
-#else
-    petal::log("DressupScene: the end scene is not part of the library yet");
-    return nullptr;
-#endif
 }
 
 }  // namespace
@@ -176,7 +163,7 @@ void DressupScene::touchesCancelled(const petal::TouchSet&) {
 }
 
 void DressupScene::nextBtnPressed() {
-    if (goTo(newEndGameScene(), true)) {
+    if (goTo(EndGameScene::scene(), true)) {
         SoundManager::sharedSoundManager()->playSceneTransitionSound();
     }
 }

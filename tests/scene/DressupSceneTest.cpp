@@ -6,6 +6,7 @@
 
 #include "CharacterLayer.h"
 #include "DressupScene.h"
+#include "EndGameScene.h"
 #include "Finger.h"
 #include "GameManager.h"
 #include "MakeupScene.h"
@@ -24,10 +25,6 @@
 #include "petal/String.h"
 #include "petal/Texture2D.h"
 #include "petal/Transition.h"
-
-#if __has_include("EndGameScene.h")
-#include "EndGameScene.h"
-#endif
 
 namespace {
 
@@ -315,6 +312,21 @@ TEST_F(DressupSceneTest, TheChosenCrownFollowsTheFingerAndRemembersWhereItWasPut
     EXPECT_EQ(chosen->getPosition(), at(0.3, 0.8));
 }
 
+TEST_F(DressupSceneTest, TheEndSceneShowsTheCrownWhereItWasDragged) {
+    settle();
+    chooseCrown(0);
+    const Point put = at(0.3, 0.8);
+    test::drag(dressup->getBackground(), dressup->getCrownSprite()->getPosition(), put, 8);
+    test::tapCentre(dressup->getNextSpriteButton());
+    test::advance(0.6);
+    auto* end = test::findFirst<EndGameScene>();
+    ASSERT_NE(end, nullptr);
+    ASSERT_NE(end->getCrownSprite(), nullptr);
+    EXPECT_EQ(end->getCrownSprite()->getParent(), end->getBackground());
+    EXPECT_EQ(end->getCrownSprite()->getPosition(), put);
+    EXPECT_EQ(end->getCrownSprite()->getFileName(), inGamePicture(player()->crown));
+}
+
 TEST_F(DressupSceneTest, ButtonsAndTheBackKeyLeadToTheirNeighbours) {
     struct Case {
         const char* name;
@@ -334,10 +346,8 @@ TEST_F(DressupSceneTest, ButtonsAndTheBackKeyLeadToTheirNeighbours) {
          },
          false,
          [](petal::Scene* in) { return test::findFirst<ModeSelectionScene>(in) != nullptr; }},
-#if __has_include("EndGameScene.h")
         {"next", [](DressupScene* s) { test::tapCentre(s->getNextSpriteButton()); }, true,
          [](petal::Scene* in) { return test::findFirst<EndGameScene>(in) != nullptr; }},
-#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
