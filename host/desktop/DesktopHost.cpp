@@ -150,6 +150,7 @@ bool DesktopHost::prepare(std::string& error) {
         ads_ = std::make_unique<SimulatedAdNetworks>(
             ads, [this](const std::string& message) { report(message); });
         ads_->registerMethods();
+        services_->setCaptureHook([this](bool capturing) { ads_->setCardsHidden(capturing); });
     }
     return true;
 }

@@ -133,7 +133,14 @@ HostValue DesktopServices::saveScreenshotToGallery(const std::vector<HostArg>& a
         path = std::filesystem::path(galleryDir_) /
                (base.substr(0, base.size() - 4) + "-" + std::to_string(copy) + ".png");
     }
-    if (petal::Director::sharedDirector()->saveFrameToPNG(path.string())) {
+    if (captureHook_) {
+        captureHook_(true);
+    }
+    const bool saved = petal::Director::sharedDirector()->saveFrameToPNG(path.string());
+    if (captureHook_) {
+        captureHook_(false);
+    }
+    if (saved) {
         report_("saveScreenshotToGallery " + path.string());
     } else {
         report_("saveScreenshotToGallery: could not write " + path.string());

@@ -20,6 +20,11 @@ public:
     DesktopServices(std::string galleryDir, bool opensBrowser, bool offline, Reporter report);
 
     void registerMethods();
+    // Runs before (true) and after (false) the photograph's frame is drawn, so that the host's
+    // own overlays, which are no part of the game's frame, can hide meanwhile.
+    void setCaptureHook(std::function<void(bool capturing)> hook) {
+        captureHook_ = std::move(hook);
+    }
     // Collects xdg-open processes that have finished.
     void reapOpeners();
 
@@ -40,5 +45,6 @@ private:
     bool opensBrowser_;
     bool offline_;
     Reporter report_;
+    std::function<void(bool capturing)> captureHook_;
     std::vector<pid_t> openers_;
 };

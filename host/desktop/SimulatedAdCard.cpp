@@ -56,6 +56,6 @@ void SimulatedAdCard::finish(bool byClick) {
     }
     finished_ = true;
     if (closed_) {
-        closed_(byClick);
+        closed_(this, byClick);
     }
 }

@@ -14,7 +14,7 @@ public:
     static constexpr int kTouchPriority = -2000;
     static constexpr int kZOrder = 100000;
 
-    using Closed = std::function<void(bool byClick)>;
+    using Closed = std::function<void(SimulatedAdCard* card, bool byClick)>;
 
     static SimulatedAdCard* create(const std::string& title, const std::string& detail,
                                    Closed closed);

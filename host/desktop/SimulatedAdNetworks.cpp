@@ -270,12 +270,20 @@ void SimulatedAdNetworks::showCard(Network& network, const std::string& kind,
         return;
     }
     report_("ads: " + what + " shown (" + detail + ")");
-    SimulatedAdCard* card =
-        SimulatedAdCard::create(what, detail, [this, what, rewards](bool byClick) {
-            report_("ads: " + what + (byClick ? " closed" : " gone with its scene"));
-            if (byClick && rewards) {
-                HostCallbacks::rewardUser();
-            }
-        });
+    auto closed = [this, what, rewards](SimulatedAdCard* card, bool byClick) {
+        cards_.erase(std::remove(cards_.begin(), cards_.end(), card), cards_.end());
+        report_("ads: " + what + (byClick ? " closed" : " gone with its scene"));
+        if (byClick && rewards) {
+            HostCallbacks::rewardUser();
+        }
+    };
+    SimulatedAdCard* card = SimulatedAdCard::create(what, detail, closed);
     scene->addChild(card, SimulatedAdCard::kZOrder);
+    cards_.push_back(card);
+}
+
+void SimulatedAdNetworks::setCardsHidden(bool hidden) {
+    for (SimulatedAdCard* card : cards_) {
+        card->setVisible(!hidden);
+    }
 }

@@ -8,6 +8,8 @@
 
 #include "petal/RefPtr.h"
 
+class SimulatedAdCard;
+
 // Advertising networks simulated on the desktop: the host methods of Chartboost, Heyzap,
 // AdMob, Leadbolt and InMobi, registered in the bridge's table, answering as real networks
 // would through the host callbacks, after a delay on the virtual clock.
@@ -19,7 +21,8 @@
 // that load are unshown are not loaded again. A show uses one loaded ad and puts a labelled
 // full-screen card over the running scene, which a click closes; Heyzap's incentivised ad
 // rewards the player when closed. A banner request is answered with a loaded or failed banner.
-// Everything is reported to the host's trace.
+// Cards belong to the host, not to the game's frame: they hide while the game's photograph is
+// drawn. Everything is reported to the host's trace.
 class SimulatedAdNetworks {
 public:
     struct Behaviour {
@@ -43,6 +46,8 @@ public:
     SimulatedAdNetworks& operator=(const SimulatedAdNetworks&) = delete;
 
     void registerMethods();
+    // Hides (or shows again) the cards that are up.
+    void setCardsHidden(bool hidden);
 
 private:
     struct Network;
@@ -58,6 +63,7 @@ private:
     Network* find(const std::string& name);
 
     std::vector<std::unique_ptr<Network>> networks_;
+    std::vector<SimulatedAdCard*> cards_;  // up; owned by their scenes
     Reporter report_;
     petal::RefPtr<petal::Ref> clock_;  // the scheduler's target for delayed answers
     unsigned nextEvent_ = 0;

@@ -10,6 +10,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "AdMobX.h"
@@ -22,6 +24,7 @@
 #include "OffscreenTest.h"
 #include "SimulatedAdCard.h"
 #include "TempDirectory.h"
+#include "petal/Image.h"
 #include "petal/Scene.h"
 
 extern char** environ;
@@ -247,22 +250,25 @@ Lines adTrace(const std::string& trace) {
     return kept;
 }
 
-TEST(SimulatedAdNetworksHostTest, HeyzapReadyFirstChartboostLaterModeSelectionShowsChartboost) {
+// Mode selection twice, then the dress-up chain to the end scene.
+TEST(SimulatedAdNetworksHostTest, HeyzapReadyFirstChartboostLaterTheScenesShowChartboost) {
     ASSERT_EQ(access(kVelora.c_str(), X_OK), 0) << "build the velora target first";
     TempDirectory dir;
     const int status =
         runVelora(dir, {"--headless", "--ads", "heyzap=fills,chartboost=slow", "--script",
                         std::string(VELORA_SOURCE_DIR) + "/host/desktop/ads.script", "--data-dir",
-                        dir.file("data"), "--shots-dir", dir.file("shots"), "--trace",
-                        dir.file("trace.txt")});
+                        dir.file("data"), "--shots-dir", dir.file("shots"), "--gallery-dir",
+                        dir.file("gallery"), "--trace", dir.file("trace.txt")});
     ASSERT_EQ(status, 0) << dir.read("output.txt");
 
     const std::string ads = "call com/kiwoapps/AdNetworks/AdsHandler.";
-    auto shownEvent = [&](const char* network) {
-        return ads +
-               "GASendEvent(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V "
-               "\"Monetization v2\", \"Ad Show Call\", \"Interstitial " +
-               std::string(network) + " game_start\" -> no method";
+    const std::string showChartboost =
+        "call com/kiwoapps/AdNetworks/ChartboostBridge.showInterstitial(Ljava/lang/String;)V "
+        "\"cb_rev_loop\"";
+    auto shownEvent = [&](const char* category, const char* placement) {
+        return ads + "GASendEvent(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V \"" +
+               category + "\", \"Ad Show Call\", \"Interstitial Chartboost " + placement +
+               "\" -> no method";
     };
     const Lines expected = {
         "host ads: Heyzap loads an interstitial, ready in 0.5 s",
@@ -277,19 +283,35 @@ TEST(SimulatedAdNetworksHostTest, HeyzapReadyFirstChartboostLaterModeSelectionSh
         "log Kiwo Ad Services | Ad Type: Interstistial | Method: Show | Network: Chartboost | "
         "Placement: game_start",
         "host ads: Chartboost interstitial shown (location \"cb_rev_loop\")",
-        "call com/kiwoapps/AdNetworks/ChartboostBridge.showInterstitial(Ljava/lang/String;)V "
-        "\"cb_rev_loop\"",
-        shownEvent("Chartboost"),
+        showChartboost,
+        shownEvent("Monetization v2", "game_start"),
         "host ads: Chartboost interstitial closed",
-        // The third visit: the Heyzap entry that stayed ready.
-        "log Kiwo Ad Services | Ad Type: Interstistial | Method: Show | Network: Heyzap | "
-        "Placement: game_start",
-        "host ads: Heyzap interstitial shown (tag \"main_menu\")",
-        ads + "showHZInterstitial(Ljava/lang/String;)V \"main_menu\"",
-        shownEvent("Heyzap"),
-        "host ads: Heyzap interstitial closed",
+        // The end scene: Chartboost again; Heyzap's entries stay unshown.
+        "log Kiwo Ad Services | Ad Type: Interstistial | Method: Show | Network: Chartboost | "
+        "Placement: game_end",
+        "host ads: Chartboost interstitial shown (location \"cb_rev_loop\")",
+        showChartboost,
+        shownEvent("CrossPromotion", "game_end"),
+        "host ads: Chartboost interstitial closed",
     };
     EXPECT_EQ(adTrace(dir.read("trace.txt")), expected);
+
+    // The photograph, taken while the card was up, shows the game and not the card.
+    std::vector<std::string> photos;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("gallery"))) {
+        photos.push_back(entry.path().string());
+    }
+    ASSERT_EQ(photos.size(), 1u);
+    std::ifstream file(photos[0], std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
+    petal::Image photo;
+    ASSERT_TRUE(photo.initWithImageData(bytes.data(), bytes.size()));
+    const std::size_t centre =
+        4 *
+        (static_cast<std::size_t>(photo.getHeight() / 2) * photo.getWidth() + photo.getWidth() / 2);
+    const std::uint8_t* pixel = photo.getData().data() + centre;
+    EXPECT_FALSE(pixel[0] == 32 && pixel[1] == 40 && pixel[2] == 96) << "the card's colour";
 }
 
 }  // namespace
