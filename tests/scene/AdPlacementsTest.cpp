@@ -1,8 +1,9 @@
 // The scenes' interstitial requests reach the ad mediation: mode selection shows "game_start"
-// on every visit but the first after launch.
+// on every visit but the first after launch, the end scene "game_end" on every visit.
 
 #include <gtest/gtest.h>
 
+#include "EndGameScene.h"
 #include "GameManager.h"
 #include "HostBridge.h"
 #include "KiwoAdServiceX.h"
@@ -53,6 +54,20 @@ TEST_F(AdPlacementsTest, ModeSelectionShowsGameStartFromTheSecondVisitOn) {
     EXPECT_EQ(shown, (std::vector<std::string>{"showInterstitial cb_rev_loop",
                                                "showHZInterstitial main_menu"}));
     EXPECT_TRUE(ads->readyNetworks["game_start"].empty());
+}
+
+TEST_F(AdPlacementsTest, TheEndSceneShowsGameEndOnEveryVisit) {
+    ads->NAS_InterstitialReady(KiwoAdServiceX::kHeyzap, "game_end");
+    ads->NAS_InterstitialReady(KiwoAdServiceX::kHeyzap, "game_end");
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        shown.clear();
+        test::run(EndGameScene::scene());
+        test::advance(1.45);
+        EXPECT_TRUE(shown.empty());
+        test::advance(0.1);
+        EXPECT_EQ(shown, std::vector<std::string>{"showHZInterstitial main_menu"});
+    }
 }
 
 }  // namespace
