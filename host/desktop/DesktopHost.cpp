@@ -142,8 +142,8 @@ bool DesktopHost::prepare(std::string& error) {
         std::make_unique<DesktopServices>(options_.galleryDir, !options_.headless, options_.offline,
                                           [this](const std::string& message) { report(message); });
     services_->registerMethods();
-    SimulatedAdNetworks::Spec ads;
-    if (!options_.ads.empty() && !SimulatedAdNetworks::parseSpec(options_.ads, ads, error)) {
+    SimulatedAdNetworks::Plan ads;
+    if (!options_.ads.empty() && !SimulatedAdNetworks::parsePlan(options_.ads, ads, error)) {
         return false;
     }
     if (!ads.empty()) {

@@ -101,8 +101,8 @@ bool parseHostOptions(int argc, const char* const argv[], HostOptions& options,
             return false;
         }
     }
-    SimulatedAdNetworks::Spec ads;
-    return options.ads.empty() || SimulatedAdNetworks::parseSpec(options.ads, ads, error);
+    SimulatedAdNetworks::Plan ads;
+    return options.ads.empty() || SimulatedAdNetworks::parsePlan(options.ads, ads, error);
 }
 
 std::string hostUsage() {
@@ -116,7 +116,7 @@ std::string hostUsage() {
            "  --trace FILE        write host calls, host callbacks and log lines to FILE\n"
            "  --resources DIR     the folder holding Images/ (default: found automatically)\n"
            "  --offline           report no network to the game\n"
-           "  --ads SPEC          simulate ad networks, e.g. heyzap=fills,chartboost=slow,\n"
+           "  --ads PLAN          simulate ad networks, e.g. heyzap=fills,chartboost=slow,\n"
            "                      admob=fails:1 (fills, fails, slow = fills after 3 s; :SECONDS\n"
            "                      sets the delay; all=... for every network)\n";
 }

@@ -16,7 +16,7 @@ struct HostOptions {
                                // the host was started in
     std::string scriptPath;
     std::string tracePath;
-    std::string ads;  // the simulated ad networks' spec; empty: none
+    std::string ads;  // the simulated ad networks' plan; empty: none
 };
 
 // Reads `--name value` and `--name=value` options. False, with the reason in `error`, for an

@@ -66,7 +66,7 @@ const std::vector<std::string>& SimulatedAdNetworks::networkNames() {
     return names;
 }
 
-bool SimulatedAdNetworks::parseSpec(const std::string& text, Spec& spec, std::string& error) {
+bool SimulatedAdNetworks::parsePlan(const std::string& text, Plan& plan, std::string& error) {
     std::istringstream entries(text);
     for (std::string entry; std::getline(entries, entry, ',');) {
         const std::size_t equals = entry.find('=');
@@ -79,24 +79,24 @@ bool SimulatedAdNetworks::parseSpec(const std::string& text, Spec& spec, std::st
         const auto& names = networkNames();
         if (name == "all") {
             for (const std::string& each : names) {
-                spec[each] = behaviour;
+                plan[each] = behaviour;
             }
         } else if (std::find(names.begin(), names.end(), name) != names.end()) {
-            spec[name] = behaviour;
+            plan[name] = behaviour;
         } else {
             error = "--ads knows chartboost, heyzap, admob, leadbolt, inmobi and all, not \"" +
                     name + "\"";
             return false;
         }
     }
-    if (spec.empty()) {
+    if (plan.empty()) {
         error = "--ads names no network";
         return false;
     }
     return true;
 }
 
-SimulatedAdNetworks::SimulatedAdNetworks(Spec spec, Reporter report)
+SimulatedAdNetworks::SimulatedAdNetworks(Plan plan, Reporter report)
     : report_(std::move(report)), clock_(new SchedulerTarget()) {
     clock_->release();  // the RefPtr holds the only reference
     const std::pair<const char*, std::pair<const char*, int>> known[] = {
@@ -104,8 +104,8 @@ SimulatedAdNetworks::SimulatedAdNetworks(Spec spec, Reporter report)
         {"leadbolt", {"Leadbolt", 2}},     {"inmobi", {"InMobi", 4}},
     };
     for (const auto& [name, identity] : known) {
-        const auto found = spec.find(name);
-        if (found != spec.end()) {
+        const auto found = plan.find(name);
+        if (found != plan.end()) {
             networks_.push_back(std::make_unique<Network>(
                 Network{name, identity.first, identity.second, found->second}));
         }

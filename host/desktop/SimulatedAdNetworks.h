@@ -14,7 +14,7 @@ class SimulatedAdCard;
 // AdMob, Leadbolt and InMobi, registered in the bridge's table, answering as real networks
 // would through the host callbacks, after a delay on the virtual clock.
 //
-// Each network named in the command line's spec fills or fails, after 0.5 s ("fills",
+// Each network named in the command line's plan fills or fails, after 0.5 s ("fills",
 // "fails"), 3 s ("slow", which fills) or a delay of its own ("fills:1.5"); networks not named
 // stay missing. An interstitial load is answered for every placement the game prepares
 // ("game_start", "game_end"), once per load: further requests while loading or while ads of
@@ -29,7 +29,7 @@ public:
         bool fills = true;
         double delay = 0.5;
     };
-    using Spec = std::map<std::string, Behaviour>;
+    using Plan = std::map<std::string, Behaviour>;
     using Reporter = std::function<void(const std::string& message)>;
 
     static constexpr double kDelaySeconds = 0.5;
@@ -37,10 +37,10 @@ public:
 
     // "heyzap=fills,chartboost=slow,admob=fails:1" (lower-case names, "all" for every network);
     // false, with the reason in `error`, for an unknown network or behaviour or a bad delay.
-    static bool parseSpec(const std::string& text, Spec& spec, std::string& error);
+    static bool parsePlan(const std::string& text, Plan& plan, std::string& error);
     static const std::vector<std::string>& networkNames();
 
-    SimulatedAdNetworks(Spec spec, Reporter report);
+    SimulatedAdNetworks(Plan plan, Reporter report);
     ~SimulatedAdNetworks();
     SimulatedAdNetworks(const SimulatedAdNetworks&) = delete;
     SimulatedAdNetworks& operator=(const SimulatedAdNetworks&) = delete;

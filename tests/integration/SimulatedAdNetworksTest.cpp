@@ -1,4 +1,4 @@
-// The desktop host's simulated ad networks: their spec, their answers through the host callbacks
+// The desktop host's simulated ad networks: their plan, their answers through the host callbacks
 // on the virtual clock, the full-screen card, and the game's own flow played by the headless
 // host with the ads script.
 
@@ -34,29 +34,29 @@ namespace test = petal::test;
 namespace {
 
 TEST(SimulatedAdNetworksSpecTest, NetworksBehavioursAndDelays) {
-    SimulatedAdNetworks::Spec spec;
+    SimulatedAdNetworks::Plan plan;
     std::string error;
-    ASSERT_TRUE(SimulatedAdNetworks::parseSpec("heyzap=fills,chartboost=slow,admob=fails:1.5", spec,
+    ASSERT_TRUE(SimulatedAdNetworks::parsePlan("heyzap=fills,chartboost=slow,admob=fails:1.5", plan,
                                                error));
-    EXPECT_EQ(spec.size(), 3u);
-    EXPECT_TRUE(spec["heyzap"].fills);
-    EXPECT_DOUBLE_EQ(spec["heyzap"].delay, 0.5);
-    EXPECT_TRUE(spec["chartboost"].fills);
-    EXPECT_DOUBLE_EQ(spec["chartboost"].delay, 3);
-    EXPECT_FALSE(spec["admob"].fills);
-    EXPECT_DOUBLE_EQ(spec["admob"].delay, 1.5);
+    EXPECT_EQ(plan.size(), 3u);
+    EXPECT_TRUE(plan["heyzap"].fills);
+    EXPECT_DOUBLE_EQ(plan["heyzap"].delay, 0.5);
+    EXPECT_TRUE(plan["chartboost"].fills);
+    EXPECT_DOUBLE_EQ(plan["chartboost"].delay, 3);
+    EXPECT_FALSE(plan["admob"].fills);
+    EXPECT_DOUBLE_EQ(plan["admob"].delay, 1.5);
 
-    spec.clear();
-    ASSERT_TRUE(SimulatedAdNetworks::parseSpec("all=fails,leadbolt=fills:0", spec, error));
-    EXPECT_EQ(spec.size(), SimulatedAdNetworks::networkNames().size());
-    EXPECT_FALSE(spec["inmobi"].fills);
-    EXPECT_TRUE(spec["leadbolt"].fills);
+    plan.clear();
+    ASSERT_TRUE(SimulatedAdNetworks::parsePlan("all=fails,leadbolt=fills:0", plan, error));
+    EXPECT_EQ(plan.size(), SimulatedAdNetworks::networkNames().size());
+    EXPECT_FALSE(plan["inmobi"].fills);
+    EXPECT_TRUE(plan["leadbolt"].fills);
 
     for (const char* bad : {"", "heyzap", "heyzap=maybe", "vungle=fills", "Heyzap=fills",
                             "admob=fills:-1", "admob=fills:soon", "admob=fills:", ","}) {
         SCOPED_TRACE(bad);
-        spec.clear();
-        EXPECT_FALSE(SimulatedAdNetworks::parseSpec(bad, spec, error));
+        plan.clear();
+        EXPECT_FALSE(SimulatedAdNetworks::parsePlan(bad, plan, error));
         EXPECT_FALSE(error.empty());
     }
 }
@@ -97,11 +97,11 @@ protected:
     }
 
     void simulate(const std::string& text) {
-        SimulatedAdNetworks::Spec spec;
+        SimulatedAdNetworks::Plan plan;
         std::string error;
-        ASSERT_TRUE(SimulatedAdNetworks::parseSpec(text, spec, error)) << error;
+        ASSERT_TRUE(SimulatedAdNetworks::parsePlan(text, plan, error)) << error;
         networks = std::make_unique<SimulatedAdNetworks>(
-            spec, [this](const std::string& message) { reports.push_back(message); });
+            plan, [this](const std::string& message) { reports.push_back(message); });
         networks->registerMethods();
     }
     Lines takeReceived() { return std::exchange(receiver.received, {}); }
