@@ -68,6 +68,10 @@ DesktopServices::DesktopServices(std::string galleryDir, bool opensBrowser, bool
       offline_(offline),
       report_(std::move(report)) {}
 
+DesktopServices::~DesktopServices() {
+    finishPhotographs();
+}
+
 void DesktopServices::registerMethods() {
     using namespace std::placeholders;
     HostBridge::registerMethod(HostBridge::kActivity, "openURL", kStringToVoid,
@@ -104,6 +108,7 @@ void DesktopServices::openInBrowser(const std::string& url) {
 }
 
 void DesktopServices::reapOpeners() {
+    reportFailedPhotographs();
     openers_.erase(std::remove_if(openers_.begin(), openers_.end(),
                                   [](pid_t child) {
                                       int status = 0;
@@ -129,23 +134,37 @@ HostValue DesktopServices::saveScreenshotToGallery(const std::vector<HostArg>& a
     std::filesystem::create_directories(galleryDir_, error);
     const std::string base = photoFileName(firstText(args));
     std::filesystem::path path = std::filesystem::path(galleryDir_) / base;
-    for (int copy = 2; std::filesystem::exists(path, error); ++copy) {
+    for (int copy = 2; std::filesystem::exists(path, error) || photoPaths_.count(path.string());
+         ++copy) {
         path = std::filesystem::path(galleryDir_) /
                (base.substr(0, base.size() - 4) + "-" + std::to_string(copy) + ".png");
     }
     if (captureHook_) {
         captureHook_(true);
     }
-    const bool saved = petal::Director::sharedDirector()->saveFrameToPNG(path.string());
+    petal::FrameCapture picture = petal::Director::sharedDirector()->captureFrame();
     if (captureHook_) {
         captureHook_(false);
     }
-    if (saved) {
-        report_("saveScreenshotToGallery " + path.string());
-    } else {
+    if (picture.empty()) {
         report_("saveScreenshotToGallery: could not write " + path.string());
+        return HostValue::none();
     }
+    photoPaths_.insert(path.string());
+    photoWriter_.write(path.string(), std::move(picture));
+    report_("saveScreenshotToGallery " + path.string());
     return HostValue::none();
+}
+
+void DesktopServices::finishPhotographs() {
+    photoWriter_.finish();
+    reportFailedPhotographs();
+}
+
+void DesktopServices::reportFailedPhotographs() {
+    for (const std::string& path : photoWriter_.takeFailures()) {
+        report_("saveScreenshotToGallery: could not write " + path);
+    }
 }
 
 HostValue DesktopServices::networkIsPresent(const std::vector<HostArg>&) {

@@ -3,21 +3,26 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "HostBridge.h"
+#include "PhotoWriter.h"
 
 // The host methods a desktop can serve, registered in the bridge's in-process table:
 // the activity's openURL (reported; http and https addresses opened with xdg-open when there is
-// a window), and AdsHandler's saveScreenshotToGallery (the current frame as a PNG in the gallery
-// folder, named by the time), NetworkIsPresent (2 when a network interface is up, else 0) and
-// rateApp (reported). Every other host method stays missing.
+// a window), and AdsHandler's saveScreenshotToGallery (the frame of the moment of the call as a
+// PNG in the gallery folder, named by the time, written on a thread of its own), NetworkIsPresent
+// (2 when a network interface is up, else 0) and rateApp (reported). Every other host method stays
+// missing.
 class DesktopServices {
 public:
     using Reporter = std::function<void(const std::string& message)>;
 
     DesktopServices(std::string galleryDir, bool opensBrowser, bool offline, Reporter report);
+    // Finishes the photographs.
+    ~DesktopServices();
 
     void registerMethods();
     // Runs before (true) and after (false) the photograph's frame is drawn, so that the host's
@@ -25,8 +30,11 @@ public:
     void setCaptureHook(std::function<void(bool capturing)> hook) {
         captureHook_ = std::move(hook);
     }
-    // Collects xdg-open processes that have finished.
+    // Collects xdg-open processes that have finished, and reports photographs that could not be
+    // written.
     void reapOpeners();
+    // Waits until every photograph is written, then reports those that could not be.
+    void finishPhotographs();
 
     // A file name for a photograph: the host's name when it is a plain word (else "photo"),
     // the local time to the millisecond, and ".png".
@@ -40,6 +48,7 @@ private:
     HostValue networkIsPresent(const std::vector<HostArg>& args);
     HostValue rateApp(const std::vector<HostArg>& args);
     void openInBrowser(const std::string& url);
+    void reportFailedPhotographs();
 
     std::string galleryDir_;
     bool opensBrowser_;
@@ -47,4 +56,7 @@ private:
     Reporter report_;
     std::function<void(bool capturing)> captureHook_;
     std::vector<pid_t> openers_;
+    // Every photograph path handed out in this run, written or not yet.
+    std::set<std::string> photoPaths_;
+    PhotoWriter photoWriter_;
 };

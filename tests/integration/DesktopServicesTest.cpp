@@ -68,10 +68,11 @@ protected:
 // The photograph is the current frame, saved under a name made of the host's key and the time;
 // a name that is not a plain word never becomes part of the path.
 TEST_F(DesktopServicesTest, GallerySavesTheFrameNamedByTime) {
-    services();
+    DesktopServices& host = services();
     ScreenshotX::saveScreenshotToGallery("velora", 64, 48);
     ScreenshotX::saveScreenshotToGallery("velora", 64, 48);
     ScreenshotX::saveScreenshotToGallery("../../outside", 64, 48);
+    host.finishPhotographs();
 
     const std::vector<std::string> photos = filesIn(gallery.path() + "/photos");
     ASSERT_EQ(photos.size(), 3u);
@@ -90,6 +91,37 @@ TEST_F(DesktopServicesTest, GallerySavesTheFrameNamedByTime) {
     EXPECT_EQ(pixel[0], 200);
     EXPECT_EQ(pixel[1], 30);
     EXPECT_EQ(pixel[2], 40);
+}
+
+// The picture is taken at the call and written meanwhile: what the game draws next is not in it.
+// A photograph that cannot be written is reported on the host's own thread.
+TEST_F(DesktopServicesTest, APhotographIsTheFrameOfTheCallWrittenMeanwhile) {
+    DesktopServices& host = services();
+    ScreenshotX::saveScreenshotToGallery("velora", 64, 48);
+    auto* layer = static_cast<petal::LayerColor*>(director->getRunningScene()->getChildren()[0]);
+    layer->setColor(petal::Color3B(10, 220, 30));
+    director->mainLoop(1.0f / 60);
+    host.finishPhotographs();
+    const std::vector<std::string> photos = filesIn(gallery.path() + "/photos");
+    ASSERT_EQ(photos.size(), 1u);
+    petal::Image* image = decode(gallery.path() + "/photos/" + photos[0]);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getData()[(24 * 64 + 32) * 4], 200);
+    EXPECT_EQ(reports, (std::vector<std::string>{"saveScreenshotToGallery " + gallery.path() +
+                                                 "/photos/" + photos[0]}));
+
+    // A gallery that is a file.
+    std::ofstream(gallery.path() + "/blocked") << "not a folder";
+    DesktopServices blocked(gallery.path() + "/blocked", false, false,
+                            [this](const std::string& message) { reports.push_back(message); });
+    blocked.registerMethods();
+    reports.clear();
+    ScreenshotX::saveScreenshotToGallery("velora", 64, 48);
+    blocked.finishPhotographs();
+    ASSERT_EQ(reports.size(), 2u);
+    const std::string path = reports[0].substr(std::string("saveScreenshotToGallery ").size());
+    EXPECT_EQ(path.rfind(gallery.path() + "/blocked/velora-", 0), 0u) << path;
+    EXPECT_EQ(reports[1], "saveScreenshotToGallery: could not write " + path);
 }
 
 TEST_F(DesktopServicesTest, OnlyWebAddressesAreOpened) {
