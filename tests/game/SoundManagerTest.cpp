@@ -37,7 +37,10 @@ TEST_F(SoundManagerTest, EachOperationAsksTheAudioServiceForItsFile) {
     };
     for (const Row& row : table) {
         sounds->forgetRecentRequests();
-        (sounds->*row.play)();
+        // Through a local: GCC 12's -fsanitize=vptr code for `member->*f`, f not virtual,
+        // takes the fixture's address from an unset temporary and crashes.
+        SoundManager* manager = sounds;
+        (manager->*row.play)();
         EXPECT_EQ(sounds->recentRequests(), std::deque<std::string>{row.request}) << row.request;
     }
 }

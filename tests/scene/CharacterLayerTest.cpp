@@ -163,7 +163,9 @@ TEST_F(CharacterLayerTest, ChosenItemsSlideInOnlyInTheirStage) {
             kind.choose(player(), item);
             const petal::RefPtr<Sprite> before = layer->*kind.sprite;  // kept to look at
 
-            CharacterLayer* girl = layer;  // GCC's vptr check misreads `layer->*` on a member
+            // Through a local: GCC 12's -fsanitize=vptr code for `member->*f`, f not virtual,
+            // takes the fixture's address from an unset temporary and crashes.
+            CharacterLayer* girl = layer;
             (girl->*kind.replace)();
             Sprite* after = layer->*kind.sprite;
             ASSERT_NE(after, before.get()) << what;
