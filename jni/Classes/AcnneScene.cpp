@@ -4,16 +4,13 @@
 #include "CharacterLayer.h"
 #include "FaceMaskScene.h"
 #include "ModeSelectionScene.h"
-#include "SoundManager.h"
 #include "SteamScene.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
-#include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
-#include "petal/Transition.h"
 
 namespace {
 
@@ -204,33 +201,14 @@ void AcnneScene::touchesEnded(const petal::TouchSet&) {
     pimplePluckerHeld = false;
 }
 
-bool AcnneScene::goTo(petal::Scene* next, bool fromRight) {
-    if (next == nullptr) {
-        return false;
-    }
-    petal::Director* director = petal::Director::sharedDirector();
-    if (fromRight) {
-        director->replaceScene(petal::TransitionMoveInR::create(kTransitionSeconds, next));
-    } else {
-        director->replaceScene(petal::TransitionMoveInL::create(kTransitionSeconds, next));
-    }
-    return true;
-}
-
 void AcnneScene::nextBtnPressed() {
-    if (goTo(FaceMaskScene::scene(), true)) {
-        SoundManager::sharedSoundManager()->playSceneTransitionSound();
-    }
+    goForward(FaceMaskScene::scene());
 }
 
 void AcnneScene::prevBtnPressed() {
-    if (goTo(SteamScene::scene(), false)) {
-        SoundManager::sharedSoundManager()->playSceneTransitionSound();
-    }
+    goBack(SteamScene::scene());
 }
 
 void AcnneScene::mainButtonCallback(petal::Ref*) {
-    if (goTo(ModeSelectionScene::scene(), false)) {
-        SoundManager::sharedSoundManager()->playButtonClick();
-    }
+    goHome(ModeSelectionScene::scene());
 }

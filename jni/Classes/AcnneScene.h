@@ -41,7 +41,6 @@ public:
     static constexpr float kHairJumpSeconds = 1;
     static constexpr float kHairJumpHeight = 20;
     static constexpr float kHairShrinkSeconds = 2;
-    static constexpr float kTransitionSeconds = 0.5f;
 
     static petal::Scene* scene();
     static AcnneScene* create();
@@ -87,8 +86,6 @@ private:
     void checkAllDone();
     void pluckHairAt(const petal::Point& finger);
     void squeezePimpleAt(const petal::Point& finger);
-    // Replaces the running scene; false when there is no scene to go to.
-    bool goTo(petal::Scene* next, bool fromRight);
 
     // All owned by the scene graph.
     petal::Sprite* pimpleLeft = nullptr;

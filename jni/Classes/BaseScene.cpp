@@ -11,6 +11,7 @@
 #include "petal/MessageBox.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
+#include "petal/Transition.h"
 
 #if __has_include("CrossPromoX.h")
 #include "CrossPromoX.h"
@@ -114,6 +115,46 @@ petal::Scene* BaseScene::sceneWith(BaseScene* layer) {
     petal::Scene* scene = petal::Scene::create();
     scene->addChild(layer);
     return scene;
+}
+
+void BaseScene::goForward(petal::Scene* next) {
+    if (moveIn(next, true)) {
+        play(NavSound::SceneTransition);
+    }
+}
+
+void BaseScene::goBack(petal::Scene* previous, NavSound sound) {
+    if (moveIn(previous, false)) {
+        play(sound);
+    }
+}
+
+void BaseScene::goHome(petal::Scene* home) {
+    if (moveIn(home, false)) {
+        play(NavSound::ButtonClick);
+    }
+}
+
+bool BaseScene::moveIn(petal::Scene* next, bool fromRight) {
+    if (next == nullptr) {
+        return false;
+    }
+    petal::Director* director = petal::Director::sharedDirector();
+    if (fromRight) {
+        director->replaceScene(petal::TransitionMoveInR::create(kTransitionSeconds, next));
+    } else {
+        director->replaceScene(petal::TransitionMoveInL::create(kTransitionSeconds, next));
+    }
+    return true;
+}
+
+void BaseScene::play(NavSound sound) {
+    SoundManager* sounds = SoundManager::sharedSoundManager();
+    if (sound == NavSound::ButtonClick) {
+        sounds->playButtonClick();
+    } else {
+        sounds->playSceneTransitionSound();
+    }
 }
 
 void BaseScene::reportMissingOverride(const char* function, int line) {

@@ -23,6 +23,7 @@ public:
     static constexpr int kBackgroundZOrder = 0;
     static constexpr int kNavMenuZOrder = 15;
     static constexpr int kIconBannerZOrder = 100;
+    static constexpr float kTransitionSeconds = 0.5f;
     static constexpr const char* kNextButtonPicture = "Common/next_default.png";
     static constexpr const char* kBackButtonPicture = "Common/back_default.png";
     static constexpr const char* kAssertTitle = "Assert error";
@@ -54,8 +55,18 @@ public:
     petal::MenuItemImage* getBackButton() const { return backButton; }
 
 protected:
+    enum class NavSound { SceneTransition, ButtonClick };
+
     // A new engine scene holding `layer`; null when the layer is null.
     static petal::Scene* sceneWith(BaseScene* layer);
+    // Each replaces the running scene with the given one, moving in over kTransitionSeconds,
+    // then plays its sound; a null scene (its set-up failed) changes nothing and stays silent.
+    // Forward: in from the right, the scene-transition sound.
+    static void goForward(petal::Scene* next);
+    // Back: in from the left, the scene-transition sound unless told otherwise.
+    static void goBack(petal::Scene* previous, NavSound sound = NavSound::SceneTransition);
+    // Home: in from the left, the button click.
+    static void goHome(petal::Scene* home);
     // The message box of a navigation operation that a scene failed to override.
     static void reportMissingOverride(const char* function, int line);
 
@@ -65,6 +76,9 @@ protected:
     petal::Sprite* background = nullptr;         // owned by the scene graph
 
 private:
+    // True when `next` replaced the running scene.
+    static bool moveIn(petal::Scene* next, bool fromRight);
+    static void play(NavSound sound);
     void attachIconBanner();
     void startNextButtonSway();
 };

@@ -163,13 +163,9 @@ void DressupScene::touchesCancelled(const petal::TouchSet&) {
 }
 
 void DressupScene::nextBtnPressed() {
-    if (goTo(EndGameScene::scene(), true)) {
-        SoundManager::sharedSoundManager()->playSceneTransitionSound();
-    }
+    goForward(EndGameScene::scene());
 }
 
 void DressupScene::prevBtnPressed() {
-    if (goTo(MakeupScene::scene(), false)) {
-        SoundManager::sharedSoundManager()->playSceneTransitionSound();
-    }
+    goBack(MakeupScene::scene());
 }

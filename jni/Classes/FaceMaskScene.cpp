@@ -7,19 +7,16 @@
 #include "CharacterLayer.h"
 #include "MakeupScene.h"
 #include "ModeSelectionScene.h"
-#include "SoundManager.h"
 #include "Sparkle.h"
 #include "petal/ActionEase.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
-#include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/ParticleSystem.h"
 #include "petal/ProgressTimer.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
-#include "petal/Transition.h"
 
 namespace {
 
@@ -391,33 +388,14 @@ void FaceMaskScene::spongeModeComplete() {
     Sparkle::addTo(background, petal::Point(at(0.5 * width), at(0.6 * height)), 5);
 }
 
-bool FaceMaskScene::goTo(petal::Scene* next, bool fromRight) {
-    if (next == nullptr) {
-        return false;
-    }
-    petal::Director* director = petal::Director::sharedDirector();
-    if (fromRight) {
-        director->replaceScene(petal::TransitionMoveInR::create(kTransitionSeconds, next));
-    } else {
-        director->replaceScene(petal::TransitionMoveInL::create(kTransitionSeconds, next));
-    }
-    return true;
-}
-
 void FaceMaskScene::nextBtnPressed() {
-    if (goTo(MakeupScene::scene(), true)) {
-        SoundManager::sharedSoundManager()->playSceneTransitionSound();
-    }
+    goForward(MakeupScene::scene());
 }
 
 void FaceMaskScene::prevBtnPressed() {
-    if (goTo(AcnneScene::scene(), false)) {
-        SoundManager::sharedSoundManager()->playButtonClick();
-    }
+    goBack(AcnneScene::scene(), NavSound::ButtonClick);
 }
 
 void FaceMaskScene::mainButtonCallback(petal::Ref*) {
-    if (goTo(ModeSelectionScene::scene(), false)) {
-        SoundManager::sharedSoundManager()->playButtonClick();
-    }
+    goHome(ModeSelectionScene::scene());
 }

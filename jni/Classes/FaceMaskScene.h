@@ -63,7 +63,6 @@ public:
     static constexpr int kWipedOpacity = 29;
     static constexpr double kBrushProgressStep = 0.42;
     static constexpr double kSpongeProgressStep = 1.1;
-    static constexpr float kTransitionSeconds = 0.5f;
 
     static petal::Scene* scene();
     static FaceMaskScene* create();
@@ -132,8 +131,6 @@ private:
     void removeEyeCucumbers();
     void addStars(petal::Node* parent, const petal::Point& position);
     petal::Point shelfPoint(double x, double y) const;
-    // Replaces the running scene; false when there is no scene to go to.
-    bool goTo(petal::Scene* next, bool fromRight);
 
     int mode = kNoMode;
     bool brushHeld = false;

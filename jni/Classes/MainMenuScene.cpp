@@ -9,17 +9,13 @@
 #include "SoundManager.h"
 #include "Sparkle.h"
 #include "petal/ActionInterval.h"
-#include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/Touch.h"
-#include "petal/Transition.h"
 
 namespace {
-
-constexpr float kTransitionSeconds = 0.5f;
 
 float at(double value) {
     return static_cast<float>(value);
@@ -129,9 +125,7 @@ void MainMenuScene::touchesBegan(const petal::TouchSet& touches) {
 }
 
 void MainMenuScene::playButtonCallBack(petal::Ref*) {
-    petal::Director::sharedDirector()->replaceScene(
-        petal::TransitionMoveInR::create(kTransitionSeconds, ModeSelectionScene::scene()));
-    SoundManager::sharedSoundManager()->playSceneTransitionSound();
+    goForward(ModeSelectionScene::scene());
 }
 
 void MainMenuScene::moreFunButtonCallBack(petal::Ref*) {

@@ -122,13 +122,9 @@ void MakeupScene::finishChoice(bool withSplashes) {
 }
 
 void MakeupScene::nextBtnPressed() {
-    if (goTo(DressupScene::scene(), true)) {
-        SoundManager::sharedSoundManager()->playSceneTransitionSound();
-    }
+    goForward(DressupScene::scene());
 }
 
 void MakeupScene::prevBtnPressed() {
-    if (goTo(FaceMaskScene::scene(), false)) {
-        SoundManager::sharedSoundManager()->playSceneTransitionSound();
-    }
+    goBack(FaceMaskScene::scene());
 }

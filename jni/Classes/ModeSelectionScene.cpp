@@ -7,7 +7,6 @@
 #include "MainMenuScene.h"
 #include "MakeupScene.h"
 #include "SoapScene.h"
-#include "SoundManager.h"
 #include "Sparkle.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr float kTransitionSeconds = 0.5f;
 constexpr float kSlideSeconds = 0.5f;
 
 float at(double value) {
@@ -146,24 +144,15 @@ void ModeSelectionScene::AdDelayCallback() {
 }
 
 void ModeSelectionScene::onFacialButtonClicked(petal::Ref*) {
-    startChain(SoapScene::scene());
+    goForward(SoapScene::scene());
 }
 
 void ModeSelectionScene::onMakeupButtonClicked(petal::Ref*) {
-    startChain(MakeupScene::scene());
+    goForward(MakeupScene::scene());
 }
 
 void ModeSelectionScene::onDressupButtonClicked(petal::Ref*) {
-    startChain(DressupScene::scene());
-}
-
-void ModeSelectionScene::startChain(petal::Scene* first) {
-    if (first == nullptr) {
-        return;
-    }
-    petal::Director::sharedDirector()->replaceScene(
-        petal::TransitionMoveInR::create(kTransitionSeconds, first));
-    SoundManager::sharedSoundManager()->playSceneTransitionSound();
+    goForward(DressupScene::scene());
 }
 
 void ModeSelectionScene::backBtnPressed(petal::Ref*) {

@@ -53,7 +53,6 @@ public:
 
 private:
     void requestInterstitialUnlessFirstVisit();
-    void startChain(petal::Scene* first);
     // Where the buttons slide in to.
     petal::Point facialPlace() const;
     petal::Point makeupPlace() const;

@@ -7,20 +7,17 @@
 #include "CharacterLayer.h"
 #include "GameManager.h"
 #include "ModeSelectionScene.h"
-#include "SoundManager.h"
 #include "Sparkle.h"
 #include "SteamScene.h"
 #include "petal/ActionEase.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
-#include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/ParticleSystem.h"
 #include "petal/ProgressTimer.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
-#include "petal/Transition.h"
 
 namespace {
 
@@ -325,33 +322,14 @@ void SoapScene::onTowelAddedActionEnd() {
     Sparkle::addTo(background, onBackground(0.5, 0.6), 5);
 }
 
-bool SoapScene::goTo(petal::Scene* next, bool fromRight) {
-    if (next == nullptr) {
-        return false;
-    }
-    petal::Director* director = petal::Director::sharedDirector();
-    if (fromRight) {
-        director->replaceScene(petal::TransitionMoveInR::create(kTransitionSeconds, next));
-    } else {
-        director->replaceScene(petal::TransitionMoveInL::create(kTransitionSeconds, next));
-    }
-    return true;
-}
-
 void SoapScene::nextBtnPressed() {
-    if (goTo(SteamScene::scene(), true)) {
-        SoundManager::sharedSoundManager()->playSceneTransitionSound();
-    }
+    goForward(SteamScene::scene());
 }
 
 void SoapScene::prevBtnPressed() {
-    if (goTo(ModeSelectionScene::scene(), false)) {
-        SoundManager::sharedSoundManager()->playSceneTransitionSound();
-    }
+    goBack(ModeSelectionScene::scene());
 }
 
 void SoapScene::mainButtonCallback(petal::Ref*) {
-    if (goTo(ModeSelectionScene::scene(), false)) {
-        SoundManager::sharedSoundManager()->playButtonClick();
-    }
+    goHome(ModeSelectionScene::scene());
 }

@@ -65,7 +65,6 @@ public:
     static constexpr float kShowerSeconds = 0.5f;
     static constexpr float kWobbleSeconds = 0.5f;
     static constexpr float kWobbleAngle = 10;
-    static constexpr float kTransitionSeconds = 0.5f;
     // The wipe's step ends once the water is down to this opacity.
     static constexpr int kDryOpacity = 19;
     static constexpr double kSoapProgressStep = 0.42;
@@ -135,8 +134,6 @@ private:
     // Slides the tool in to (x W, 0.2 H), then getRepeatingAction().
     void slideIn(petal::Sprite* tool, double x, float seconds);
     void advanceProgress(const petal::Sprite* tool, double step);
-    // Replaces the running scene; false when there is no scene to go to.
-    bool goTo(petal::Scene* next, bool fromRight);
 
     // All owned by the scene graph; the character layer by the player.
     petal::Sprite* foam = nullptr;

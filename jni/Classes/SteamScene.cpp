@@ -8,17 +8,14 @@
 #include "CharacterLayer.h"
 #include "ModeSelectionScene.h"
 #include "SoapScene.h"
-#include "SoundManager.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
-#include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/ParticleSystem.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/TextureCache.h"
-#include "petal/Transition.h"
 
 namespace {
 
@@ -260,33 +257,14 @@ void SteamScene::onTowelMoved() {
     nextButton->setVisible(true);
 }
 
-bool SteamScene::goTo(petal::Scene* next, bool fromRight) {
-    if (next == nullptr) {
-        return false;
-    }
-    petal::Director* director = petal::Director::sharedDirector();
-    if (fromRight) {
-        director->replaceScene(petal::TransitionMoveInR::create(kTransitionSeconds, next));
-    } else {
-        director->replaceScene(petal::TransitionMoveInL::create(kTransitionSeconds, next));
-    }
-    return true;
-}
-
 void SteamScene::nextBtnPressed() {
-    if (goTo(AcnneScene::scene(), true)) {
-        SoundManager::sharedSoundManager()->playSceneTransitionSound();
-    }
+    goForward(AcnneScene::scene());
 }
 
 void SteamScene::prevBtnPressed() {
-    if (goTo(SoapScene::scene(), false)) {
-        SoundManager::sharedSoundManager()->playSceneTransitionSound();
-    }
+    goBack(SoapScene::scene());
 }
 
 void SteamScene::mainButtonCallback(petal::Ref*) {
-    if (goTo(ModeSelectionScene::scene(), false)) {
-        SoundManager::sharedSoundManager()->playButtonClick();
-    }
+    goHome(ModeSelectionScene::scene());
 }

@@ -56,7 +56,6 @@ public:
     static constexpr float kWipeSlideSeconds = 1;
     static constexpr float kWipeScale = 0.8f;
     static constexpr float kArrowBob = 20;
-    static constexpr float kTransitionSeconds = 0.5f;
     // The steam is gone once its opacity is down to this.
     static constexpr int kClearedOpacity = 29;
     static constexpr int kWipeStrength = 2;
@@ -115,8 +114,6 @@ private:
     // Moves the steamer to `y` (fractions of H) at its own x, then runs `next`.
     void sweepTo(double y, float seconds, void (SteamScene::*next)());
     void rubSteam(const petal::Point& point);
-    // Replaces the running scene; false when there is no scene to go to.
-    bool goTo(petal::Scene* next, bool fromRight);
 
     // All owned by the scene graph.
     petal::Sprite* steamerButton = nullptr;

@@ -8,14 +8,12 @@
 #include "Sparkle.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
-#include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/MenuItemSprite.h"
 #include "petal/ParticleSystem.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
-#include "petal/Transition.h"
 
 namespace {
 
@@ -186,20 +184,5 @@ void WardrobeScene::onNextButtonClicked(petal::Ref*) {
 }
 
 void WardrobeScene::mainButtonCallback(petal::Ref*) {
-    if (goTo(ModeSelectionScene::scene(), false)) {
-        SoundManager::sharedSoundManager()->playButtonClick();
-    }
-}
-
-bool WardrobeScene::goTo(petal::Scene* next, bool fromRight) {
-    if (next == nullptr) {
-        return false;
-    }
-    petal::Director* director = petal::Director::sharedDirector();
-    if (fromRight) {
-        director->replaceScene(petal::TransitionMoveInR::create(kTransitionSeconds, next));
-    } else {
-        director->replaceScene(petal::TransitionMoveInL::create(kTransitionSeconds, next));
-    }
-    return true;
+    goHome(ModeSelectionScene::scene());
 }

@@ -36,7 +36,6 @@ public:
     static constexpr int kSparklesZOrder = 10;
     static constexpr float kStartupSeconds = 1;
     static constexpr float kTableSlideSeconds = 0.5f;
-    static constexpr float kTransitionSeconds = 0.5f;
     static constexpr float kNavButtonScale = 0.7f;
     static constexpr float kCrossScale = 1.4f;
 
@@ -92,8 +91,6 @@ protected:
     void addSparkles(double x, double y);
     void addCameraSplashes();
     void showNextSpriteButton();
-    // Replaces the running scene; false when there is no scene to go to.
-    bool goTo(petal::Scene* next, bool fromRight);
 
     CharacterLayer* characterLayer = nullptr;
     petal::Sprite* table = nullptr;

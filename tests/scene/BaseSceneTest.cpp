@@ -15,6 +15,7 @@
 #include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
+#include "petal/Transition.h"
 
 namespace {
 
@@ -44,6 +45,10 @@ public:
         else
             BaseScene::prevBtnPressed();
     }
+
+    using BaseScene::goBack;
+    using BaseScene::goForward;
+    using BaseScene::goHome;
 
     bool overridesNavigation = true;
     int nextPresses = 0;
@@ -174,6 +179,39 @@ TEST_F(BaseSceneTest, DefaultNavigationReportsAnAssertErrorAndCarriesOn) {
     EXPECT_EQ(reports[1].rfind(prefix + "prevBtnPressed line:", 0), 0u) << reports[1];
     EXPECT_EQ(petal::Director::sharedDirector()->getRunningScene(), scene.get());
     EXPECT_FALSE(petal::Director::sharedDirector()->isEnded());
+}
+
+TEST_F(BaseSceneTest, NavigationMovesTheSceneInFromItsSideAndSkipsAMissingScene) {
+    struct Case {
+        const char* name;
+        void (*go)(petal::Scene*);
+        bool fromRight;
+    };
+    const std::vector<Case> cases = {
+        {"forward", [](petal::Scene* to) { ProbeScene::goForward(to); }, true},
+        {"back", [](petal::Scene* to) { ProbeScene::goBack(to); }, false},
+        {"home", [](petal::Scene* to) { ProbeScene::goHome(to); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        petal::RefPtr<petal::Scene> next = ProbeScene::create()->inScene();
+        runProbe(true);
+        c.go(nullptr);
+        test::frame();
+        EXPECT_EQ(petal::Director::sharedDirector()->getRunningScene(), scene.get());
+        EXPECT_TRUE(sounds->recentRequests().empty());
+
+        c.go(next.get());
+        test::frame();
+        auto* transition = dynamic_cast<petal::TransitionMoveInL*>(
+            petal::Director::sharedDirector()->getRunningScene());
+        ASSERT_NE(transition, nullptr);
+        EXPECT_EQ(dynamic_cast<petal::TransitionMoveInR*>(transition) != nullptr, c.fromRight);
+        EXPECT_FLOAT_EQ(transition->getDuration(), 0.5f);
+        EXPECT_EQ(transition->getInScene(), next.get());
+        EXPECT_EQ(sounds->recentRequests(), std::deque<std::string>{"effect Sounds/btn_click.wav"});
+        test::advance(0.6);
+    }
 }
 
 }  // namespace
