@@ -1,5 +1,7 @@
 #include "PhotoWriter.h"
 
+#include <SDL.h>
+
 PhotoWriter::~PhotoWriter() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -38,6 +40,9 @@ void PhotoWriter::run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) {
+            // SDL never frees its per-thread data (its error text) for a thread it did not start.
+            lock.unlock();
+            SDL_TLSCleanup();
             return;
         }
         std::pair<std::string, petal::FrameCapture> next = std::move(queue_.front());
