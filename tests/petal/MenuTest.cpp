@@ -148,15 +148,24 @@ TEST_F(MenuTest, ReleaseOutsideTheItemOrCancelActivatesNothing) {
 }
 
 TEST_F(MenuTest, ACallbackMayRemoveTheMenu) {
-    RefPtr<Node> kept(holder);
     const Point on = centre();
     item->setCallback([this](Ref*) { holder->removeFromParent(); });
+    {
+        RefPtr<Node> kept(holder);
+        test::tap(nullptr, on);
+        test::frame();
+        EXPECT_EQ(holder->getParent(), nullptr);
+        EXPECT_FALSE(menu->isRunning());
+        test::tap(nullptr, on);  // the menu no longer listens
+        EXPECT_EQ(backdrop->touches, 1);
+        scene->addChild(holder);
+    }
+    // With the scene holding the last reference, the menu and its item go during their own touch.
     test::tap(nullptr, on);
     test::frame();
-    EXPECT_EQ(holder->getParent(), nullptr);
-    EXPECT_FALSE(menu->isRunning());
-    test::tap(nullptr, on);  // the menu no longer listens
-    EXPECT_EQ(backdrop->touches, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);  // the backdrop
+    test::tap(nullptr, on);
+    EXPECT_EQ(backdrop->touches, 2);
 }
 
 TEST_F(MenuTest, PriorityDecidesBetweenOverlappingMenus) {

@@ -99,15 +99,15 @@ TEST_F(ParticleSystemTest, DrawsItsParticlesAroundItsPosition) {
 }
 
 TEST_F(ParticleSystemTest, EndlessSystemStaysUntilStopped) {
-    RefPtr<ParticleSystemQuad> system(ParticleSystemQuad::create(writeList("endless.plist", "-1")));
+    auto* system = ParticleSystemQuad::create(writeList("endless.plist", "-1"));
     system->setAutoRemoveOnFinish(true);
     scene->addChild(system);
     test::advance(5);
     EXPECT_TRUE(system->isActive());
     EXPECT_EQ(system->getParent(), scene);
     system->stopSystem();
-    test::advance(2.5);
-    EXPECT_EQ(system->getParent(), nullptr);
+    test::advance(2.5);  // the scene held the last reference: the system goes in its own update
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
 TEST_F(ParticleSystemTest, DurationSetByTheCallerOverridesTheList) {
