@@ -17,7 +17,6 @@
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/String.h"
-#include "petal/Transition.h"
 
 namespace {
 
@@ -158,9 +157,7 @@ void EndGameScene::AdDelayCallback() {
 }
 
 void EndGameScene::mainButtonCallback(petal::Ref*) {
-    petal::Director::sharedDirector()->replaceScene(
-        petal::TransitionMoveInL::create(kTransitionSeconds, MainMenuScene::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    goHome(MainMenuScene::scene());
 }
 
 // The base would report a missing previous operation to the player; leaving the finished

@@ -43,7 +43,6 @@ public:
     static constexpr float kAdDelay = 1.5f;
     static constexpr float kStarsSeconds = 3;
     static constexpr float kStarsScale = 1.1f;
-    static constexpr float kTransitionSeconds = 0.5f;
 
     static petal::Scene* scene();
     static EndGameScene* create();
