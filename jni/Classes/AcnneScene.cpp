@@ -3,11 +3,11 @@
 #include "ActionHandler.h"
 #include "CharacterLayer.h"
 #include "FaceMaskScene.h"
+#include "FacialDecor.h"
 #include "ModeSelectionScene.h"
 #include "SteamScene.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
-#include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kNavButtonScale = 0.7f;
 constexpr float kTipScale = 0.7f;
-constexpr float kSmallHairScale = 0.7f;
-constexpr float kSmallHairRotation = 10;
 constexpr float kWobbleSeconds = 0.7f;
 constexpr float kWobbleAngle = 5;
 
@@ -57,53 +55,23 @@ void AcnneScene::setContents() {
 }
 
 void AcnneScene::addCharacterLayer() {
-    const double width = backgroundSize.width;
-    const double height = backgroundSize.height;
-
     characterLayer = CharacterLayer::create();
-    const double layerHeight = characterLayer->getContentSize().height;
-    characterLayer->setPosition(at(0.5 * width), at(0.2 * layerHeight));
-    background->addChild(characterLayer);
-
-    petal::Sprite* towel = petal::Sprite::create(kTowelPicture);
-    towel->setPosition(at(0.015 * layerHeight), at(0.45 * layerHeight));
-    characterLayer->addChild(towel, kTowelZOrder);
-
-    petal::MenuItemImage* home = petal::MenuItemImage::create(kHomePicture, kHomePicture, this,
-                                                              &AcnneScene::mainButtonCallback);
-    home->setPosition(at(0.8 * width), at(0.8 * height));
-    home->runAction(ActionHandler::getRepeatingScaleAction(0.5f, 0.9f, 1.0f));
-    petal::Menu* menu = petal::Menu::create(home, nullptr);
-    menu->setPosition(0, 0);
-    background->addChild(menu);
-}
-
-petal::Sprite* AcnneScene::addOnBackground(const char* picture, double x, double y) {
-    petal::Sprite* sprite = petal::Sprite::create(picture);
-    sprite->setPosition(at(x * backgroundSize.width), at(y * backgroundSize.height));
-    background->addChild(sprite, kFaceElementZOrder);
-    return sprite;
+    placeGirl(characterLayer);
+    FacialDecor::addTowel(characterLayer);
+    addHomeButton(0.8, petal::menuCallback(this, &AcnneScene::mainButtonCallback));
 }
 
 void AcnneScene::addFaceElements() {
-    pimpleLeft = addOnBackground(kPimpleLeftPicture, 0.35, 0.35);
-    pimpleRight = addOnBackground(kPimpleRightPicture, 0.65, 0.35);
-    pimpleFront = addOnBackground(kPimpleFrontPicture, 0.5, 0.6);
-    pimpleBottom = addOnBackground(kPimpleBottomPicture, 0.5, 0.22);
+    const FacialDecor::Blemishes blemishes =
+        FacialDecor::addBlemishes(background, kFaceElementZOrder, kFaceElementZOrder);
+    pimpleLeft = blemishes.pimpleLeft;
+    pimpleRight = blemishes.pimpleRight;
+    pimpleFront = blemishes.pimpleFront;
+    pimpleBottom = blemishes.pimpleBottom;
+    hairs = blemishes.hairs;
 
-    hairs[0] = addOnBackground(kHairPicture, 0.35, 0.52);
-    hairs[1] = addOnBackground(kHairPicture, 0.6, 0.51);
-    hairs[2] = addOnBackground(kHairPicture, 0.42, 0.515);
-    hairs[3] = addOnBackground(kHairPicture, 0.7, 0.51);
-    hairs[4] = addOnBackground(kHairPicture, 0.37, 0.505);
-    hairs[5] = addOnBackground(kHairPicture, 0.65, 0.505);
-    for (petal::Sprite* small : {hairs[4], hairs[5]}) {
-        small->setRotation(kSmallHairRotation);
-        small->setScale(kSmallHairScale);
-    }
-
-    pimplePlucker = addOnBackground(kPimplePluckerPicture, 0.38, 0.22);
-    hairPlucker = addOnBackground(kHairPluckerPicture, 0.58, 0.22);
+    pimplePlucker = addOnBackground(kPimplePluckerPicture, 0.38, 0.22, kFaceElementZOrder);
+    hairPlucker = addOnBackground(kHairPluckerPicture, 0.58, 0.22, kFaceElementZOrder);
 
     hairTip = petal::Sprite::create(kTipPicture);
     hairTip->setPosition(hairPlucker->getPositionX(), at(0.5 * hairPlucker->getPositionY()));

@@ -22,20 +22,11 @@ class Sprite;
 class AcnneScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "2_FacialMode/background_Facial.png";
-    static constexpr const char* kTowelPicture = "2_FacialMode/1_SoapScene/towel.png";
-    static constexpr const char* kHomePicture = "5_Endscreen/home.png";
-    static constexpr const char* kPimpleLeftPicture = "2_FacialMode/3_AcnneScene/pimple_left.png";
-    static constexpr const char* kPimpleRightPicture = "2_FacialMode/3_AcnneScene/pimple_right.png";
-    static constexpr const char* kPimpleFrontPicture = "2_FacialMode/3_AcnneScene/pimple_front.png";
-    static constexpr const char* kPimpleBottomPicture =
-        "2_FacialMode/3_AcnneScene/pimple_bottom.png";
     static constexpr const char* kPimplePluckerPicture =
         "2_FacialMode/3_AcnneScene/pimple_pluker.png";
     static constexpr const char* kHairPluckerPicture = "2_FacialMode/3_AcnneScene/hair_plucker.png";
-    static constexpr const char* kHairPicture = "2_FacialMode/3_AcnneScene/hair_left_eye.png";
     static constexpr const char* kTipPicture = "2_FacialMode/3_AcnneScene/white_rect.png";
     static constexpr int kFaceElementZOrder = 1;
-    static constexpr int kTowelZOrder = 1;
     static constexpr float kStartupDelay = 1;
     static constexpr float kPimpleShrinkSeconds = 0.5f;
     static constexpr float kHairJumpSeconds = 1;
@@ -80,7 +71,6 @@ public:
     bool isAllDone() const { return allDone; }
 
 private:
-    petal::Sprite* addOnBackground(const char* picture, double x, double y);
     // All ten targets in the order the all-done test reads them.
     std::array<petal::Sprite*, 10> targetsInTestOrder() const;
     void checkAllDone();

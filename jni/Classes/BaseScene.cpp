@@ -1,10 +1,13 @@
 #include "BaseScene.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "ActionHandler.h"
 #include "GameManager.h"
 #include "SoundManager.h"
+#include "Sparkle.h"
 #include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
@@ -115,6 +118,38 @@ petal::Scene* BaseScene::sceneWith(BaseScene* layer) {
     petal::Scene* scene = petal::Scene::create();
     scene->addChild(layer);
     return scene;
+}
+
+petal::Point BaseScene::onBackground(double x, double y) const {
+    return petal::Point(at(x * backgroundSize.width), at(y * backgroundSize.height));
+}
+
+petal::Sprite* BaseScene::addOnBackground(const char* picture, double x, double y, int zOrder) {
+    petal::Sprite* sprite = petal::Sprite::create(picture);
+    sprite->setPosition(onBackground(x, y));
+    background->addChild(sprite, zOrder);
+    return sprite;
+}
+
+void BaseScene::placeGirl(petal::Node* girl, int zOrder) {
+    girl->setPosition(at(0.5 * backgroundSize.width), at(0.2 * girl->getContentSize().height));
+    background->addChild(girl, zOrder);
+}
+
+void BaseScene::addHomeButton(double y, petal::MenuCallback onPress) {
+    petal::MenuItemImage* home =
+        petal::MenuItemImage::create(kHomePicture, kHomePicture, std::string(), std::move(onPress));
+    home->setPosition(onBackground(0.8, y));
+    home->runAction(ActionHandler::getRepeatingScaleAction(0.5f, 0.9f, 1.0f));
+    petal::Menu* menu = petal::Menu::create(home, nullptr);
+    menu->setPosition(0, 0);
+    background->addChild(menu);
+}
+
+void BaseScene::addCameraSplashes() {
+    Sparkle::addTo(background, onBackground(0.33, 0.35), 2);
+    Sparkle::addTo(background, onBackground(0.6, 0.35), 1);
+    Sparkle::addTo(background, onBackground(0.5, 0.6), 5);
 }
 
 void BaseScene::goForward(petal::Scene* next) {

@@ -2,9 +2,11 @@
 
 #include "petal/Geometry.h"
 #include "petal/Layer.h"
+#include "petal/MenuItem.h"
 
 namespace petal {
 class MenuItemImage;
+class Node;
 class Scene;
 class Sprite;
 }  // namespace petal
@@ -26,6 +28,7 @@ public:
     static constexpr float kTransitionSeconds = 0.5f;
     static constexpr const char* kNextButtonPicture = "Common/next_default.png";
     static constexpr const char* kBackButtonPicture = "Common/back_default.png";
+    static constexpr const char* kHomePicture = "5_Endscreen/home.png";
     static constexpr const char* kAssertTitle = "Assert error";
     static constexpr const char* kSourcePath = "jni/Classes/BaseScene";
 
@@ -59,6 +62,19 @@ protected:
 
     // A new engine scene holding `layer`; null when the layer is null.
     static petal::Scene* sceneWith(BaseScene* layer);
+
+    // The point at (x W, y H) in the background's coordinates.
+    petal::Point onBackground(double x, double y) const;
+    // A new sprite of `picture` on the background at (x W, y H).
+    petal::Sprite* addOnBackground(const char* picture, double x, double y, int zOrder);
+    // The girl's layer on the background at (0.5 W, 0.2 × the layer's height).
+    void placeGirl(petal::Node* girl, int zOrder = 0);
+    // The home button at (0.8 W, y H), pulsing between 0.9 and 1.0 every 0.5 s, alone in a menu
+    // at (0, 0) on the background.
+    void addHomeButton(double y, petal::MenuCallback onPress);
+    // Three twinkling splashes over the girl's face, for a finished look.
+    void addCameraSplashes();
+
     // Each replaces the running scene with the given one, moving in over kTransitionSeconds,
     // then plays its sound; a null scene (its set-up failed) changes nothing and stays silent.
     // Forward: in from the right, the scene-transition sound.

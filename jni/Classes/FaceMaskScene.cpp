@@ -5,16 +5,14 @@
 #include "AcnneScene.h"
 #include "ActionHandler.h"
 #include "CharacterLayer.h"
+#include "FacialDecor.h"
 #include "MakeupScene.h"
 #include "ModeSelectionScene.h"
-#include "Sparkle.h"
-#include "petal/ActionEase.h"
+#include "ProgressBarHandler.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
-#include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/ParticleSystem.h"
-#include "petal/ProgressTimer.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 
@@ -97,13 +95,7 @@ void FaceMaskScene::setContents() {
         background->addChild(cucumber, kCucumberZOrder);
     }
 
-    petal::MenuItemImage* home = petal::MenuItemImage::create(kHomePicture, kHomePicture, this,
-                                                              &FaceMaskScene::mainButtonCallback);
-    home->setPosition(at(0.8 * width), at(0.8 * height));
-    home->runAction(ActionHandler::getRepeatingScaleAction(0.5f, 0.9f, 1.0f));
-    petal::Menu* menu = petal::Menu::create(home, nullptr);
-    menu->setPosition(0, 0);
-    background->addChild(menu);
+    addHomeButton(0.8, petal::menuCallback(this, &FaceMaskScene::mainButtonCallback));
 }
 
 void FaceMaskScene::addCharacterLayer() {
@@ -111,13 +103,9 @@ void FaceMaskScene::addCharacterLayer() {
     const double height = backgroundSize.height;
 
     characterLayer = CharacterLayer::create();
+    placeGirl(characterLayer, kCharacterZOrder);
+    FacialDecor::addTowel(characterLayer);
     const petal::Size layer = characterLayer->getContentSize();
-    characterLayer->setPosition(at(0.5 * width), at(0.2 * layer.height));
-    background->addChild(characterLayer, kCharacterZOrder);
-
-    petal::Sprite* towel = petal::Sprite::create(kTowelPicture);
-    towel->setPosition(at(0.015 * layer.height), at(0.45 * layer.height));
-    characterLayer->addChild(towel, kTowelZOrder);
 
     petal::Sprite* closedEyes = petal::Sprite::create(kClosedEyesPicture);
     closedEyes->setPosition(at(0.01 * layer.width), at(0.263 * layer.height));
@@ -135,33 +123,17 @@ void FaceMaskScene::addCharacterLayer() {
 }
 
 void FaceMaskScene::addProgressBar() {
-    const petal::Size window = getContentSize();
-    progressFrame = petal::Sprite::create(kProgressFramePicture);
-    const petal::Size frame = progressFrame->getContentSize();
-    progressFrame->setPosition(frame.width, at(0.75 * window.height));
-    addChild(progressFrame, kProgressZOrder);
-
-    progressBar = petal::ProgressTimer::create(petal::Sprite::create(kProgressBarPicture));
-    progressBar->setType(petal::ProgressTimerType::Bar);
-    progressBar->setBarChangeRate(petal::Point(0, 1));
-    progressBar->setMidpoint(petal::Point(0, 0));
-    progressBar->setPosition(at(frame.width / 1.965), at(frame.height * 0.5));
-    progressFrame->addChild(progressBar);
-    progressBar->setPercentage(0);
+    const ProgressBarHandler::Parts progress = ProgressBarHandler::addTo(this, kProgressZOrder);
+    progressFrame = progress.frame;
+    progressBar = progress.bar;
 }
 
 void FaceMaskScene::moveInProgressBar() {
-    progressBar->setPercentage(0);
-    const petal::Point place(progressFrame->getContentSize().width, progressFrame->getPositionY());
-    progressFrame->runAction(
-        petal::EaseBounceIn::create(petal::MoveTo::create(kProgressSlideSeconds, place)));
+    ProgressBarHandler::moveIn({progressFrame, progressBar});
 }
 
 void FaceMaskScene::moveOutProgressBar() {
-    const petal::Point away(at(-1.3 * progressFrame->getContentSize().width),
-                            progressFrame->getPositionY());
-    progressFrame->runAction(
-        petal::EaseBounceOut::create(petal::MoveTo::create(kProgressSlideSeconds, away)));
+    ProgressBarHandler::moveOut({progressFrame, progressBar});
 }
 
 void FaceMaskScene::onCocumberAddedEnd() {
@@ -322,12 +294,8 @@ void FaceMaskScene::wipeWithSponge(const petal::Point& finger) {
 }
 
 void FaceMaskScene::advanceProgress(petal::Sprite* tool, double step) {
-    const float percentage = progressBar->getPercentage();
-    if (percentage < 100 && tool->boundingBox().intersectsRect(faceMask->boundingBox())) {
-        progressBar->setPercentage(static_cast<float>(percentage + step));
-        if (progressBar->getPercentage() >= 100) {
-            moveOutProgressBar();
-        }
+    if (tool->boundingBox().intersectsRect(faceMask->boundingBox())) {
+        ProgressBarHandler::advance({progressFrame, progressBar}, step);
     }
 }
 
@@ -381,11 +349,7 @@ void FaceMaskScene::spongeModeComplete() {
     shelf->runAction(petal::MoveTo::create(kToolReturnSeconds, risen));
     mode = kNoMode;
     nextButton->setVisible(true);
-    const double width = backgroundSize.width;
-    const double height = backgroundSize.height;
-    Sparkle::addTo(background, petal::Point(at(0.33 * width), at(0.35 * height)), 2);
-    Sparkle::addTo(background, petal::Point(at(0.6 * width), at(0.35 * height)), 1);
-    Sparkle::addTo(background, petal::Point(at(0.5 * width), at(0.6 * height)), 5);
+    addCameraSplashes();
 }
 
 void FaceMaskScene::nextBtnPressed() {

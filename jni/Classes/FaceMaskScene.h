@@ -24,8 +24,6 @@ class Sprite;
 class FaceMaskScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "2_FacialMode/background_Facial.png";
-    static constexpr const char* kHomePicture = "5_Endscreen/home.png";
-    static constexpr const char* kTowelPicture = "2_FacialMode/1_SoapScene/towel.png";
     static constexpr const char* kClosedEyesPicture = "2_FacialMode/4_MaskScene/Close-eyes.png";
     static constexpr const char* kFaceMaskPicture = "2_FacialMode/4_MaskScene/face-mask.png";
     static constexpr const char* kShelfPicture = "2_FacialMode/4_MaskScene/shelf_1.png";
@@ -34,10 +32,6 @@ public:
     static constexpr const char* kBrushPicture = "2_FacialMode/4_MaskScene/Brush.png";
     static constexpr const char* kBrushColorPicture = "2_FacialMode/4_MaskScene/brush_color.png";
     static constexpr const char* kSpongePicture = "2_FacialMode/1_SoapScene/wipe.png";
-    static constexpr const char* kProgressFramePicture =
-        "2_FacialMode/1_SoapScene/progress_bar.png";
-    static constexpr const char* kProgressBarPicture =
-        "2_FacialMode/1_SoapScene/progress_bar_loader.png";
     static constexpr const char* kStarsParticles = "Particles/ColoredStars.plist";
 
     static constexpr int kNoMode = -1;
@@ -48,7 +42,6 @@ public:
     static constexpr int kFaceMaskZOrder = 11;
     static constexpr int kClosedEyesZOrder = 11;
     static constexpr int kCucumberZOrder = 12;
-    static constexpr int kTowelZOrder = 1;
     static constexpr int kProgressZOrder = 8;
 
     static constexpr float kCucumberSlideSeconds = 2;
@@ -57,7 +50,6 @@ public:
     static constexpr float kShelfRiseSeconds = 0.6f;
     static constexpr float kToolReturnSeconds = 0.5f;
     static constexpr float kSpongeDelay = 0.5f;
-    static constexpr float kProgressSlideSeconds = 1;
     // The mask is painted once its opacity passes this, and wiped once it is down to this.
     static constexpr int kPaintedOpacity = 250;
     static constexpr int kWipedOpacity = 29;

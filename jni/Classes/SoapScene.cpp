@@ -5,28 +5,21 @@
 
 #include "ActionHandler.h"
 #include "CharacterLayer.h"
+#include "FacialDecor.h"
 #include "GameManager.h"
 #include "ModeSelectionScene.h"
-#include "Sparkle.h"
+#include "ProgressBarHandler.h"
 #include "SteamScene.h"
-#include "petal/ActionEase.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
-#include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/ParticleSystem.h"
-#include "petal/ProgressTimer.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 
 namespace {
 
 constexpr float kNavButtonScale = 0.7f;
-constexpr float kSmallHairScale = 0.7f;
-constexpr float kSmallHairRotation = 10;
-constexpr float kHomePulseSeconds = 0.5f;
-constexpr float kHomePulseFrom = 0.9f;
-constexpr float kHomePulseTo = 1.0f;
 constexpr double kToolRestY = 0.2;
 
 // Lengths are worked out in double precision and kept in single precision.
@@ -74,45 +67,20 @@ void SoapScene::setContents() {
     setNavButtons(false);
 }
 
-petal::Point SoapScene::onBackground(double x, double y) const {
-    return petal::Point(at(x * backgroundSize.width), at(y * backgroundSize.height));
-}
-
 void SoapScene::addCharacter() {
     characterLayer = GameManager::sharedGameManager()->player->getCharacterLayer();
-    characterLayer->setPosition(onBackground(0.5, 0).x,
-                                at(0.2 * characterLayer->getContentSize().height));
-    background->addChild(characterLayer);
-
-    petal::MenuItemImage* home = petal::MenuItemImage::create(kHomePicture, kHomePicture, this,
-                                                              &SoapScene::mainButtonCallback);
-    home->setPosition(onBackground(0.8, 0.8));
-    home->runAction(
-        ActionHandler::getRepeatingScaleAction(kHomePulseSeconds, kHomePulseFrom, kHomePulseTo));
-    petal::Menu* menu = petal::Menu::create(home, nullptr);
-    menu->setPosition(0, 0);
-    background->addChild(menu);
-}
-
-petal::Sprite* SoapScene::addOnBackground(const char* picture, double x, double y, int zOrder) {
-    petal::Sprite* sprite = petal::Sprite::create(picture);
-    sprite->setPosition(onBackground(x, y));
-    background->addChild(sprite, zOrder);
-    return sprite;
+    placeGirl(characterLayer);
+    addHomeButton(0.8, petal::menuCallback(this, &SoapScene::mainButtonCallback));
 }
 
 void SoapScene::addCharacterElements() {
-    const double layerHeight = characterLayer->getContentSize().height;
-    petal::Sprite* towel = petal::Sprite::create(kTowelPicture);
-    towel->setPosition(at(0.015 * layerHeight), at(0.45 * layerHeight));
-    characterLayer->addChild(towel, kTowelZOrder);
-
+    FacialDecor::addTowel(characterLayer);
     foam = addOnBackground(kFoamPicture, 0.5, 0.435, kFoamZOrder);
     foam->setOpacity(0);
     soap = addOnBackground(kSoapPicture, 1.3, kToolRestY, kToolZOrder);
     bottle = addOnBackground(kBottlePicture, 1.3, kToolRestY, kToolZOrder);
     wipe = addOnBackground(kWipePicture, 1.3, kToolRestY, kToolZOrder);
-    addDecoration();
+    FacialDecor::addBlemishes(background, kPimpleZOrder, kHairZOrder);
     water = addOnBackground(kWaterPicture, 0.5, 0.45, kWaterZOrder);
     water->setOpacity(0);
 
@@ -121,49 +89,18 @@ void SoapScene::addCharacterElements() {
     setTouchEnabled(true);
 }
 
-void SoapScene::addDecoration() {
-    addOnBackground(kPimpleLeftPicture, 0.35, 0.35, kPimpleZOrder);
-    addOnBackground(kPimpleRightPicture, 0.65, 0.35, kPimpleZOrder);
-    addOnBackground(kPimpleFrontPicture, 0.5, 0.6, kPimpleZOrder);
-    addOnBackground(kPimpleBottomPicture, 0.5, 0.22, kPimpleZOrder);
-    addOnBackground(kHairPicture, 0.35, 0.52, kHairZOrder);
-    addOnBackground(kHairPicture, 0.6, 0.51, kHairZOrder);
-    addOnBackground(kHairPicture, 0.42, 0.515, kHairZOrder);
-    addOnBackground(kHairPicture, 0.7, 0.51, kHairZOrder);
-    for (double x : {0.37, 0.65}) {
-        petal::Sprite* small = addOnBackground(kHairPicture, x, 0.505, kHairZOrder);
-        small->setRotation(kSmallHairRotation);
-        small->setScale(kSmallHairScale);
-    }
-}
-
 void SoapScene::addProgressBar() {
-    progressFrame = petal::Sprite::create(kProgressFramePicture);
-    const petal::Size frame = progressFrame->getContentSize();
-    progressFrame->setPosition(frame.width, at(0.75 * getContentSize().height));
-    addChild(progressFrame, kProgressZOrder);
-
-    progressBar = petal::ProgressTimer::create(petal::Sprite::create(kProgressBarPicture));
-    progressBar->setType(petal::ProgressTimerType::Bar);
-    progressBar->setBarChangeRate(petal::Point(0, 1));
-    progressBar->setMidpoint(petal::Point(0, 0));
-    progressBar->setPosition(at(frame.width / 1.965), at(frame.height * 0.5));
-    progressFrame->addChild(progressBar);
-    progressBar->setPercentage(0);
+    const ProgressBarHandler::Parts progress = ProgressBarHandler::addTo(this, kProgressZOrder);
+    progressFrame = progress.frame;
+    progressBar = progress.bar;
 }
 
 void SoapScene::moveInProgressBar() {
-    progressBar->setPercentage(0);
-    const petal::Point place(progressFrame->getContentSize().width, progressFrame->getPositionY());
-    progressFrame->runAction(
-        petal::EaseBounceIn::create(petal::MoveTo::create(kProgressSlideSeconds, place)));
+    ProgressBarHandler::moveIn({progressFrame, progressBar});
 }
 
 void SoapScene::moveOutProgressBar() {
-    const petal::Point away(at(-1.3 * progressFrame->getContentSize().width),
-                            progressFrame->getPositionY());
-    progressFrame->runAction(
-        petal::EaseBounceOut::create(petal::MoveTo::create(kProgressSlideSeconds, away)));
+    ProgressBarHandler::moveOut({progressFrame, progressBar});
 }
 
 void SoapScene::getRepeatingAction() {
@@ -202,12 +139,8 @@ void SoapScene::slideOut(petal::Sprite* tool, void (SoapScene::*done)()) {
 }
 
 void SoapScene::advanceProgress(const petal::Sprite* tool, double step) {
-    const float percentage = progressBar->getPercentage();
-    if (percentage < 100 && isOnGirl(tool)) {
-        progressBar->setPercentage(at(percentage + step));
-        if (progressBar->getPercentage() >= 100) {
-            moveOutProgressBar();
-        }
+    if (isOnGirl(tool)) {
+        ProgressBarHandler::advance({progressFrame, progressBar}, step);
     }
 }
 
@@ -317,9 +250,7 @@ void SoapScene::onTowelAddedActionEnd() {
     wipe->removeFromParentAndCleanup(true);
     wipe = nullptr;
     nextButton->setVisible(true);
-    Sparkle::addTo(background, onBackground(0.33, 0.35), 2);
-    Sparkle::addTo(background, onBackground(0.6, 0.35), 1);
-    Sparkle::addTo(background, onBackground(0.5, 0.6), 5);
+    addCameraSplashes();
 }
 
 void SoapScene::nextBtnPressed() {

@@ -24,23 +24,11 @@ class Sprite;
 class SoapScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "2_FacialMode/background_Facial.png";
-    static constexpr const char* kHomePicture = "5_Endscreen/home.png";
-    static constexpr const char* kTowelPicture = "2_FacialMode/1_SoapScene/towel.png";
     static constexpr const char* kFoamPicture = "2_FacialMode/1_SoapScene/white-foam.png";
     static constexpr const char* kSoapPicture = "2_FacialMode/1_SoapScene/saop.png";
     static constexpr const char* kBottlePicture = "2_FacialMode/1_SoapScene/bottle.png";
     static constexpr const char* kWipePicture = "2_FacialMode/1_SoapScene/wipe.png";
     static constexpr const char* kWaterPicture = "2_FacialMode/1_SoapScene/water.png";
-    static constexpr const char* kPimpleLeftPicture = "2_FacialMode/3_AcnneScene/pimple_left.png";
-    static constexpr const char* kPimpleRightPicture = "2_FacialMode/3_AcnneScene/pimple_right.png";
-    static constexpr const char* kPimpleFrontPicture = "2_FacialMode/3_AcnneScene/pimple_front.png";
-    static constexpr const char* kPimpleBottomPicture =
-        "2_FacialMode/3_AcnneScene/pimple_bottom.png";
-    static constexpr const char* kHairPicture = "2_FacialMode/3_AcnneScene/hair_left_eye.png";
-    static constexpr const char* kProgressFramePicture =
-        "2_FacialMode/1_SoapScene/progress_bar.png";
-    static constexpr const char* kProgressBarPicture =
-        "2_FacialMode/1_SoapScene/progress_bar_loader.png";
     static constexpr const char* kSparklesParticles = "Particles/sparkles.plist";
     static constexpr const char* kShowerParticles = "Particles/particle_shower.plist";
 
@@ -49,7 +37,6 @@ public:
     static constexpr int kWipeStep = 3;
     static constexpr int kDoneStep = -1;
 
-    static constexpr int kTowelZOrder = 1;
     static constexpr int kHairZOrder = 1;
     static constexpr int kFoamZOrder = 3;
     static constexpr int kPimpleZOrder = 6;
@@ -61,7 +48,6 @@ public:
 
     static constexpr float kSoapEntranceSeconds = 1;
     static constexpr float kToolSlideSeconds = 0.7f;
-    static constexpr float kProgressSlideSeconds = 1;
     static constexpr float kShowerSeconds = 0.5f;
     static constexpr float kWobbleSeconds = 0.5f;
     static constexpr float kWobbleAngle = 10;
@@ -120,9 +106,6 @@ public:
     petal::ProgressTimer* getProgressBar() const { return progressBar; }
 
 private:
-    petal::Point onBackground(double x, double y) const;
-    petal::Sprite* addOnBackground(const char* picture, double x, double y, int zOrder);
-    void addDecoration();
     // The tool's rectangle meets the girl's layer.
     bool isOnGirl(const petal::Sprite* tool) const;
     void rubSoap(const petal::Point& point);

@@ -6,11 +6,11 @@
 #include "AcnneScene.h"
 #include "ActionHandler.h"
 #include "CharacterLayer.h"
+#include "FacialDecor.h"
 #include "ModeSelectionScene.h"
 #include "SoapScene.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
-#include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/ParticleSystem.h"
 #include "petal/Scene.h"
@@ -20,12 +20,7 @@
 namespace {
 
 constexpr float kNavButtonScale = 0.7f;
-constexpr float kSmallHairScale = 0.7f;
-constexpr float kSmallHairRotation = 10;
 constexpr float kArrowRotation = 180;
-constexpr float kHomePulseSeconds = 0.5f;
-constexpr float kHomePulseFrom = 0.9f;
-constexpr float kHomePulseTo = 1.0f;
 
 // Lengths are worked out in double precision and kept in single precision.
 float at(double value) {
@@ -64,35 +59,11 @@ void SteamScene::setContents() {
         petal::CallFunc::create(this, &SteamScene::onStartupCallback), nullptr));
 }
 
-petal::Point SteamScene::onBackground(double x, double y) const {
-    return petal::Point(at(x * backgroundSize.width), at(y * backgroundSize.height));
-}
-
 void SteamScene::addCharacterLayer() {
     characterLayer = CharacterLayer::create();
-    const double layerHeight = characterLayer->getContentSize().height;
-    characterLayer->setPosition(onBackground(0.5, 0).x, at(0.2 * layerHeight));
-    background->addChild(characterLayer);
-
-    petal::Sprite* towel = petal::Sprite::create(kTowelPicture);
-    towel->setPosition(at(0.015 * layerHeight), at(0.45 * layerHeight));
-    characterLayer->addChild(towel, kTowelZOrder);
-
-    petal::MenuItemImage* home = petal::MenuItemImage::create(kHomePicture, kHomePicture, this,
-                                                              &SteamScene::mainButtonCallback);
-    home->setPosition(onBackground(0.8, 0.8));
-    home->runAction(
-        ActionHandler::getRepeatingScaleAction(kHomePulseSeconds, kHomePulseFrom, kHomePulseTo));
-    petal::Menu* menu = petal::Menu::create(home, nullptr);
-    menu->setPosition(0, 0);
-    background->addChild(menu);
-}
-
-petal::Sprite* SteamScene::addOnBackground(const char* picture, double x, double y, int zOrder) {
-    petal::Sprite* sprite = petal::Sprite::create(picture);
-    sprite->setPosition(onBackground(x, y));
-    background->addChild(sprite, zOrder);
-    return sprite;
+    placeGirl(characterLayer);
+    FacialDecor::addTowel(characterLayer);
+    addHomeButton(0.8, petal::menuCallback(this, &SteamScene::mainButtonCallback));
 }
 
 void SteamScene::addSteamerElements() {
@@ -108,29 +79,13 @@ void SteamScene::addSteamerElements() {
     light->setPosition(at(0.7 * steamerSize.width), at(0.5 * steamerSize.height));
     steamer->addChild(light, kSteamerPartZOrder);
 
-    addDecoration();
+    FacialDecor::addBlemishes(background, kDecorationZOrder, kDecorationZOrder);
 
     steam = addOnBackground(kSteamPicture, 0.48, 0.42, kSteamZOrder);
     steam->setOpacity(0);
 
     wipe = addOnBackground(kWipePicture, 1.5, 0.17, kWipeZOrder);
     wipe->setScale(kWipeScale);
-}
-
-void SteamScene::addDecoration() {
-    addOnBackground(kPimpleLeftPicture, 0.35, 0.35, kDecorationZOrder);
-    addOnBackground(kPimpleRightPicture, 0.65, 0.35, kDecorationZOrder);
-    addOnBackground(kPimpleFrontPicture, 0.5, 0.6, kDecorationZOrder);
-    addOnBackground(kPimpleBottomPicture, 0.5, 0.22, kDecorationZOrder);
-    addOnBackground(kHairPicture, 0.35, 0.52, kDecorationZOrder);
-    addOnBackground(kHairPicture, 0.6, 0.51, kDecorationZOrder);
-    addOnBackground(kHairPicture, 0.42, 0.515, kDecorationZOrder);
-    addOnBackground(kHairPicture, 0.7, 0.51, kDecorationZOrder);
-    for (double x : {0.37, 0.65}) {
-        petal::Sprite* small = addOnBackground(kHairPicture, x, 0.505, kDecorationZOrder);
-        small->setRotation(kSmallHairRotation);
-        small->setScale(kSmallHairScale);
-    }
 }
 
 void SteamScene::onStartupCallback() {

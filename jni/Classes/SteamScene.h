@@ -21,8 +21,6 @@ class Sprite;
 class SteamScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "2_FacialMode/background_Facial.png";
-    static constexpr const char* kHomePicture = "5_Endscreen/home.png";
-    static constexpr const char* kTowelPicture = "2_FacialMode/1_SoapScene/towel.png";
     static constexpr const char* kSteamerPicture = "2_FacialMode/2_SteamScene/base.png";
     static constexpr const char* kSteamerButtonPicture = "2_FacialMode/2_SteamScene/button.png";
     static constexpr const char* kGreenLightPicture = "2_FacialMode/2_SteamScene/green-lite.png";
@@ -30,16 +28,9 @@ public:
     static constexpr const char* kSteamPicture = "2_FacialMode/2_SteamScene/steam.png";
     static constexpr const char* kWipePicture = "2_FacialMode/1_SoapScene/wipe.png";
     static constexpr const char* kArrowPicture = "2_FacialMode/1_SoapScene/pointing_arrow.png";
-    static constexpr const char* kPimpleLeftPicture = "2_FacialMode/3_AcnneScene/pimple_left.png";
-    static constexpr const char* kPimpleRightPicture = "2_FacialMode/3_AcnneScene/pimple_right.png";
-    static constexpr const char* kPimpleFrontPicture = "2_FacialMode/3_AcnneScene/pimple_front.png";
-    static constexpr const char* kPimpleBottomPicture =
-        "2_FacialMode/3_AcnneScene/pimple_bottom.png";
-    static constexpr const char* kHairPicture = "2_FacialMode/3_AcnneScene/hair_left_eye.png";
     static constexpr const char* kShowerParticles = "Particles/particle_shower.plist";
     static constexpr const char* kSparklesParticles = "Particles/sparkles.plist";
 
-    static constexpr int kTowelZOrder = 1;
     static constexpr int kDecorationZOrder = 1;
     static constexpr int kSteamerPartZOrder = 1;
     static constexpr int kSteamZOrder = 10;
@@ -106,9 +97,6 @@ public:
     CharacterLayer* getCharacterLayer() const { return characterLayer; }
 
 private:
-    petal::Point onBackground(double x, double y) const;
-    petal::Sprite* addOnBackground(const char* picture, double x, double y, int zOrder);
-    void addDecoration();
     void startSteamer();
     void addShower();
     // Moves the steamer to `y` (fractions of H) at its own x, then runs `next`.

@@ -5,7 +5,6 @@
 #include "ModeSelectionScene.h"
 #include "PopupLayer.h"
 #include "SoundManager.h"
-#include "Sparkle.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
 #include "petal/Menu.h"
@@ -55,9 +54,7 @@ void WardrobeScene::placeBackButton() {
 
 void WardrobeScene::addGirl() {
     characterLayer = CharacterLayer::create();
-    const double layerHeight = characterLayer->getContentSize().height;
-    characterLayer->setPosition(at(0.5, 0).x, single(0.2 * layerHeight));
-    background->addChild(characterLayer);
+    placeGirl(characterLayer);
 }
 
 void WardrobeScene::addButtonsTop(const CategoryButton (&buttons)[3]) {
@@ -85,11 +82,7 @@ void WardrobeScene::addButtonsTop(const CategoryButton (&buttons)[3]) {
     }
     table->addChild(menuAtOrigin(categories[0], categories[1], categories[2], cross));
 
-    petal::MenuItemImage* home = petal::MenuItemImage::create(kHomePicture, kHomePicture, this,
-                                                              &WardrobeScene::mainButtonCallback);
-    home->setPosition(at(0.8, 0.77));
-    home->runAction(ActionHandler::getRepeatingScaleAction(0.5f, 0.9f, 1.0f));
-    background->addChild(menuAtOrigin(home));
+    addHomeButton(0.77, petal::menuCallback(this, &WardrobeScene::mainButtonCallback));
 }
 
 petal::MenuItemSprite* WardrobeScene::addTableButton(const char* picture,
@@ -167,12 +160,6 @@ void WardrobeScene::addSparkles(double x, double y) {
     petal::ParticleSystem* sparkles = petal::ParticleSystem::create(kSparklesParticles);
     sparkles->setPosition(at(x, y));
     background->addChild(sparkles, kSparklesZOrder);
-}
-
-void WardrobeScene::addCameraSplashes() {
-    Sparkle::addTo(background, at(0.33, 0.35), 2);
-    Sparkle::addTo(background, at(0.6, 0.35), 1);
-    Sparkle::addTo(background, at(0.5, 0.6), 5);
 }
 
 void WardrobeScene::showNextSpriteButton() {

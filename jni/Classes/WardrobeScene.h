@@ -29,7 +29,6 @@ public:
     static constexpr const char* kTablePicture = "Common/table.png";
     static constexpr const char* kCrossPicture = "Common/cross_1.png";
     static constexpr const char* kNextPicture = "Common/next_default_1.png";
-    static constexpr const char* kHomePicture = "5_Endscreen/home.png";
     static constexpr const char* kSparklesParticles = "Particles/sparkles.plist";
 
     static constexpr int kPopupZOrder = 9;
@@ -89,7 +88,6 @@ protected:
     void openGrid(PopupLayer* newPopup);
     void dismissGrid();
     void addSparkles(double x, double y);
-    void addCameraSplashes();
     void showNextSpriteButton();
 
     CharacterLayer* characterLayer = nullptr;

@@ -8,6 +8,7 @@
 #include "AcnneScene.h"
 #include "CharacterLayer.h"
 #include "FaceMaskScene.h"
+#include "FacialDecor.h"
 #include "Finger.h"
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
@@ -106,16 +107,16 @@ TEST_F(AcnneSceneTest, LaysOutTheFaceTheToolsAndTheGirl) {
     };
     const std::array<Sprite*, 6>& hairs = acne->getHairs();
     const std::vector<Placed> table = {
-        {acne->getPimpleLeft(), AcnneScene::kPimpleLeftPicture, at(0.35f, 0.35f), 1, 0},
-        {acne->getPimpleRight(), AcnneScene::kPimpleRightPicture, at(0.65f, 0.35f), 1, 0},
-        {acne->getPimpleFront(), AcnneScene::kPimpleFrontPicture, at(0.5f, 0.6f), 1, 0},
-        {acne->getPimpleBottom(), AcnneScene::kPimpleBottomPicture, at(0.5f, 0.22f), 1, 0},
-        {hairs[0], AcnneScene::kHairPicture, at(0.35f, 0.52f), 1, 0},
-        {hairs[1], AcnneScene::kHairPicture, at(0.6f, 0.51f), 1, 0},
-        {hairs[2], AcnneScene::kHairPicture, at(0.42f, 0.515f), 1, 0},
-        {hairs[3], AcnneScene::kHairPicture, at(0.7f, 0.51f), 1, 0},
-        {hairs[4], AcnneScene::kHairPicture, at(0.37f, 0.505f), 0.7f, 10},
-        {hairs[5], AcnneScene::kHairPicture, at(0.65f, 0.505f), 0.7f, 10},
+        {acne->getPimpleLeft(), FacialDecor::kPimpleLeftPicture, at(0.35f, 0.35f), 1, 0},
+        {acne->getPimpleRight(), FacialDecor::kPimpleRightPicture, at(0.65f, 0.35f), 1, 0},
+        {acne->getPimpleFront(), FacialDecor::kPimpleFrontPicture, at(0.5f, 0.6f), 1, 0},
+        {acne->getPimpleBottom(), FacialDecor::kPimpleBottomPicture, at(0.5f, 0.22f), 1, 0},
+        {hairs[0], FacialDecor::kHairPicture, at(0.35f, 0.52f), 1, 0},
+        {hairs[1], FacialDecor::kHairPicture, at(0.6f, 0.51f), 1, 0},
+        {hairs[2], FacialDecor::kHairPicture, at(0.42f, 0.515f), 1, 0},
+        {hairs[3], FacialDecor::kHairPicture, at(0.7f, 0.51f), 1, 0},
+        {hairs[4], FacialDecor::kHairPicture, at(0.37f, 0.505f), 0.7f, 10},
+        {hairs[5], FacialDecor::kHairPicture, at(0.65f, 0.505f), 0.7f, 10},
         {acne->getPimplePlucker(), AcnneScene::kPimplePluckerPicture, at(0.38f, 0.22f), 1, 0},
         {acne->getHairPlucker(), AcnneScene::kHairPluckerPicture, at(0.58f, 0.22f), 1, 0},
         {acne->getHairTip(), AcnneScene::kTipPicture, at(0.58f, 0.11f), 0.7f, 0},
@@ -147,7 +148,7 @@ TEST_F(AcnneSceneTest, LaysOutTheFaceTheToolsAndTheGirl) {
     EXPECT_EQ(girl->getParent(), background());
     EXPECT_EQ(girl->getZOrder(), 0);
     EXPECT_EQ(girl->getPosition(), Point(384, 0.2f * 1024));
-    Sprite* towel = test::findSprite(AcnneScene::kTowelPicture, girl);
+    Sprite* towel = test::findSprite(FacialDecor::kTowelPicture, girl);
     ASSERT_NE(towel, nullptr);
     EXPECT_EQ(towel->getParent(), girl);
     EXPECT_EQ(towel->getZOrder(), 1);

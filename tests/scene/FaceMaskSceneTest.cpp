@@ -8,6 +8,7 @@
 #include "AcnneScene.h"
 #include "CharacterLayer.h"
 #include "FaceMaskScene.h"
+#include "FacialDecor.h"
 #include "Finger.h"
 #include "GameManager.h"
 #include "MakeupScene.h"
@@ -118,7 +119,7 @@ TEST_F(FaceMaskSceneTest, SetsTheSceneWithoutRestartingTheMusic) {
     EXPECT_EQ(girl->getParent(), mask->getBackground());
     EXPECT_EQ(girl->getZOrder(), 10);
     EXPECT_EQ(girl->getPosition(), Point(384, 0.2f * 1024));
-    Sprite* towel = test::findSprite(FaceMaskScene::kTowelPicture, girl);
+    Sprite* towel = test::findSprite(FacialDecor::kTowelPicture, girl);
     ASSERT_NE(towel, nullptr);
     EXPECT_EQ(towel->getZOrder(), 1);
     expectNear(towel->getPosition(), Point(0.015f * 1024, 0.45f * 1024));

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "CharacterLayer.h"
+#include "FacialDecor.h"
 #include "Finger.h"
 #include "GameManager.h"
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
+#include "ProgressBarHandler.h"
 #include "SoapScene.h"
 #include "SoundManager.h"
 #include "SteamScene.h"
@@ -129,16 +131,16 @@ TEST_F(SoapSceneTest, LaysOutTheGirlHerFaceTheToolsAndTheBar) {
         {SoapScene::kSoapPicture, 0, at(1.3f, 0.2f), 15, 1, 0},
         {SoapScene::kBottlePicture, 0, at(1.3f, 0.2f), 15, 1, 0},
         {SoapScene::kWipePicture, 0, at(1.3f, 0.2f), 15, 1, 0},
-        {SoapScene::kPimpleLeftPicture, 0, at(0.35f, 0.35f), 6, 1, 0},
-        {SoapScene::kPimpleRightPicture, 0, at(0.65f, 0.35f), 6, 1, 0},
-        {SoapScene::kPimpleFrontPicture, 0, at(0.5f, 0.6f), 6, 1, 0},
-        {SoapScene::kPimpleBottomPicture, 0, at(0.5f, 0.22f), 6, 1, 0},
-        {SoapScene::kHairPicture, 0, at(0.35f, 0.52f), 1, 1, 0},
-        {SoapScene::kHairPicture, 1, at(0.6f, 0.51f), 1, 1, 0},
-        {SoapScene::kHairPicture, 2, at(0.42f, 0.515f), 1, 1, 0},
-        {SoapScene::kHairPicture, 3, at(0.7f, 0.51f), 1, 1, 0},
-        {SoapScene::kHairPicture, 4, at(0.37f, 0.505f), 1, 0.7f, 10},
-        {SoapScene::kHairPicture, 5, at(0.65f, 0.505f), 1, 0.7f, 10},
+        {FacialDecor::kPimpleLeftPicture, 0, at(0.35f, 0.35f), 6, 1, 0},
+        {FacialDecor::kPimpleRightPicture, 0, at(0.65f, 0.35f), 6, 1, 0},
+        {FacialDecor::kPimpleFrontPicture, 0, at(0.5f, 0.6f), 6, 1, 0},
+        {FacialDecor::kPimpleBottomPicture, 0, at(0.5f, 0.22f), 6, 1, 0},
+        {FacialDecor::kHairPicture, 0, at(0.35f, 0.52f), 1, 1, 0},
+        {FacialDecor::kHairPicture, 1, at(0.6f, 0.51f), 1, 1, 0},
+        {FacialDecor::kHairPicture, 2, at(0.42f, 0.515f), 1, 1, 0},
+        {FacialDecor::kHairPicture, 3, at(0.7f, 0.51f), 1, 1, 0},
+        {FacialDecor::kHairPicture, 4, at(0.37f, 0.505f), 1, 0.7f, 10},
+        {FacialDecor::kHairPicture, 5, at(0.65f, 0.505f), 1, 0.7f, 10},
         {SoapScene::kWaterPicture, 0, at(0.5f, 0.45f), 6, 1, 0},
     };
     for (const Placed& placed : table) {
@@ -170,7 +172,7 @@ TEST_F(SoapSceneTest, LaysOutTheGirlHerFaceTheToolsAndTheBar) {
     EXPECT_EQ(girl, GameManager::sharedGameManager()->player->getCharacterLayer());
     EXPECT_EQ(girl->getZOrder(), 0);
     EXPECT_EQ(girl->getPosition(), Point(0.5f * W, 0.2f * 1024));
-    Sprite* towel = test::findSprite(SoapScene::kTowelPicture, girl);
+    Sprite* towel = test::findSprite(FacialDecor::kTowelPicture, girl);
     ASSERT_NE(towel, nullptr);
     EXPECT_EQ(towel->getParent(), girl);
     EXPECT_EQ(towel->getZOrder(), 1);
@@ -186,13 +188,13 @@ TEST_F(SoapSceneTest, LaysOutTheGirlHerFaceTheToolsAndTheBar) {
 
     // The bar's frame on the scene's own layer, the bar growing upwards from empty inside it.
     Sprite* frame = soapScene->getProgressFrame();
-    EXPECT_EQ(test::findSprite(SoapScene::kProgressFramePicture), frame);
+    EXPECT_EQ(test::findSprite(ProgressBarHandler::kFramePicture), frame);
     EXPECT_EQ(frame->getParent(), soapScene);
     EXPECT_EQ(frame->getZOrder(), 8);
     EXPECT_EQ(frame->getPosition(), Point(frame->getContentSize().width, 0.75f * 1024));
     petal::ProgressTimer* bar = soapScene->getProgressBar();
     EXPECT_EQ(bar->getParent(), frame);
-    EXPECT_EQ(bar->getSprite()->getFileName(), SoapScene::kProgressBarPicture);
+    EXPECT_EQ(bar->getSprite()->getFileName(), ProgressBarHandler::kBarPicture);
     EXPECT_EQ(bar->getType(), petal::ProgressTimerType::Bar);
     EXPECT_EQ(bar->getBarChangeRate(), Point(0, 1));
     EXPECT_EQ(bar->getMidpoint(), Point(0, 0));

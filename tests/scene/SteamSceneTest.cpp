@@ -8,6 +8,7 @@
 
 #include "AcnneScene.h"
 #include "CharacterLayer.h"
+#include "FacialDecor.h"
 #include "Finger.h"
 #include "GameManager.h"
 #include "ModeSelectionScene.h"
@@ -145,11 +146,11 @@ TEST_F(SteamSceneTest, LaysOutTheSteamerTheSteamAndTheWipe) {
         std::vector<Point> positions;
     };
     const std::vector<Decoration> decorations = {
-        {SteamScene::kPimpleLeftPicture, {at(0.35f, 0.35f)}},
-        {SteamScene::kPimpleRightPicture, {at(0.65f, 0.35f)}},
-        {SteamScene::kPimpleFrontPicture, {at(0.5f, 0.6f)}},
-        {SteamScene::kPimpleBottomPicture, {at(0.5f, 0.22f)}},
-        {SteamScene::kHairPicture,
+        {FacialDecor::kPimpleLeftPicture, {at(0.35f, 0.35f)}},
+        {FacialDecor::kPimpleRightPicture, {at(0.65f, 0.35f)}},
+        {FacialDecor::kPimpleFrontPicture, {at(0.5f, 0.6f)}},
+        {FacialDecor::kPimpleBottomPicture, {at(0.5f, 0.22f)}},
+        {FacialDecor::kHairPicture,
          {at(0.35f, 0.52f), at(0.6f, 0.51f), at(0.42f, 0.515f), at(0.7f, 0.51f), at(0.37f, 0.505f),
           at(0.65f, 0.505f)}},
     };
@@ -173,7 +174,7 @@ TEST_F(SteamSceneTest, LaysOutTheSteamerTheSteamAndTheWipe) {
     EXPECT_EQ(girl->getParent(), background());
     EXPECT_EQ(girl->getZOrder(), 0);
     EXPECT_EQ(girl->getPosition(), Point(0.5f * W, 0.2f * 1024));
-    Sprite* towel = test::findSprite(SteamScene::kTowelPicture, girl);
+    Sprite* towel = test::findSprite(FacialDecor::kTowelPicture, girl);
     ASSERT_NE(towel, nullptr);
     EXPECT_EQ(towel->getParent(), girl);
     EXPECT_EQ(towel->getZOrder(), 1);
