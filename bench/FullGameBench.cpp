@@ -24,7 +24,6 @@
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
-#include "petal/Log.h"
 #include "petal/Renderer.h"
 
 namespace {
@@ -105,7 +104,6 @@ void BM_FullChainScript(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::error_code failure;
     std::filesystem::current_path(VELORA_SOURCE_DIR, failure);
-    petal::setLogSink([](const std::string&) {});
     Scratch scratch;
     petal::FileUtils::sharedFileUtils()->setWritablePath(scratch.path("data"));
     DesktopServices services(scratch.path("gallery"), false, true, [](const std::string&) {});
