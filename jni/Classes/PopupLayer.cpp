@@ -32,6 +32,10 @@ constexpr float kDropInSeconds = 3;
 constexpr float kDropInElasticPeriod = 0.5f;
 constexpr float kLeaveSeconds = 0.5f;
 
+// The panel lies over its opener's own buttons (the home button among them): its menus answer
+// a touch before any menu of the scene underneath.
+constexpr int kPanelTouchPriority = petal::Menu::kDefaultTouchPriority - 1;
+
 petal::Size windowSize() {
     return petal::Director::sharedDirector()->getWinSize();
 }
@@ -94,6 +98,7 @@ void PopupLayer::setBackground() {
     close->setPosition(petal::Point(0.98f * panel.width, 0.98f * panel.height));
     petal::Menu* menu = petal::Menu::create(close, nullptr);
     menu->setPosition(petal::Point(0, 0));
+    menu->setTouchPriority(kPanelTouchPriority);
     gridBackground->addChild(menu, 1);
 }
 
@@ -144,6 +149,7 @@ void PopupLayer::populateScrollView() {
     }
 
     petal::Menu* grid = petal::Menu::createWithArray(gridCells);
+    grid->setTouchPriority(kPanelTouchPriority);
     grid->setPosition(
         petal::Point(static_cast<float>(columnPitch / 2), static_cast<float>(rowPitch / 2)));
     scrollView->addChild(grid, 1);

@@ -365,3 +365,21 @@ TEST_F(PopupLayerTest, EveryKindShowsItsThumbnailsAtItsScale) {
 }
 
 }  // namespace
+
+// A scene button under the panel (the makeup and dress-up scenes' home button lies under the
+// top-right cell) must not take a tap meant for the cell drawn over it.
+TEST_F(PopupLayerTest, ACellOverTheOpenersOwnButtonTakesTheTap) {
+    int homePresses = 0;
+    auto* home =
+        petal::MenuItemSprite::create(petal::Sprite::create("Common/grid_view_item_background.png"),
+                                      nullptr, nullptr, [&](petal::Ref*) { ++homePresses; });
+    petal::Menu* sceneMenu = petal::Menu::create(home, nullptr);
+    chooser->addChild(sceneMenu, 1);
+    PopupLayer* popup = openSettled(game()->crownItems);
+    petal::MenuItem* corner = cell(popup, 2);
+    home->setPosition(
+        sceneMenu->convertToNodeSpace(petal::test::worldBox(corner).origin + Point(60, 60)));
+    petal::test::tapCentre(corner);
+    EXPECT_EQ(homePresses, 0);
+    EXPECT_EQ(chooser->picks, std::vector<petal::Ref*>{game()->crownItems->objectAtIndex(2)});
+}
