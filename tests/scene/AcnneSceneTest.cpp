@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "AcnneScene.h"
@@ -12,15 +10,12 @@
 #include "Finger.h"
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
-#include "SoundManager.h"
+#include "SceneTestSupport.h"
 #include "SteamScene.h"
-#include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
-#include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
-#include "petal/Transition.h"
 
 namespace {
 
@@ -28,22 +23,14 @@ using petal::Point;
 using petal::Sprite;
 namespace test = petal::test;
 
-// Touch points pass through the window's top-left coordinates and back.
-void expectNear(const Point& actual, const Point& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3);
-}
+using test::expectNear;
+using test::keepFrame;
 
-class AcnneSceneTest : public test::OffscreenTest {
+class AcnneSceneTest : public test::SceneTest {
 protected:
     void SetUp() override {
-        OffscreenTest::SetUp();
-        scene = AcnneScene::scene();
-        test::run(scene);
-        acne = test::findFirst<AcnneScene>();
-        ASSERT_NE(acne, nullptr);
-        W = acne->getBackgroundSize().width;
-        H = acne->getBackgroundSize().height;
+        SceneTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(runScene(acne));
         sounds->forgetRecentRequests();
     }
 
@@ -81,17 +68,7 @@ protected:
 
     void tapEmptySpot() { test::tap(background(), at(0.1f, 0.9f)); }
 
-    // With PETAL_KEEP_FRAMES set to a directory, the frame is kept there under `name`.
-    static void keepFrame(const std::string& name) {
-        if (const char* keep = std::getenv("PETAL_KEEP_FRAMES"))
-            test::saveFrame(std::string(keep) + "/" + name);
-    }
-
-    petal::RefPtr<petal::Scene> scene;
     AcnneScene* acne = nullptr;
-    float W = 0;
-    float H = 0;
-    SoundManager* sounds = SoundManager::sharedSoundManager();
 };
 
 TEST_F(AcnneSceneTest, LaysOutTheFaceTheToolsAndTheGirl) {
@@ -349,14 +326,7 @@ TEST_F(AcnneSceneTest, ButtonsLeadToTheirNeighbours) {
         sounds->forgetRecentRequests();
         c.press(current);
         test::frame();
-        auto* transition = dynamic_cast<petal::TransitionMoveInL*>(
-            petal::Director::sharedDirector()->getRunningScene());
-        ASSERT_NE(transition, nullptr);
-        EXPECT_EQ(dynamic_cast<petal::TransitionMoveInR*>(transition) != nullptr, c.fromRight);
-        EXPECT_FLOAT_EQ(transition->getDuration(), 0.5f);
-        EXPECT_TRUE(c.arrived(transition->getInScene()));
-        ASSERT_FALSE(sounds->recentRequests().empty());
-        EXPECT_EQ(sounds->recentRequests().back(), c.sound);
+        ASSERT_NO_FATAL_FAILURE(test::expectMoveIn(c.fromRight, c.arrived, c.sound));
         test::advance(0.6);
     }
 }

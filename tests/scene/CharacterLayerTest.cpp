@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -10,6 +9,7 @@
 #include "CharacterLayer.h"
 #include "GameManager.h"
 #include "OffscreenTest.h"
+#include "SceneTestSupport.h"
 #include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
@@ -31,20 +31,8 @@ BaseItem* catalogueItem(petal::Array* list, std::size_t index) {
     return static_cast<BaseItem*>(list->objectAtIndex(index));
 }
 
-void forgetChoices() {
-    Player* p = player();
-    p->hair = nullptr;
-    p->neclace = nullptr;
-    p->crown = nullptr;
-    p->eyeshade = nullptr;
-    p->lipstick = nullptr;
-    p->blush = nullptr;
-    p->currentStage = 0;
-}
-
-std::string inGamePicture(BaseItem* item) {
-    return item->getInGameImageName()->getCString();
-}
+using petal::test::forgetChoices;
+using petal::test::inGamePicture;
 
 // One cosmetic layer of the girl: how it is chosen and replaced, and where it ends up.
 struct Kind {
@@ -275,10 +263,7 @@ TEST_F(CharacterLayerTest, EveryChosenItemIsDrawnOnTheGirl) {
     background->addChild(girl);
     petal::test::run(scene);
     const petal::FrameCapture plain = petal::test::capture();
-    const char* keep = std::getenv("PETAL_KEEP_FRAMES");
-    if (keep != nullptr) {
-        petal::test::saveFrame(std::string(keep) + "/wardrobe-girl-default.png");
-    }
+    petal::test::keepFrame("wardrobe-girl-default.png");
 
     player()->currentStage = -1;
     for (const Kind& kind : kinds()) {
@@ -292,9 +277,7 @@ TEST_F(CharacterLayerTest, EveryChosenItemIsDrawnOnTheGirl) {
     crownSprite->setPosition(Point(0.485f * 768, 0.7f * 1024));
     background->addChild(crownSprite, 10);
     const petal::FrameCapture dressed = petal::test::capture();
-    if (keep != nullptr) {
-        petal::test::saveFrame(std::string(keep) + "/wardrobe-girl-dressed.png");
-    }
+    petal::test::keepFrame("wardrobe-girl-dressed.png");
 
     std::vector<std::pair<std::string, Sprite*>> drawn = {{"crown", crownSprite}};
     for (const Kind& kind : kinds()) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,13 +12,11 @@
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
 #include "PopupLayer.h"
-#include "SoundManager.h"
+#include "SceneTestSupport.h"
 #include "Sparkle.h"
-#include "petal/Director.h"
 #include "petal/MenuItemImage.h"
 #include "petal/MenuItemSprite.h"
 #include "petal/ParticleSystem.h"
-#include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/String.h"
@@ -40,55 +37,31 @@ Player* player() {
     return game()->player;
 }
 
-void forgetChoices() {
-    Player* p = player();
-    p->hair = nullptr;
-    p->neclace = nullptr;
-    p->crown = nullptr;
-    p->eyeshade = nullptr;
-    p->lipstick = nullptr;
-    p->blush = nullptr;
-    p->currentStage = 0;
-}
-
 template <class Item>
 Item* catalogueItem(petal::Array* list, std::size_t index) {
     return static_cast<Item*>(list->objectAtIndex(index));
 }
 
-std::string inGamePicture(BaseItem* item) {
-    return item->getInGameImageName()->getCString();
-}
+using test::expectNear;
+using test::forgetChoices;
+using test::inGamePicture;
+using test::keepFrame;
+using test::runningMoveIn;
 
-void expectNear(const Point& actual, const Point& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
-petal::TransitionMoveInL* runningTransition() {
-    return dynamic_cast<petal::TransitionMoveInL*>(
-        petal::Director::sharedDirector()->getRunningScene());
-}
-
-class DressupSceneTest : public test::OffscreenTest {
+class DressupSceneTest : public test::SceneTest {
 protected:
     void SetUp() override {
-        OffscreenTest::SetUp();
+        SceneTest::SetUp();
         forgetChoices();
         enter();
     }
     void TearDown() override {
         forgetChoices();
-        OffscreenTest::TearDown();
+        SceneTest::TearDown();
     }
 
     void enter() {
-        scene = DressupScene::scene();
-        test::run(scene);
-        dressup = test::findFirst<DressupScene>(scene);
-        ASSERT_NE(dressup, nullptr);
-        W = dressup->getBackgroundSize().width;
-        H = dressup->getBackgroundSize().height;
+        ASSERT_NO_FATAL_FAILURE(runScene(dressup));
         sounds->forgetRecentRequests();
     }
     // Lets the girl's start-up second and any slide pass.
@@ -100,8 +73,7 @@ protected:
     }
 
     petal::MenuItemSprite* tableButton(const char* picture) const {
-        Sprite* sprite = test::findSprite(picture, dressup->getTable());
-        return sprite ? dynamic_cast<petal::MenuItemSprite*>(sprite->getParent()) : nullptr;
+        return test::menuItemShowing(picture, dressup->getTable());
     }
     // Chooses the item in the cell `index` of a category's grid, as a player does, and waits
     // until the table is down again.
@@ -132,17 +104,7 @@ protected:
         return spots;
     }
 
-    // With PETAL_KEEP_FRAMES set to a directory, the frame is kept there under `name`.
-    static void keepFrame(const std::string& name) {
-        if (const char* keep = std::getenv("PETAL_KEEP_FRAMES"))
-            test::saveFrame(std::string(keep) + "/" + name);
-    }
-
-    petal::RefPtr<petal::Scene> scene;
     DressupScene* dressup = nullptr;
-    float W = 0;
-    float H = 0;
-    SoundManager* sounds = SoundManager::sharedSoundManager();
 };
 
 TEST_F(DressupSceneTest, LaysOutTheDressupTableAndAHiddenCrownAboveTheGirl) {
@@ -342,7 +304,7 @@ TEST_F(DressupSceneTest, ButtonsAndTheBackKeyLeadToTheirNeighbours) {
         {"home",
          [](DressupScene* s) {
              test::tapCentre(
-                 test::findSprite(WardrobeScene::kHomePicture, s->getBackground())->getParent());
+                 test::menuItemShowing(WardrobeScene::kHomePicture, s->getBackground()));
          },
          false,
          [](petal::Scene* in) { return test::findFirst<ModeSelectionScene>(in) != nullptr; }},
@@ -356,13 +318,8 @@ TEST_F(DressupSceneTest, ButtonsAndTheBackKeyLeadToTheirNeighbours) {
         dressup->getNextSpriteButton()->setVisible(true);
         c.press(dressup);
         test::frame();
-        petal::TransitionMoveInL* transition = runningTransition();
-        ASSERT_NE(transition, nullptr);
-        EXPECT_EQ(dynamic_cast<petal::TransitionMoveInR*>(transition) != nullptr, c.fromRight);
-        EXPECT_FLOAT_EQ(transition->getDuration(), 0.5f);
-        EXPECT_TRUE(c.arrived(transition->getInScene()));
-        ASSERT_FALSE(sounds->recentRequests().empty());
-        EXPECT_EQ(sounds->recentRequests().back(), "effect Sounds/btn_click.wav");
+        ASSERT_NO_FATAL_FAILURE(
+            test::expectMoveIn(c.fromRight, c.arrived, "effect Sounds/btn_click.wav"));
         test::advance(0.6);
     }
 }
@@ -375,7 +332,7 @@ TEST_F(DressupSceneTest, ModeSelectionsDressupButtonStartsTheChainHere) {
     ASSERT_NE(mode, nullptr);
     test::tapCentre(mode->getDressupButton());
     test::frame();
-    petal::TransitionMoveInL* transition = runningTransition();
+    petal::TransitionMoveInL* transition = runningMoveIn();
     ASSERT_NE(transition, nullptr);
     EXPECT_NE(dynamic_cast<petal::TransitionMoveInR*>(transition), nullptr);
     EXPECT_NE(test::findFirst<DressupScene>(transition->getInScene()), nullptr);

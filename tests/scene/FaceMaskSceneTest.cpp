@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "AcnneScene.h"
@@ -14,7 +12,7 @@
 #include "MakeupScene.h"
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
-#include "SoundManager.h"
+#include "SceneTestSupport.h"
 #include "Sparkle.h"
 #include "petal/Director.h"
 #include "petal/MenuItemImage.h"
@@ -23,7 +21,6 @@
 #include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
-#include "petal/Transition.h"
 
 namespace {
 
@@ -33,22 +30,16 @@ using petal::Size;
 using petal::Sprite;
 namespace test = petal::test;
 
-void expectNear(const Point& actual, const Point& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
+using test::expectNear;
+using test::keepFrame;
 
-class FaceMaskSceneTest : public test::OffscreenTest {
+class FaceMaskSceneTest : public test::SceneTest {
 protected:
     void SetUp() override {
-        OffscreenTest::SetUp();
+        SceneTest::SetUp();
+        // Forgotten before the set-up, which must ask for no music.
         sounds->forgetRecentRequests();
-        scene = FaceMaskScene::scene();
-        test::run(scene);
-        mask = test::findFirst<FaceMaskScene>();
-        ASSERT_NE(mask, nullptr);
-        W = mask->getBackgroundSize().width;
-        H = mask->getBackgroundSize().height;
+        ASSERT_NO_FATAL_FAILURE(runScene(mask));
     }
 
     Point at(float x, float y) const { return Point(x * W, y * H); }
@@ -82,17 +73,7 @@ protected:
         ASSERT_EQ(mask->getMode(), FaceMaskScene::kSpongeMode);
     }
 
-    // With PETAL_KEEP_FRAMES set to a directory, the frame is kept there under `name`.
-    static void keepFrame(const std::string& name) {
-        if (const char* keep = std::getenv("PETAL_KEEP_FRAMES"))
-            test::saveFrame(std::string(keep) + "/" + name);
-    }
-
-    petal::RefPtr<petal::Scene> scene;
     FaceMaskScene* mask = nullptr;
-    float W = 0;
-    float H = 0;
-    SoundManager* sounds = SoundManager::sharedSoundManager();
 };
 
 TEST_F(FaceMaskSceneTest, SetsTheSceneWithoutRestartingTheMusic) {
@@ -438,14 +419,8 @@ TEST_F(FaceMaskSceneTest, TheBackKeyIsIgnoredAndButtonsLeadToTheirNeighbours) {
         sounds->forgetRecentRequests();
         c.press(current);
         test::frame();
-        auto* transition = dynamic_cast<petal::TransitionMoveInL*>(
-            petal::Director::sharedDirector()->getRunningScene());
-        ASSERT_NE(transition, nullptr);
-        EXPECT_EQ(dynamic_cast<petal::TransitionMoveInR*>(transition) != nullptr, c.fromRight);
-        EXPECT_FLOAT_EQ(transition->getDuration(), 0.5f);
-        EXPECT_TRUE(c.arrived(transition->getInScene()));
-        ASSERT_FALSE(sounds->recentRequests().empty());
-        EXPECT_EQ(sounds->recentRequests().back(), "effect Sounds/btn_click.wav");
+        ASSERT_NO_FATAL_FAILURE(
+            test::expectMoveIn(c.fromRight, c.arrived, "effect Sounds/btn_click.wav"));
         test::advance(0.6);
     }
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
 #include "PopupLayer.h"
-#include "SoundManager.h"
+#include "SceneTestSupport.h"
 #include "Sparkle.h"
 #include "petal/Director.h"
 #include "petal/MenuItemImage.h"
@@ -38,55 +37,30 @@ Player* player() {
     return game()->player;
 }
 
-void forgetChoices() {
-    Player* p = player();
-    p->hair = nullptr;
-    p->neclace = nullptr;
-    p->crown = nullptr;
-    p->eyeshade = nullptr;
-    p->lipstick = nullptr;
-    p->blush = nullptr;
-    p->currentStage = 0;
-}
-
 BaseItem* itemAt(petal::Array* list, std::size_t index) {
     return static_cast<BaseItem*>(list->objectAtIndex(index));
 }
 
-std::string inGamePicture(BaseItem* item) {
-    return item->getInGameImageName()->getCString();
-}
+using test::expectNear;
+using test::forgetChoices;
+using test::inGamePicture;
+using test::keepFrame;
+using test::runningMoveIn;
 
-void expectNear(const Point& actual, const Point& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
-// The transition the director is running towards the next scene, or null.
-petal::TransitionMoveInL* runningTransition() {
-    return dynamic_cast<petal::TransitionMoveInL*>(
-        petal::Director::sharedDirector()->getRunningScene());
-}
-
-class MakeupSceneTest : public test::OffscreenTest {
+class MakeupSceneTest : public test::SceneTest {
 protected:
     void SetUp() override {
-        OffscreenTest::SetUp();
+        SceneTest::SetUp();
         forgetChoices();
         enter();
     }
     void TearDown() override {
         forgetChoices();
-        OffscreenTest::TearDown();
+        SceneTest::TearDown();
     }
 
     void enter() {
-        scene = MakeupScene::scene();
-        test::run(scene);
-        makeup = test::findFirst<MakeupScene>(scene);
-        ASSERT_NE(makeup, nullptr);
-        W = makeup->getBackgroundSize().width;
-        H = makeup->getBackgroundSize().height;
+        ASSERT_NO_FATAL_FAILURE(runScene(makeup));
         // The girl's start-up wait turns touches on again after a second, so play starts then.
         test::advance(1);
         sounds->forgetRecentRequests();
@@ -99,8 +73,7 @@ protected:
 
     // A category button on the table, found by its picture.
     petal::MenuItemSprite* tableButton(const char* picture) const {
-        Sprite* sprite = test::findSprite(picture, makeup->getTable());
-        return sprite ? dynamic_cast<petal::MenuItemSprite*>(sprite->getParent()) : nullptr;
+        return test::menuItemShowing(picture, makeup->getTable());
     }
     petal::MenuItemSprite* cross() const { return tableButton(WardrobeScene::kCrossPicture); }
 
@@ -130,17 +103,7 @@ protected:
         return test::findAll<petal::ParticleSystem>(makeup->getBackground());
     }
 
-    // With PETAL_KEEP_FRAMES set to a directory, the frame is kept there under `name`.
-    static void keepFrame(const std::string& name) {
-        if (const char* keep = std::getenv("PETAL_KEEP_FRAMES"))
-            test::saveFrame(std::string(keep) + "/" + name);
-    }
-
-    petal::RefPtr<petal::Scene> scene;
     MakeupScene* makeup = nullptr;
-    float W = 0;
-    float H = 0;
-    SoundManager* sounds = SoundManager::sharedSoundManager();
 };
 
 TEST_F(MakeupSceneTest, LaysOutTheGirlTheFlowerTheHiddenTableAndTheButtons) {
@@ -181,7 +144,7 @@ TEST_F(MakeupSceneTest, LaysOutTheGirlTheFlowerTheHiddenTableAndTheButtons) {
     EXPECT_FALSE(next->isVisible());
     EXPECT_GT(next->numberOfRunningActions(), 0u);
     auto* home = dynamic_cast<petal::MenuItemImage*>(
-        test::findSprite(WardrobeScene::kHomePicture, makeup->getBackground())->getParent());
+        test::menuItemShowing(WardrobeScene::kHomePicture, makeup->getBackground()));
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->getPosition(), at(0.8, 0.77));
 }
@@ -402,7 +365,7 @@ TEST_F(MakeupSceneTest, ButtonsAndTheBackKeyLeadToTheirNeighbours) {
         {"home",
          [](MakeupScene* s) {
              test::tapCentre(
-                 test::findSprite(WardrobeScene::kHomePicture, s->getBackground())->getParent());
+                 test::menuItemShowing(WardrobeScene::kHomePicture, s->getBackground()));
          },
          false,
          [](petal::Scene* in) { return test::findFirst<ModeSelectionScene>(in) != nullptr; }},
@@ -413,14 +376,9 @@ TEST_F(MakeupSceneTest, ButtonsAndTheBackKeyLeadToTheirNeighbours) {
         makeup->getNextSpriteButton()->setVisible(true);
         c.press(makeup);
         test::frame();
-        petal::TransitionMoveInL* transition = runningTransition();
-        ASSERT_NE(transition, nullptr);
-        EXPECT_EQ(dynamic_cast<petal::TransitionMoveInR*>(transition) != nullptr, c.fromRight);
-        EXPECT_FLOAT_EQ(transition->getDuration(), 0.5f);
-        EXPECT_TRUE(c.arrived(transition->getInScene()));
-        ASSERT_FALSE(sounds->recentRequests().empty());
         // The transition sound and the click are one file.
-        EXPECT_EQ(sounds->recentRequests().back(), "effect Sounds/btn_click.wav");
+        ASSERT_NO_FATAL_FAILURE(
+            test::expectMoveIn(c.fromRight, c.arrived, "effect Sounds/btn_click.wav"));
         test::advance(0.6);
     }
 }
@@ -433,7 +391,7 @@ TEST_F(MakeupSceneTest, TheBackKeyGoesToTheFaceMaskAlsoWhenTheChainStartedAtMode
     ASSERT_NE(mode, nullptr);
     test::tapCentre(mode->getMakeupButton());
     test::frame();
-    petal::TransitionMoveInL* toMakeup = runningTransition();
+    petal::TransitionMoveInL* toMakeup = runningMoveIn();
     ASSERT_NE(toMakeup, nullptr);
     EXPECT_NE(dynamic_cast<petal::TransitionMoveInR*>(toMakeup), nullptr);
     EXPECT_NE(test::findFirst<MakeupScene>(toMakeup->getInScene()), nullptr);
@@ -441,7 +399,7 @@ TEST_F(MakeupSceneTest, TheBackKeyGoesToTheFaceMaskAlsoWhenTheChainStartedAtMode
 
     test::pressBack();
     test::frame();
-    petal::TransitionMoveInL* back = runningTransition();
+    petal::TransitionMoveInL* back = runningMoveIn();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(dynamic_cast<petal::TransitionMoveInR*>(back), nullptr);
     EXPECT_NE(test::findFirst<FaceMaskScene>(back->getInScene()), nullptr);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "LogCapture.h"
 #include "OffscreenTest.h"
 #include "PopupLayer.h"
+#include "SceneTestSupport.h"
 #include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItem.h"
@@ -343,9 +343,7 @@ TEST_F(PopupLayerTest, EveryKindShowsItsThumbnailsAtItsScale) {
         }
 
         const petal::FrameCapture shown = petal::test::capture();
-        if (const char* keep = std::getenv("PETAL_KEEP_FRAMES")) {
-            petal::test::saveFrame(std::string(keep) + "/wardrobe-grid-" + c.kind + ".png");
-        }
+        petal::test::keepFrame(std::string("wardrobe-grid-") + c.kind + ".png");
         for (petal::Sprite* picture : thumbnails) {
             picture->setVisible(false);
         }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,15 +10,14 @@
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
 #include "ProgressBarHandler.h"
+#include "SceneTestSupport.h"
 #include "SoapScene.h"
-#include "SoundManager.h"
 #include "SteamScene.h"
 #include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/ParticleSystem.h"
 #include "petal/ProgressTimer.h"
-#include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/Transition.h"
@@ -31,37 +29,17 @@ using petal::Rect;
 using petal::Sprite;
 namespace test = petal::test;
 
-// Touch points pass through the window's top-left coordinates and back; eased slides end within
-// rounding of their goal.
-void expectNear(const Point& actual, const Point& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3);
-}
+using test::expectNear;
+using test::keepFrame;
+using test::particlesOn;
 
-// The particle systems among `node`'s children that draw `texture` ("drop.png" for a shower,
-// "sparkle.png" for sparkles).
-std::vector<petal::ParticleSystem*> particlesOn(petal::Node* node, const std::string& texture) {
-    std::vector<petal::ParticleSystem*> found;
-    for (petal::Node* child : node->getChildren()) {
-        auto* system = dynamic_cast<petal::ParticleSystem*>(child);
-        if (system != nullptr && system->getDefinition().textureFileName == texture)
-            found.push_back(system);
-    }
-    return found;
-}
-
-class SoapSceneTest : public test::OffscreenTest {
+class SoapSceneTest : public test::SceneTest {
 protected:
     void SetUp() override {
-        OffscreenTest::SetUp();
+        SceneTest::SetUp();
         // The girl of a new game.
         GameManager::sharedGameManager()->player->setCharacterLayer(CharacterLayer::create());
-        scene = SoapScene::scene();
-        test::run(scene);
-        soapScene = test::findFirst<SoapScene>();
-        ASSERT_NE(soapScene, nullptr);
-        W = soapScene->getBackgroundSize().width;
-        H = soapScene->getBackgroundSize().height;
+        ASSERT_NO_FATAL_FAILURE(runScene(soapScene));
         ASSERT_EQ(soapScene->getCharacterLayer()->getParent(), background());
         sounds->forgetRecentRequests();
     }
@@ -98,17 +76,7 @@ protected:
         test::advance(1.5);
     }
 
-    // With PETAL_KEEP_FRAMES set to a directory, the frame is kept there under `name`.
-    static void keepFrame(const std::string& name) {
-        if (const char* keep = std::getenv("PETAL_KEEP_FRAMES"))
-            test::saveFrame(std::string(keep) + "/" + name);
-    }
-
-    petal::RefPtr<petal::Scene> scene;
     SoapScene* soapScene = nullptr;
-    float W = 0;
-    float H = 0;
-    SoundManager* sounds = SoundManager::sharedSoundManager();
 };
 
 TEST_F(SoapSceneTest, LaysOutTheGirlHerFaceTheToolsAndTheBar) {
@@ -461,14 +429,7 @@ TEST_F(SoapSceneTest, ButtonsLeadToTheirNeighbours) {
         sounds->forgetRecentRequests();
         c.press(current);
         test::frame();
-        auto* transition = dynamic_cast<petal::TransitionMoveInL*>(
-            petal::Director::sharedDirector()->getRunningScene());
-        ASSERT_NE(transition, nullptr);
-        EXPECT_EQ(dynamic_cast<petal::TransitionMoveInR*>(transition) != nullptr, c.fromRight);
-        EXPECT_FLOAT_EQ(transition->getDuration(), 0.5f);
-        EXPECT_TRUE(c.arrived(transition->getInScene()));
-        ASSERT_FALSE(sounds->recentRequests().empty());
-        EXPECT_EQ(sounds->recentRequests().back(), c.sound);
+        ASSERT_NO_FATAL_FAILURE(test::expectMoveIn(c.fromRight, c.arrived, c.sound));
         test::advance(0.6);
     }
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,18 +12,15 @@
 #include "GameManager.h"
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
+#include "SceneTestSupport.h"
 #include "SoapScene.h"
-#include "SoundManager.h"
 #include "SteamScene.h"
-#include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/ParticleSystem.h"
-#include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/Texture2D.h"
-#include "petal/Transition.h"
 
 namespace {
 
@@ -33,21 +29,9 @@ using petal::Rect;
 using petal::Sprite;
 namespace test = petal::test;
 
-void expectNear(const Point& actual, const Point& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3);
-}
-
-// The particle systems among `node`'s children that draw `texture`.
-std::vector<petal::ParticleSystem*> particlesOn(petal::Node* node, const std::string& texture) {
-    std::vector<petal::ParticleSystem*> found;
-    for (petal::Node* child : node->getChildren()) {
-        auto* system = dynamic_cast<petal::ParticleSystem*>(child);
-        if (system != nullptr && system->getDefinition().textureFileName == texture)
-            found.push_back(system);
-    }
-    return found;
-}
+using test::expectNear;
+using test::keepFrame;
+using test::particlesOn;
 
 bool shows(const Sprite* sprite, const char* picture) {
     const std::string path = sprite->getTexture()->getPath();
@@ -55,16 +39,11 @@ bool shows(const Sprite* sprite, const char* picture) {
            path.compare(path.size() - std::string(picture).size(), std::string::npos, picture) == 0;
 }
 
-class SteamSceneTest : public test::OffscreenTest {
+class SteamSceneTest : public test::SceneTest {
 protected:
     void SetUp() override {
-        OffscreenTest::SetUp();
-        scene = SteamScene::scene();
-        test::run(scene);
-        steamScene = test::findFirst<SteamScene>();
-        ASSERT_NE(steamScene, nullptr);
-        W = steamScene->getBackgroundSize().width;
-        H = steamScene->getBackgroundSize().height;
+        SceneTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(runScene(steamScene));
         sounds->forgetRecentRequests();
     }
 
@@ -94,16 +73,7 @@ protected:
         test::advance(11.1);
     }
 
-    static void keepFrame(const std::string& name) {
-        if (const char* keep = std::getenv("PETAL_KEEP_FRAMES"))
-            test::saveFrame(std::string(keep) + "/" + name);
-    }
-
-    petal::RefPtr<petal::Scene> scene;
     SteamScene* steamScene = nullptr;
-    float W = 0;
-    float H = 0;
-    SoundManager* sounds = SoundManager::sharedSoundManager();
 };
 
 TEST_F(SteamSceneTest, LaysOutTheSteamerTheSteamAndTheWipe) {
@@ -180,8 +150,8 @@ TEST_F(SteamSceneTest, LaysOutTheSteamerTheSteamAndTheWipe) {
     EXPECT_EQ(towel->getZOrder(), 1);
     EXPECT_FLOAT_EQ(towel->getPositionX(), 0.015f * 1024);
     EXPECT_FLOAT_EQ(towel->getPositionY(), 0.45f * 1024);
-    auto* homeItem = dynamic_cast<petal::MenuItemImage*>(
-        test::findSprite(SteamScene::kHomePicture)->getParent());
+    auto* homeItem =
+        dynamic_cast<petal::MenuItemImage*>(test::menuItemShowing(SteamScene::kHomePicture));
     ASSERT_NE(homeItem, nullptr);
     EXPECT_EQ(homeItem->getPosition(), at(0.8f, 0.8f));
     EXPECT_EQ(homeItem->getParent()->getParent(), background());
@@ -362,14 +332,8 @@ TEST_F(SteamSceneTest, ButtonsLeadToTheirNeighbours) {
         sounds->forgetRecentRequests();
         c.press(current);
         test::frame();
-        auto* transition = dynamic_cast<petal::TransitionMoveInL*>(
-            petal::Director::sharedDirector()->getRunningScene());
-        ASSERT_NE(transition, nullptr);
-        EXPECT_EQ(dynamic_cast<petal::TransitionMoveInR*>(transition) != nullptr, c.fromRight);
-        EXPECT_FLOAT_EQ(transition->getDuration(), 0.5f);
-        EXPECT_TRUE(c.arrived(transition->getInScene()));
-        ASSERT_FALSE(sounds->recentRequests().empty());
-        EXPECT_EQ(sounds->recentRequests().back(), "effect Sounds/btn_click.wav");
+        ASSERT_NO_FATAL_FAILURE(
+            test::expectMoveIn(c.fromRight, c.arrived, "effect Sounds/btn_click.wav"));
         test::advance(0.6);
     }
 }
