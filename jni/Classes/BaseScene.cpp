@@ -16,6 +16,8 @@
 #include "petal/Sprite.h"
 #include "petal/Transition.h"
 
+// Waits for the cross-promotion kit's CrossPromoX class, which is not written yet: once
+// CrossPromoX.h exists the scenes attach its icon banner, and this switch can go.
 #if __has_include("CrossPromoX.h")
 #include "CrossPromoX.h"
 #endif
@@ -60,7 +62,7 @@ void BaseScene::attachIconBanner() {
         addChild(banner, kIconBannerZOrder);
     }
 #else
-    // Until the cross-promotion kit is part of the library there is no banner to attach.
+    // No CrossPromoX class yet, so there is no banner to attach.
 #endif
 }
 
