@@ -110,8 +110,13 @@ void GLView::close() {
 }
 
 void GLView::present() {
-    if (native_)
-        SDL_RenderPresent(native_);
+    if (!native_)
+        return;
+    SDL_RenderPresent(native_);
+    // Nothing paces an off-screen surface as a display's swap does: the GL driver would keep
+    // every frame queued, and its memory, until something waited for them.
+    if (offscreen_ && renderer_)
+        renderer_->finish();
 }
 
 FrameCapture GLView::readPixels() const {

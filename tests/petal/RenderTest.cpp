@@ -3,6 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
 #include "OffscreenTest.h"
 #include "TempDirectory.h"
 #include "petal/Director.h"
@@ -218,6 +224,38 @@ TEST_F(SmallFrameRenderTest, PicturesScaleWithTheFrameHeight) {
     expectPixel(frame, 100, 1, Color4B(255, 255, 0, 255));
     expectPixel(frame, 100, 510, Color4B(255, 255, 0, 255));
     expectPixel(frame, 112, 256, Color4B(0, 0, 0, 255));  // 10 points wide
+}
+
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+// Nothing but the view waits for an off-screen frame; if it did not, the GL driver would keep
+// every frame queued and the heap would grow with each one.
+TEST_F(SmallFrameRenderTest, OffscreenFramesDoNotPileUpInTheDriver) {
+    TempDirectory pictures;
+    std::string square = pictures.file("square.png");
+    ASSERT_TRUE(test::writePNG(square, 16, 16, Color4B(0, 200, 0, 255)));
+    Scene* scene = Scene::create();
+    for (int i = 0; i < 20; ++i) {
+        Sprite* sprite = Sprite::create(square);
+        sprite->setPosition(20.f + 15 * i, 200);
+        scene->addChild(sprite);
+    }
+    test::run(scene);
+    Director* director = Director::sharedDirector();
+    director->setDrawEnabled(true);
+    test::frames(50);
+    const std::size_t before = heapInUse();
+    test::frames(400);
+    const std::size_t after = heapInUse();
+    director->setDrawEnabled(false);
+    EXPECT_LT(after, before + (2u << 20)) << (after - before) / 400 << " bytes a frame";
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ public:
     const std::string& getRendererName() const { return rendererName_; }
     Renderer* getRenderer() const { return renderer_.get(); }
 
+    // Shows the frame drawn; off-screen it waits until the frame is drawn, as a display would.
     void present();
     FrameCapture readPixels() const;
 
