@@ -1,22 +1,18 @@
 #!/usr/bin/env bash
-# Plays the game: a window where there is a display, the demo script off-screen where there is none.
+# Plays the game: a window where there is a display; where there is none, the demo scripts
+# off-screen (the title screen and mode selection, then the whole facial chain to the photograph).
 set -euo pipefail
 build="${1:-build/release}"
 host="$build/bin/velora"
-# Until the game exists, Petal's own demo scene stands in for it.
-if [ ! -x "$host" ]; then
-    demo="$build/bin/petal-demo"
-    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-        exec "$demo"
-    fi
-    exec "$demo" --headless --out "${VELORA_OUT:-out/demo}"
-fi
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$host"
 fi
 out="${VELORA_OUT:-out/demo}"
+rm -rf "$out"
 mkdir -p "$out/shots" "$out/gallery" "$out/data"
-"$host" --headless --data-dir "$out/data" --gallery-dir "$out/gallery" \
-    --script host/desktop/demo.script --shots-dir "$out/shots"
-echo "No display: played host/desktop/demo.script off-screen."
+for script in demo full-chain; do
+    "$host" --headless --data-dir "$out/data" --gallery-dir "$out/gallery" \
+        --script "host/desktop/$script.script" --shots-dir "$out/shots/$script"
+done
+echo "No display: played host/desktop/demo.script and host/desktop/full-chain.script off-screen."
 echo "Screenshots: $out/shots   Photographs: $out/gallery"
