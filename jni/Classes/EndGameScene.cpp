@@ -103,9 +103,7 @@ void EndGameScene::setWhiteLayer() {
 
 void EndGameScene::addGirlGroomCakeLampSprite() {
     characterLayer = CharacterLayer::create();
-    characterLayer->setPosition(at(0.5 * backgroundSize.width),
-                                at(0.2 * characterLayer->getContentSize().height));
-    background->addChild(characterLayer);
+    placeGirl(characterLayer);
     characterLayer->replaceHairSprite();
     characterLayer->updateCharacterLayer();
 

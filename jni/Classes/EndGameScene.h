@@ -23,7 +23,6 @@ class EndGameScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "5_Endscreen/bg.png";
     static constexpr const char* kFramePicture = "5_Endscreen/frame.png";
-    static constexpr const char* kHomePicture = "5_Endscreen/home.png";
     static constexpr const char* kCameraPicture = "5_Endscreen/camera.png";
     static constexpr const char* kStarsParticles = "Particles/ColoredStars.plist";
     static constexpr const char* kPhotographName = "velora";
