@@ -24,6 +24,10 @@
 
 namespace {
 
+constexpr float kHomePulseSeconds = 0.5f;
+constexpr float kHomePulseSmall = 0.9f;
+constexpr float kHomePulseLarge = 1.0f;
+
 // Lengths are worked out in double precision and kept in single precision.
 float at(double value) {
     return static_cast<float>(value);
@@ -142,7 +146,8 @@ void BaseScene::addHomeButton(double y, petal::MenuCallback onPress) {
     petal::MenuItemImage* home =
         petal::MenuItemImage::create(kHomePicture, kHomePicture, std::string(), std::move(onPress));
     home->setPosition(onBackground(0.8, y));
-    home->runAction(ActionHandler::getRepeatingScaleAction(0.5f, 0.9f, 1.0f));
+    home->runAction(ActionHandler::getRepeatingScaleAction(kHomePulseSeconds, kHomePulseSmall,
+                                                           kHomePulseLarge));
     petal::Menu* menu = petal::Menu::create(home, nullptr);
     menu->setPosition(0, 0);
     background->addChild(menu);
