@@ -210,6 +210,9 @@ void SoapScene::addShower() {
     shower->setDuration(kShowerSeconds);
     shower->setPosition(GameManager::getWidthAdjustedPoint(5),
                         at(0.92 * bottle->getContentSize().height));
+    // Every move pours one: a finished shower draws nothing, and removing it keeps a bottle
+    // that is rubbed on and on from carrying thousands.
+    shower->setAutoRemoveOnFinish(true);
     bottle->addChild(shower, kShowerZOrder);
 }
 

@@ -295,6 +295,21 @@ TEST_F(SoapSceneTest, ATouchBeginningOffTheToolMovesNothing) {
     EXPECT_GT(soapScene->getBottle()->getPositionX(), 0.7f * W);
 }
 
+// A shower leaves once its last drop has fallen (0.5 s of pouring, drops living at most 1 s): a
+// bottle rubbed away from the girl for as long as the child likes carries only the last 1.5 s.
+TEST_F(SoapSceneTest, FinishedShowersLeaveTheBottle) {
+    finishSoapStep();
+    Sprite* bottle = soapScene->getBottle();
+    test::Finger finger = grab(bottle);
+    for (int move = 0; move < 1200; ++move)
+        finger.moveTo(at(move % 2 ? 0.1f : 0.15f, 0.5f));
+    EXPECT_LE(particlesOn(bottle, "drop.png").size(), 92u);
+    finger.up();
+    test::advance(1.6);
+    EXPECT_TRUE(particlesOn(bottle, "drop.png").empty());
+    EXPECT_EQ(foam(), 255);
+}
+
 TEST_F(SoapSceneTest, TheBottleRinsesIn128MovesWithAShowerOnEveryMove) {
     finishSoapStep();
     Sprite* bottle = soapScene->getBottle();
@@ -331,7 +346,6 @@ TEST_F(SoapSceneTest, TheBottleRinsesIn128MovesWithAShowerOnEveryMove) {
     EXPECT_EQ(foam(), 0);
     EXPECT_EQ(water(), 128);
     EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kWipeStep);
-    EXPECT_EQ(particlesOn(bottle, "drop.png").size(), 129u);
     finger.up();
 
     // The bottle leaves with its showers; the face is wet all over, whatever it poured.
