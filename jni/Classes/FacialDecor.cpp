@@ -23,11 +23,14 @@ petal::Sprite* addAt(petal::Sprite* background, const char* picture, double x, d
 
 }  // namespace
 
+// The soap scene's girl is the player's own layer, kept from visit to visit: a towel she already
+// wears gives way to the new one, or every visit would add one more.
 petal::Sprite* FacialDecor::addTowel(petal::Node* girl) {
+    girl->removeChildByTag(kTowelTag);
     const double layerHeight = girl->getContentSize().height;
     petal::Sprite* towel = petal::Sprite::create(kTowelPicture);
     towel->setPosition(at(0.015 * layerHeight), at(0.45 * layerHeight));
-    girl->addChild(towel, kTowelZOrder);
+    girl->addChild(towel, kTowelZOrder, kTowelTag);
     return towel;
 }
 

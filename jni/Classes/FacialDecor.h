@@ -19,6 +19,7 @@ public:
         "2_FacialMode/3_AcnneScene/pimple_bottom.png";
     static constexpr const char* kHairPicture = "2_FacialMode/3_AcnneScene/hair_left_eye.png";
     static constexpr int kTowelZOrder = 1;
+    static constexpr int kTowelTag = 1;
 
     // Owned by the scene graph.
     struct Blemishes {
@@ -29,7 +30,8 @@ public:
         std::array<petal::Sprite*, 6> hairs;
     };
 
-    // The towel on the girl's layer at (0.015 L, 0.45 L), L being the layer's height.
+    // The towel on the girl's layer at (0.015 L, 0.45 L), L being the layer's height, in place
+    // of one she wears already.
     static petal::Sprite* addTowel(petal::Node* girl);
     // The pimples (left, right, front, bottom) then the hairs, added to `background` in that
     // order.

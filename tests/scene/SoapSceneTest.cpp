@@ -175,6 +175,18 @@ TEST_F(SoapSceneTest, LaysOutTheGirlHerFaceTheToolsAndTheBar) {
     EXPECT_FLOAT_EQ(soapScene->getBackButton()->getScale(), 0.7f);
 }
 
+// The girl is the player's own from visit to visit: she comes back in one towel, not in one more
+// each time.
+TEST_F(SoapSceneTest, EveryVisitFindsTheGirlInOneTowel) {
+    CharacterLayer* girl = soapScene->getCharacterLayer();
+    for (int visit = 0; visit < 3; ++visit) {
+        test::run(SoapScene::scene());
+        test::advance(0.1);
+    }
+    ASSERT_EQ(test::findFirst<SoapScene>()->getCharacterLayer(), girl);
+    EXPECT_EQ(test::findSprites(FacialDecor::kTowelPicture, girl).size(), 1u);
+}
+
 TEST_F(SoapSceneTest, TheSoapSlidesInThenSparklesBurstAndEveryToolWobbles) {
     test::advance(0.5);
     EXPECT_GT(soapScene->getSoap()->getPositionX(), 0.5f * W);
