@@ -5,12 +5,15 @@
 
 #include "OffscreenTest.h"
 #include "TempDirectory.h"
+#include "petal/ActionInstant.h"
+#include "petal/ActionInterval.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/Director.h"
 #include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/TextureCache.h"
+#include "petal/Transition.h"
 
 using namespace petal;
 
@@ -65,6 +68,30 @@ TEST_F(DirectorTest, ReplacementSwapsAtTheNextFrameAndFreesTheOldScene) {
     EXPECT_EQ(director->getRunningScene(), b);
     EXPECT_EQ(ticks, 1);  // the new scene sees its first frame whole
     EXPECT_EQ(events, (std::vector<std::string>{"enter a", "exit a", "enter b", "~a"}));
+}
+
+// Replaced again before it was shown, a scene never runs: it is cleaned up and freed, although
+// the action waiting for it to enter keeps it alive (a callback holds the object it calls).
+TEST_F(DirectorTest, ASceneReplacedBeforeItIsShownIsCleanedUpAndFreed) {
+    director->runWithScene(NamedScene::create("a"));
+    test::frame();
+    auto waitingFor = [](Scene* scene) {
+        scene->runAction(
+            Sequence::create(DelayTime::create(1), CallFunc::create([] {}, scene), nullptr));
+        return scene;
+    };
+    director->replaceScene(waitingFor(NamedScene::create("plain")));
+    director->replaceScene(
+        TransitionMoveInL::create(0.5f, waitingFor(NamedScene::create("in a transition"))));
+    director->replaceScene(NamedScene::create("b"));
+    test::frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"enter a", "exit a", "enter b", "~a", "~plain",
+                                                "~in a transition"}));
+
+    director->replaceScene(waitingFor(NamedScene::create("left waiting")));
+    director->end();
+    test::frame();
+    EXPECT_EQ(events.back(), "~left waiting");
 }
 
 TEST_F(DirectorTest, PauseStopsTheClockButNotInput) {

@@ -25,7 +25,9 @@ class TouchDispatcher;
 // swapped at the start of the next frame: the old one exits and is cleaned up, the new one enters
 // and its actions see that whole frame. With a transition (a Scene subclass), the incoming scene
 // enters when the transition starts and the outgoing one exits when it ends; touches and keys are
-// off in between. After every completed replacement, textures no node uses any more are released.
+// off in between. A scene replaced again before it was swapped in (or left waiting when the
+// director ends) is never shown: it is cleaned up and released. After every completed
+// replacement, textures no node uses any more are released.
 // runWithScene starts the first scene at once. The notification node is visited (drawn) after
 // the running scene and runs while the director runs a scene.
 class Director {

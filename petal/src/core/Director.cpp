@@ -35,6 +35,21 @@ void exitScene(Scene* scene) {
     scene->cleanup();
 }
 
+// A scene that was never shown (nor is about to be: `next`) will never run. Its actions and
+// schedules go with it: they may keep its nodes alive (a callback action holds the object whose
+// method it calls).
+void discardUnshown(Scene* scene, const Scene* next) {
+    if (!scene->isRunning()) {
+        if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
+            Scene* incoming = transition->getInScene();
+            if (incoming && incoming != next && !incoming->isRunning())
+                incoming->cleanup();
+        }
+        scene->cleanup();
+    }
+    scene->release();
+}
+
 void enterScene(Scene* scene) {
     scene->onEnter();
     if (!dynamic_cast<TransitionScene*>(scene))
@@ -99,9 +114,13 @@ void Director::replaceScene(Scene* scene) {
         runWithScene(scene);
         return;
     }
+    if (scene == nextScene_)
+        return;
     scene->retain();
-    if (nextScene_)
-        nextScene_->release();
+    if (Scene* unshown = nextScene_) {
+        nextScene_ = nullptr;
+        discardUnshown(unshown, scene);
+    }
     nextScene_ = scene;
 }
 
@@ -170,9 +189,9 @@ void Director::setNotificationNode(Node* node) {
 }
 
 void Director::finishReplacement() {
-    if (nextScene_) {
-        nextScene_->release();
+    if (Scene* unshown = nextScene_) {
         nextScene_ = nullptr;
+        discardUnshown(unshown, nullptr);
     }
     if (Scene* scene = runningScene_) {
         runningScene_ = nullptr;
