@@ -138,6 +138,8 @@ petal::Sprite* BaseScene::addOnBackground(const char* picture, double x, double 
 }
 
 void BaseScene::placeGirl(petal::Node* girl, int zOrder) {
+    // The player's own girl may still stand in a scene that was made and then never shown.
+    girl->removeFromParentAndCleanup(false);
     girl->setPosition(at(0.5 * backgroundSize.width), at(0.2 * girl->getContentSize().height));
     background->addChild(girl, zOrder);
 }

@@ -338,4 +338,19 @@ TEST_F(SteamSceneTest, ButtonsLeadToTheirNeighbours) {
     }
 }
 
+// The back key pressed twice before a frame makes two soap scenes; the one shown has the girl,
+// who is the player's own, and the other one lets go of her and of itself.
+TEST_F(SteamSceneTest, TheBackKeyTwiceInOneFrameShowsTheSoapSceneWithTheGirl) {
+    CharacterLayer* girl = CharacterLayer::create();
+    GameManager::sharedGameManager()->player->setCharacterLayer(girl);
+    test::pressBack();
+    test::pressBack();
+    test::advance(1);
+    auto* soap = test::findFirst<SoapScene>();
+    ASSERT_NE(soap, nullptr);
+    EXPECT_EQ(soap->getCharacterLayer(), girl);
+    EXPECT_EQ(girl->getParent(), soap->getBackground());
+    EXPECT_EQ(girl->referenceCount(), 2u);  // the player's and the scene's
+}
+
 }  // namespace
