@@ -83,9 +83,10 @@ constexpr std::size_t kMaxFaultsReported = 5;
 constexpr unsigned kFramesPerDrawing = 60;
 // Random play that finds no new scene for this long starts steering.
 constexpr double kStuckSeconds = 15;
-// Node counts: a scene that has just arrived has as many as on its first visit, and while it
-// runs it gains at most an item grid's worth (far below what anything piling up reaches).
-constexpr std::size_t kMaxArrivalGrowth = 10;
+// Node counts: a scene that has just arrived has as many as on its first visit (give or take a
+// crown), and while it runs it gains at most an item grid's worth (far below what anything
+// piling up reaches).
+constexpr int kMaxArrivalChange = 3;
 constexpr std::size_t kMaxVisitGrowth = 180;
 // Memory growth from the first half of a run to the second, for runs long enough to tell.
 constexpr double kMinRunForMemoryCheck = 80;
@@ -372,7 +373,8 @@ void Monkey::observe() {
         const std::size_t nodes = test::allNodes().size();
         visitArrival_ = visitPeak_ = nodes;
         auto first = firstArrival_.emplace(visitScene_, nodes);
-        if (!first.second && nodes > first.first->second + kMaxArrivalGrowth)
+        const int change = static_cast<int>(nodes) - static_cast<int>(first.first->second);
+        if (!first.second && std::abs(change) > kMaxArrivalChange)
             fault(visitScene_ + " arrives with " + std::to_string(nodes) +
                   " nodes, on its first visit " + std::to_string(first.first->second));
     }
