@@ -1,7 +1,7 @@
 #include "petal/FrameCapture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "PngEncoder.h"
+#include "petal/AtomicFile.h"
 
 namespace petal {
 
@@ -19,14 +19,10 @@ Color4B FrameCapture::pixelAtWorld(int x, int y) const {
 bool FrameCapture::savePNG(const std::string& path) const {
     if (rgba.empty())
         return false;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
-                                           32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface)
-        return false;
-    bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return saved;
+    std::vector<std::uint8_t> png;
+    std::string error;
+    return encodePNG(rgba.data(), width, height, true, png, error) &&
+           AtomicFile::writeBytes(path, png.data(), png.size(), 0644);
 }
 
 }  // namespace petal

@@ -78,29 +78,5 @@ bool decode(Image::Format format, const std::uint8_t* data, std::size_t size, De
     return true;
 }
 
-bool writePNG(const std::string& path, const std::uint8_t* rgba, int width, int height,
-              bool withAlpha, std::string& error) {
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (source == nullptr) {
-        error = SDL_GetError();
-        return false;
-    }
-    SDL_Surface* surface = source;
-    if (!withAlpha) {
-        surface = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(source);
-        if (surface == nullptr) {
-            error = SDL_GetError();
-            return false;
-        }
-    }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok)
-        error = IMG_GetError();
-    SDL_FreeSurface(surface);
-    return ok;
-}
-
 }  // namespace imagecodec
 }  // namespace petal

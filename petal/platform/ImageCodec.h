@@ -22,9 +22,5 @@ struct Decoded {
 bool decode(Image::Format format, const std::uint8_t* data, std::size_t size, Decoded& out,
             std::string& error);
 
-// Writes RGBA pixels as a PNG file, RGB when `withAlpha` is false.
-bool writePNG(const std::string& path, const std::uint8_t* rgba, int width, int height,
-              bool withAlpha, std::string& error);
-
 }  // namespace imagecodec
 }  // namespace petal

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -291,6 +292,16 @@ TEST_F(ImageTest, SaveFailuresAreLogged) {
     ASSERT_TRUE(dir.write("out.png", "old content"));
     EXPECT_TRUE(image.savePNG(dir.file("out.png"), true));
     EXPECT_EQ(pngColourType(readFile(dir.file("out.png"))), 2);
+}
+
+TEST_F(ImageTest, SaveDoesNotWriteThroughAPlantedSymlink) {
+    ASSERT_TRUE(dir.write("victim", "precious"));
+    ASSERT_EQ(symlink(dir.file("victim").c_str(), dir.file("out.png.tmp").c_str()), 0);
+    Image image;
+    ASSERT_TRUE(image.initWithRGBAData(kPixels.data(), 3, 2));
+    EXPECT_TRUE(image.savePNG(dir.file("out.png"), false));
+    EXPECT_EQ(dir.read("victim"), "precious");
+    EXPECT_EQ(pngColourType(readFile(dir.file("out.png"))), 6);
 }
 
 }  // namespace

@@ -169,4 +169,56 @@ TEST_F(UserDefaultTest, UnreadableFileIsLoggedAndFlushFailsCleanly) {
     EXPECT_TRUE(fresh->getBoolForKey("flag"));
 }
 
+TEST_F(UserDefaultTest, FlushDoesNotWriteThroughAPlantedSymlink) {
+    ASSERT_TRUE(data.write("victim", "precious"));
+    for (const char* planted : {"UserDefault.xml.tmp", ".UserDefault.xml.tmp"})
+        ASSERT_EQ(symlink(data.file("victim").c_str(), data.file(planted).c_str()), 0);
+    settings()->setBoolForKey("flag", true);
+    ASSERT_TRUE(settings()->flush());
+    EXPECT_EQ(data.read("victim"), "precious");
+    EXPECT_TRUE(restart()->getBoolForKey("flag"));
+}
+
+// Two processes flush one folder over and over while this one reads: every read finds a whole
+// settings file holding the value written by one of them.
+TEST_F(UserDefaultTest, TwoProcessesFlushingOneFolderNeverLeaveAShortFile) {
+    settings()->setIntegerForKey("writer", 0);
+    ASSERT_TRUE(settings()->flush());
+    constexpr int kFlushes = 300;
+    pid_t writers[2];
+    for (int id = 0; id < 2; ++id) {
+        writers[id] = fork();
+        if (writers[id] == 0) {
+            UserDefault* own = restart();
+            for (int i = 1; i <= kFlushes; ++i) {
+                own->setIntegerForKey("writer", id + 1);
+                own->setIntegerForKey("round", i);
+                if (!own->flush())
+                    _exit(1);
+            }
+            _exit(0);
+        }
+    }
+    int reads = 0;
+    int faults = 0;
+    int running = 2;
+    while (running > 0) {
+        const std::string text = data.read("UserDefault.xml");
+        const bool whole = text.find("key=\"writer\"") != std::string::npos &&
+                           text.find("</settings>") != std::string::npos;
+        faults += whole ? 0 : 1;
+        ++reads;
+        for (pid_t& writer : writers) {
+            int status = 0;
+            if (writer > 0 && waitpid(writer, &status, WNOHANG) == writer) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                writer = 0;
+                --running;
+            }
+        }
+    }
+    EXPECT_EQ(faults, 0) << "of " << reads << " reads";
+    EXPECT_EQ(restart()->getIntegerForKey("round"), kFlushes);
+}
+
 }  // namespace

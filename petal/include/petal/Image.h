@@ -45,8 +45,8 @@ public:
     bool hasAlpha() const { return hasAlpha_; }
     Format getFormat() const { return format_; }
 
-    // Writes a PNG at `path` (replacing any file there) through a temporary file, so the path
-    // never holds half a picture. True on success; failures are logged.
+    // Writes a PNG at `path` (replacing any file there) through `AtomicFile`, so the path never
+    // holds half a picture. True on success; failures are logged.
     bool savePNG(const std::string& path, bool toRGB) const;
 
 private:

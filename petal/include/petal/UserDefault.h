@@ -7,8 +7,8 @@ namespace petal {
 
 // Persistent key-value settings: bools and integers by key, read from "UserDefault.xml" in the
 // writable directory on first use (set the writable directory before that). Setters change the
-// values in memory; `flush` writes them atomically (temporary file, fsync, rename), so a crash
-// during a flush leaves the previous file whole. A corrupt or unreadable file is logged and read as
+// values in memory; `flush` writes them through `AtomicFile`, so a crash during a flush, or another
+// process flushing the same folder, leaves a whole file (the previous one or the new one). A corrupt or unreadable file is logged and read as
 // no settings. Rendering thread only.
 class UserDefault {
 public:

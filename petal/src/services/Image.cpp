@@ -5,12 +5,17 @@
 #include <cstring>
 
 #include "ImageCodec.h"
+#include "PngEncoder.h"
+#include "petal/AtomicFile.h"
 #include "petal/Log.h"
 #include "services/ImageHeader.h"
 
 namespace petal {
 
 namespace {
+
+// Pictures are shared with the user's other programs, as any saved picture is.
+constexpr mode_t kPictureMode = 0644;
 
 bool startsWith(const std::uint8_t* data, std::size_t size, const char* magic, std::size_t length) {
     return size >= length && std::memcmp(data, magic, length) == 0;
@@ -126,16 +131,14 @@ bool Image::savePNG(const std::string& path, bool toRGB) const {
         log("Image not saved to %s: no pixels", path.c_str());
         return false;
     }
-    std::string temporary = path + ".tmp";
+    std::vector<std::uint8_t> png;
     std::string error;
-    if (!imagecodec::writePNG(temporary, pixels_.data(), width_, height_, !toRGB, error)) {
-        std::remove(temporary.c_str());
+    if (!encodePNG(pixels_.data(), width_, height_, !toRGB, png, error)) {
         log("Image not saved to %s: %s", path.c_str(), error.c_str());
         return false;
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!AtomicFile::writeBytes(path, png.data(), png.size(), kPictureMode)) {
         log("Image not saved to %s: %s", path.c_str(), std::strerror(errno));
-        std::remove(temporary.c_str());
         return false;
     }
     return true;

@@ -1,6 +1,5 @@
 #include "petal/UserDefault.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include "petal/AtomicFile.h"
 #include "petal/FileUtils.h"
 #include "petal/Log.h"
 
@@ -26,49 +26,6 @@ const char* const kEntry = "entry";
 UserDefault*& sharedInstance() {
     static UserDefault* instance = nullptr;
     return instance;
-}
-
-bool writeAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-void syncDirectoryOf(const std::string& path) {
-    std::string directory = path.substr(0, path.find_last_of('/') + 1);
-    int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Writes `text` to `path` so that readers see either the old file or the whole new one.
-bool replaceFileAtomically(const std::string& path, const std::string& text) {
-    std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    int savedErrno = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) {
-        syncDirectoryOf(path);
-        return true;
-    }
-    savedErrno = errno ? errno : savedErrno;
-    ::unlink(temporary.c_str());
-    errno = savedErrno;
-    return false;
 }
 
 bool parseInteger(const std::string& text, int& value) {
@@ -188,7 +145,7 @@ bool UserDefault::flush() {
         return true;
     if (path_.empty())
         return false;
-    if (!replaceFileAtomically(path_, serialise())) {
+    if (!AtomicFile::write(path_, serialise())) {
         log("Cannot write settings file %s: %s", path_.c_str(), std::strerror(errno));
         return false;
     }

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TempDirectory.h"
+#include "petal/AtomicFile.h"
+
+namespace {
+
+using petal::AtomicFile;
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    TempDirectory dir;
+};
+
+TEST_F(AtomicFileTest, ReplacesTheFileWholeWithItsModeAndLeavesNothingElse) {
+    const std::string binary("a\0b\xff", 4);
+    ASSERT_TRUE(AtomicFile::write(dir.file("data"), "first version, longer than the next"));
+    ASSERT_TRUE(AtomicFile::write(dir.file("data"), binary));
+    ASSERT_TRUE(AtomicFile::write(dir.file("empty"), ""));
+    ASSERT_TRUE(AtomicFile::write(dir.file("shared"), "x", 0644));
+    EXPECT_EQ(dir.read("data"), binary);
+    EXPECT_EQ(dir.read("empty"), "");
+
+    struct stat info;
+    ASSERT_EQ(lstat(dir.file("data").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    ASSERT_EQ(lstat(dir.file("shared").c_str(), &info), 0);
+    const mode_t mask = umask(022);
+    umask(mask);
+    EXPECT_EQ(info.st_mode & 07777, 0644u & ~mask);
+    EXPECT_EQ(namesIn(dir.path()).size(), 3u);
+}
+
+TEST_F(AtomicFileTest, SymlinkAtTheTargetIsReplacedNotFollowed) {
+    ASSERT_TRUE(dir.write("victim", "precious"));
+    ASSERT_EQ(symlink(dir.file("victim").c_str(), dir.file("data").c_str()), 0);
+    ASSERT_TRUE(AtomicFile::write(dir.file("data"), "new"));
+    EXPECT_EQ(dir.read("victim"), "precious");
+    struct stat info;
+    ASSERT_EQ(lstat(dir.file("data").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(dir.read("data"), "new");
+}
+
+TEST_F(AtomicFileTest, FailuresKeepTheTargetAndRemoveTheTemporary) {
+    ASSERT_EQ(mkdir(dir.file("folder").c_str(), 0700), 0);
+    ASSERT_TRUE(dir.write("folder/inside", "kept"));
+    const struct {
+        std::string path;
+        int error;
+    } cases[] = {
+        {dir.file("missing/data"), ENOENT},
+        {dir.file("folder"), EISDIR},
+        {dir.file("folder/"), EISDIR},
+        {dir.file("folder/inside/data"), ENOTDIR},
+    };
+    for (const auto& c : cases) {
+        errno = 0;
+        EXPECT_FALSE(AtomicFile::write(c.path, "new")) << c.path;
+        EXPECT_EQ(errno, c.error) << c.path;
+    }
+    EXPECT_EQ(dir.read("folder/inside"), "kept");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"folder"});
+    EXPECT_EQ(namesIn(dir.file("folder")), std::vector<std::string>{"inside"});
+}
+
+}  // namespace
