@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "LogCapture.h"
@@ -111,6 +114,76 @@ TEST_F(FileUtilsTest, WritableDirectoryThatCannotBeMadeIsLoggedAndEmpty) {
     LogCapture log;
     EXPECT_EQ(files->getWritablePath(), "");
     EXPECT_EQ(log.count(data.file("plain/sub")), 1);
+}
+
+// Sets or unsets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        had_ = old != nullptr;
+        old_ = had_ ? old : "";
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    std::string old_;
+};
+
+// Without a home the data folder lives in the shared temporary folder: a folder there that another
+// user could have made, or can enter, is refused.
+TEST_F(FileUtilsTest, WithoutAHomeTheDataFolderIsPrivateOrRefused) {
+    TempDirectory temporary;
+    ScopedEnv home("HOME", nullptr), data("XDG_DATA_HOME", nullptr);
+    ScopedEnv tmpdir("TMPDIR", temporary.path().c_str());
+    const std::string folder = temporary.file("velora-" + std::to_string(geteuid()));
+
+    files->setWritablePath("");
+    EXPECT_EQ(files->getWritablePath(), folder + "/");
+    struct stat info;
+    ASSERT_EQ(lstat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    ASSERT_EQ(rmdir(folder.c_str()), 0);
+
+    const std::string elsewhere = temporary.file("elsewhere");
+    ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
+    const bool root = geteuid() == 0;
+    const struct {
+        bool possible;
+        std::function<bool()> plant;
+        std::string reason;
+    } planted[] = {
+        {true, [&] { return mkdir(folder.c_str(), 0700) == 0 && chmod(folder.c_str(), 0777) == 0; },
+         "other users can open it"},
+        {true, [&] { return symlink(elsewhere.c_str(), folder.c_str()) == 0; },
+         "it is a symbolic link"},
+        {root,
+         [&] {
+             return mkdir(folder.c_str(), 0700) == 0 && chown(folder.c_str(), 65534, 65534) == 0;
+         },
+         "it belongs to another user"},
+    };
+    for (const auto& p : planted) {
+        if (!p.possible)
+            continue;
+        ASSERT_TRUE(p.plant()) << p.reason;
+        files->setWritablePath("");
+        LogCapture log;
+        EXPECT_EQ(files->getWritablePath(), "") << p.reason;
+        EXPECT_EQ(log.count("Refusing the data folder " + folder + "/: " + p.reason), 1);
+        std::filesystem::remove(folder);
+    }
 }
 
 }  // namespace

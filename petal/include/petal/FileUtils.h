@@ -9,7 +9,9 @@ namespace petal {
 // Access to packaged assets and to the application's writable folder.
 // Relative asset paths are resolved against the resource directory; absolute paths are used as
 // given. The writable directory (always ending in '/') is created on first use; on the desktop it
-// defaults to $XDG_DATA_HOME/velora or ~/.local/share/velora and can be overridden. Reads of
+// defaults to $XDG_DATA_HOME/velora or ~/.local/share/velora and can be overridden. With no home
+// it is "velora-UID" in $TMPDIR or /tmp, created 0700 and refused (logged, "") unless it is a
+// folder of this user's that nobody else can open. Reads of
 // missing or unreadable files give empty results; with popup notify on (the default) each such
 // read also logs a notice.
 class FileUtils {

@@ -1,11 +1,13 @@
 #include "petal/FileUtils.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "petal/Log.h"
 
@@ -38,6 +40,32 @@ bool makeDirectories(const std::string& directory) {
         }
     }
     return isDirectory(directory) || mkdir(directory.c_str(), 0700) == 0 || isDirectory(directory);
+}
+
+// The data folder used when the user has no home: under the temporary folder, which every user
+// shares, so it is named after the user and must be a real folder of theirs that nobody else can
+// enter.
+std::string fallbackWritablePath() {
+    const char* temporary = std::getenv("TMPDIR");
+    std::string base = temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp";
+    return withTrailingSlash(base) + "velora-" + std::to_string(geteuid()) + "/";
+}
+
+// Why `directory` is not a private folder of this user, or null when it is.
+const char* whyNotPrivate(const std::string& directory) {
+    std::string path = directory.substr(0, directory.find_last_not_of('/') + 1);
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0)
+        return std::strerror(errno);
+    if (S_ISLNK(info.st_mode))
+        return "it is a symbolic link";
+    if (!S_ISDIR(info.st_mode))
+        return "it is not a folder";
+    if (info.st_uid != geteuid())
+        return "it belongs to another user";
+    if ((info.st_mode & 077) != 0)
+        return "other users can open it";
+    return nullptr;
 }
 
 }  // namespace
@@ -119,7 +147,7 @@ std::string FileUtils::defaultWritablePath() {
     if (home != nullptr && home[0] != '\0') {
         return withTrailingSlash(home) + ".local/share/velora/";
     }
-    return "/tmp/velora/";
+    return fallbackWritablePath();
 }
 
 void FileUtils::setWritablePath(const std::string& directory) {
@@ -136,6 +164,13 @@ std::string FileUtils::getWritablePath() {
         if (!writableCreated_) {
             log("Cannot create the writable directory %s: %s", writablePath_.c_str(),
                 std::strerror(errno));
+            return "";
+        }
+        const char* refusal =
+            writablePath_ == fallbackWritablePath() ? whyNotPrivate(writablePath_) : nullptr;
+        if (refusal != nullptr) {
+            log("Refusing the data folder %s: %s", writablePath_.c_str(), refusal);
+            writableCreated_ = false;
             return "";
         }
     }
