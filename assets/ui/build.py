@@ -4,7 +4,7 @@ import random
 
 from lib import icons
 from lib.paint import (BERRY, CREAM, GOLD, LILAC, MINT, PEACH, PINK, PLUM, ROSE, SKY, WHITE, Svg,
-                       button_disc, circle, dark, ellipse, f, gloss, group, heart, light, path, rect,
+                       button_disc, circle, OUTLINE, dark, ellipse, f, gloss, group, heart, light, path, rect,
                        scallop_d, shadow, sparkle, sparkle_d, star)
 
 
@@ -31,17 +31,27 @@ def _arrow(cx, cy, size, direction):
     return "M" + " L".join("%s,%s" % (f(cx + x * direction), f(cy + y)) for x, y in pts) + "Z"
 
 
+def pill_button(svg, w, h, color, margin=5):
+    """A wide candy pill filling a w × h canvas: a darker rim below, a shaded face, a gloss on top."""
+    x, y = margin, margin
+    pw, ph = w - 2 * margin, h - 2 * margin - 4
+    r = ph / 2
+    face = svg.radial([(0, light(color, 0.55)), (0.6, color), (1, dark(color, 0.15))], 0.4, 0.3, 0.8)
+    return (rect(x, y + 5, pw, ph, dark(color, 0.35), r, OUTLINE + 1)
+            + rect(x, y, pw, ph, face, r, OUTLINE + 1)
+            + gloss(x + pw * 0.3, y + ph * 0.22, pw * 0.2, ph * 0.1, 0.75, -8))
+
+
 def next_sprite_button():
-    """The pulsing next control of the make-up and dress-up scenes: an arrow inside a star burst."""
-    size = 150
-    svg = Svg(size, size)
-    c = size / 2
-    burst = svg.radial([(0, light(GOLD, 0.6)), (0.7, GOLD), (1, dark(GOLD, 0.2))], 0.45, 0.4, 0.7)
-    svg.add(star(c, c + 3, 70, dark(GOLD, 0.3), 0.78, 12, 5, rotation=-90))
-    svg.add(star(c, c, 70, burst, 0.78, 12, 5, rotation=-90))
-    svg.add(button_disc(svg, c, c, 46, MINT, 4.5, rim=False))
-    svg.add(path(_arrow(c + 2, c, 58, 1), WHITE, 5))
-    svg.add(gloss(c - 22, c - 36, 14, 6, 0.7, -30))
+    """The pulsing next control of the make-up and dress-up scenes: a wide mint pill with an arrow
+    and two twinkles. It is wider than tall so that, shown at 0.7 to 0.8 just above the home
+    button, it stays a big target and still clears the home button."""
+    w, h = 136, 96
+    svg = Svg(w, h)
+    svg.add(pill_button(svg, w, h, MINT))
+    svg.add(path(_arrow(w / 2 + 4, h / 2 - 2, 70, 1), WHITE, 5))
+    svg.add(path(sparkle_d(24, 24, 11, 0.2), light(GOLD, 0.3), 2.5))
+    svg.add(path(sparkle_d(w - 22, h - 26, 8, 0.2), light(GOLD, 0.3), 2.5))
     return svg
 
 
@@ -189,7 +199,12 @@ def grid_cell():
 
 
 def home_button():
-    return disc_button(100, LILAC, lambda svg, cx, cy, r: icons.house(svg, cx, cy + r * 0.04, r * 1.15))
+    """A wide lilac pill with a house: a big target that leaves room for the next control above it."""
+    w, h = 104, 72
+    svg = Svg(w, h)
+    svg.add(pill_button(svg, w, h, LILAC))
+    svg.add(icons.house(svg, w / 2, h / 2 + 1, 50))
+    return svg
 
 
 def camera_button():
@@ -260,8 +275,8 @@ def end_frame():
 
 def build(ctx):
     outputs = {
-        "Common/next_default.png": arrow_button(110, MINT, 1),
-        "Common/back_default.png": arrow_button(110, SKY, -1),
+        "Common/next_default.png": arrow_button(136, MINT, 1),
+        "Common/back_default.png": arrow_button(136, SKY, -1),
         "Common/next_default_1.png": next_sprite_button(),
         "Common/button_lipstick.png": category_button(lambda s, x, y, z: icons.lipstick(s, x, y, z), PINK),
         "Common/button_blushon.png": category_button(lambda s, x, y, z: icons.compact(s, x, y, z), PEACH),

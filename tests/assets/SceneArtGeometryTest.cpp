@@ -1,9 +1,11 @@
 // The scene art fits the places the scenes give it: backgrounds fill the design space, the item
-// grid fits its panel, the end frame holds its buttons around a clear centre, the cross-promotion
-// art fits the banner strip, and the kit's panels hold their controls.
+// grid fits its panel, the navigation buttons are big enough for small fingers and keep apart,
+// the end frame holds its buttons around a clear centre, the cross-promotion art fits the banner
+// strip, and the kit's panels hold their controls.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -26,6 +28,28 @@ struct Picture {
 
     std::uint8_t alphaAt(int x, int yFromTop) const { return rgba[(yFromTop * width + x) * 4 + 3]; }
 };
+
+// The smallest rectangle holding every pixel drawn with alpha above a faint threshold, in the
+// picture's own pixels measured from its centre, y upwards.
+struct Extent {
+    double left, right, bottom, top;
+};
+
+Extent drawnExtent(const Picture& picture) {
+    int minX = picture.width, maxX = -1, minY = picture.height, maxY = -1;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.alphaAt(x, y) > 16) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x + 1);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y + 1);
+            }
+        }
+    }
+    const double cx = picture.width / 2.0, cy = picture.height / 2.0;
+    return {minX - cx, maxX - cx, cy - maxY, cy - minY};
+}
 
 Picture load(const std::string& path) {
     Picture picture;
@@ -81,6 +105,76 @@ TEST(SceneArtGeometryTest, ThreeGridCellsFitThePanelAndTheFirstRowFitsUnderTheTo
     EXPECT_LE(rowPitch / 2 + cell.height / 2.0, 190.0);
     // the panel hangs 0.2 of its height below the window's top and must end above the bottom
     EXPECT_LE(panel.height * 1.2, kDesignHeight);
+}
+
+// The scenes put their buttons on the 768 × 1024 background, which the content scale fits
+// whole into the window: a 3:4 window and a 9:19.5 phone show the same design, the phone with
+// room above and below. Each button is drawn at its smallest and its largest pulse; its touch
+// rectangle (the picture) must be at least 12 % of the design width as shown on that screen, and
+// the drawn next control must keep a visible gap to the drawn home button.
+TEST(SceneArtGeometryTest, NavigationButtonsAreBigTargetsAndNextKeepsClearOfHome) {
+    struct Button {
+        const char* picture;
+        double x, y;               // centre on the background; x < 0: −x widths from the right
+        double smallest, largest;  // the scales it is shown at
+    };
+    struct Scene {
+        const char* name;
+        std::vector<Button> buttons;  // the next control first, then home
+    };
+    const Button facialNext{"Common/next_default.png", -1.8, 0.18, 0.7, 0.7};
+    const Button facialBack{"Common/back_default.png", 1.55, 0.18, 0.7, 0.7};
+    const Button facialHome{"5_Endscreen/home.png", 0.8, 0.8, 0.9, 1.0};
+    const Button wardrobeNext{"Common/next_default_1.png", 0.8, 0.85, 0.7, 0.8};
+    const Button wardrobeHome{"5_Endscreen/home.png", 0.8, 0.77, 0.9, 1.0};
+    const Button wardrobeBack{"Common/back_default.png", 1.55, 0.85, 0.7, 0.7};
+    // the end frame (720 × 900, shown at 1.05 around (0.5 W, H / 2.27)) holds home and camera
+    const Picture frame = load("5_Endscreen/frame.png");
+    const double frameLeft = 0.5 * kDesignWidth - 1.05 * frame.width / 2;
+    const double frameBottom = kDesignHeight / 2.27 - 1.05 * frame.height / 2;
+    const Button endHome{"5_Endscreen/home.png",
+                         (frameLeft + 1.05 * 0.25 * kDesignWidth) / kDesignWidth,
+                         (frameBottom + 1.05 * 0.85 * kDesignHeight) / kDesignHeight, 0.945, 1.05};
+    const Button endCamera{"5_Endscreen/camera.png",
+                           (frameLeft + 1.05 * 0.7 * kDesignWidth) / kDesignWidth,
+                           (frameBottom + 1.05 * 0.12 * kDesignHeight) / kDesignHeight, 1.05, 1.05};
+    const Scene scenes[] = {
+        {"facial scenes", {facialNext, facialHome, facialBack}},
+        {"make-up and dress-up", {wardrobeNext, wardrobeHome, wardrobeBack}},
+        {"end scene", {endCamera, endHome}},
+    };
+    for (auto [windowWidth, windowHeight] : {std::pair<double, double>{576, 768}, {450, 975}}) {
+        const double contentScale =
+            std::max(kDesignHeight / windowHeight, kDesignWidth / windowWidth);
+        const double designWidthOnScreen = kDesignWidth / contentScale;
+        for (const Scene& scene : scenes) {
+            std::vector<std::pair<Button, Picture>> shown;
+            for (const Button& button : scene.buttons) {
+                const Picture picture = load(button.picture);
+                EXPECT_GE(picture.width * button.smallest / contentScale,
+                          0.12 * designWidthOnScreen)
+                    << button.picture << " in the " << scene.name << " at " << windowWidth << "x"
+                    << windowHeight;
+                shown.emplace_back(button, picture);
+            }
+            // the drawn next control at its largest, against the drawn home button at its largest
+            auto place = [](const Button& button, const Picture& picture) {
+                const Extent e = drawnExtent(picture);
+                const double x = button.x < 0 ? kDesignWidth + button.x * picture.width
+                                              : button.x * kDesignWidth;
+                const double y = button.y * kDesignHeight;
+                const double s = button.largest;
+                return Extent{x + s * e.left, x + s * e.right, y + s * e.bottom, y + s * e.top};
+            };
+            const Extent next = place(shown[0].first, shown[0].second);
+            const Extent home = place(shown[1].first, shown[1].second);
+            const double gap = std::max({next.left - home.right, home.left - next.right,
+                                         next.bottom - home.top, home.bottom - next.top});
+            EXPECT_GE(gap / contentScale, 3.0)
+                << "the next control touches home in the " << scene.name << " at " << windowWidth
+                << "x" << windowHeight;
+        }
+    }
 }
 
 TEST(SceneArtGeometryTest, EndFrameHoldsHomeAndCameraAroundAClearCentre) {

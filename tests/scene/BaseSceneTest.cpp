@@ -112,9 +112,9 @@ TEST_F(BaseSceneTest, NavButtonsStandOnTheBackgroundInOneMenu) {
     petal::MenuItemImage* back = probe->getBackButton();
     ASSERT_NE(next, nullptr);
     ASSERT_NE(back, nullptr);
-    // W = 768, H = 1024, both buttons 110 wide.
-    EXPECT_EQ(next->getPosition(), Point(603, 184.32f));
-    EXPECT_EQ(back->getPosition(), Point(170.5f, 184.32f));
+    // W = 768, H = 1024, both buttons 136 wide.
+    EXPECT_EQ(next->getPosition(), Point(564, 184.32f));
+    EXPECT_EQ(back->getPosition(), Point(210.8f, 184.32f));
     EXPECT_EQ(next->getParent(), back->getParent());
     auto* menu = dynamic_cast<petal::Menu*>(next->getParent());
     ASSERT_NE(menu, nullptr);
@@ -131,7 +131,7 @@ TEST_F(BaseSceneTest, NextButtonSwaysWhileInvisibleAndShowsOnlyWhenAsked) {
     petal::MenuItemImage* next = probe->getNextButton();
     EXPECT_FALSE(next->isVisible());
     // Out to W − 1.8 w, back to W − 1.6 w, each in 0.5 s, again and again.
-    for (auto [seconds, x] : {std::pair{0.5, 570.0f}, {0.5, 592.0f}, {0.5, 570.0f}}) {
+    for (auto [seconds, x] : {std::pair{0.5, 523.2f}, {0.5, 550.4f}, {0.5, 523.2f}}) {
         test::advance(seconds);
         EXPECT_NEAR(next->getPositionX(), x, 0.5f);
         EXPECT_FLOAT_EQ(next->getPositionY(), 184.32f);
