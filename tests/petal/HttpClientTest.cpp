@@ -216,6 +216,14 @@ TEST_F(HttpClientTest, TargetStaysAliveUntilItsCallbackHasRun) {
     EXPECT_EQ(Receiver::alive, 0);
 }
 
+// A path that redirects `count` times on the fault server before reaching `target`.
+std::string redirects(int count, const std::string& target) {
+    std::string path = target;
+    for (int i = 0; i < count; ++i)
+        path = "/redirect?" + path;
+    return path;
+}
+
 TEST_F(HttpClientTest, FaultsAndBadRequestsFailWithAReason) {
     client()->setMaxResponseSize(1000);
     int closedPort;
@@ -247,9 +255,19 @@ TEST_F(HttpClientTest, FaultsAndBadRequestsFailWithAReason) {
         {"unreachable", closed, {}, false, 0, "connect", 0},
         {"file scheme", "file:///etc/passwd", {}, false, 0, "file", 0},
         {"redirect", faults.url("/redirect?/body/3"), {}, true, 200, "", 3},
-        {"redirect to file", faults.url("/redirect?file:///etc/passwd"), {}, false, 302, "file", 0},
+        {"redirect to file",
+         faults.url("/redirect?file:///etc/passwd"),
+         {},
+         false,
+         302,
+         "\"file\"",
+         0},
         {"not a url", "::not a url::", {}, false, 0, "", 0},
         {"header break", faults.url("/echo"), {"X-A:1\r\nX-B:2"}, false, 0, "line break", 0},
+        {"header NUL", faults.url("/echo"), {std::string("X-A:1\0X-B:2", 11)}, false, 0, "NUL", 0},
+        {"url NUL", faults.url("/echo") + std::string("\0/X-B", 5), {}, false, 0, "NUL", 0},
+        {"5 redirects", faults.url(redirects(5, "/body/2")), {}, true, 200, "", 2},
+        {"6 redirects", faults.url(redirects(6, "/body/2")), {}, false, 302, "more than 5", 0},
     };
     std::map<std::string, Receiver*> byTag;
     for (const Case& item : cases)
@@ -273,6 +291,52 @@ TEST_F(HttpClientTest, FaultsAndBadRequestsFailWithAReason) {
     // The refused header line never reached the server.
     for (const std::string& head : faults.requests())
         EXPECT_EQ(head.find("X-B"), std::string::npos);
+}
+
+// The custom header lines carry keys: they follow redirects within the origin only, and once a
+// redirect has left the origin they are gone for the rest of the chain.
+TEST_F(HttpClientTest, HeaderLinesFollowRedirectsOnlyWithinTheOrigin) {
+    FaultServer other;
+    const std::vector<std::string> headers = {"X-Api-Key:secret-key", "Authorization:token"};
+    const std::string otherEcho = "http://127.0.0.1:" + std::to_string(other.port()) + "/echo";
+    const std::string backHome =
+        "http://127.0.0.1:" + std::to_string(other.port()) + "/redirect?" + faults.url("/echo");
+    const struct {
+        std::string tag;
+        std::string url;
+        bool keepsHeaders;
+    } cases[] = {
+        {"same origin", faults.url("/redirect?/echo"), true},
+        {"same origin by full URL", faults.url("/redirect?" + faults.url("/echo")), true},
+        {"other port", faults.url("/redirect?" + otherEcho), false},
+        {"out and back", faults.url("/redirect?" + backHome), false},
+    };
+    for (const auto& c : cases)
+        get(c.url, c.tag, headers);
+    ASSERT_TRUE(framesUntilAllCalled());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Outcome& outcome = receivers[i]->outcome;
+        SCOPED_TRACE(cases[i].tag);
+        ASSERT_TRUE(outcome.succeeded) << outcome.error;
+        EXPECT_EQ(outcome.body.compare(0, 9, "GET /echo"), 0) << outcome.body;
+        EXPECT_EQ(outcome.body.find("\r\nX-Api-Key:secret-key\r\n") != std::string::npos,
+                  cases[i].keepsHeaders);
+        EXPECT_EQ(outcome.body.find("\r\nAuthorization:token\r\n") != std::string::npos,
+                  cases[i].keepsHeaders);
+    }
+    for (const std::string& head : other.requests())
+        EXPECT_EQ(head.find("secret-key"), std::string::npos) << head;
+}
+
+TEST_F(HttpClientTest, ResponseHeaderLineWithABareCrIsLeftOut) {
+    Receiver* receiver = get(faults.url("/bare-cr"));
+    ASSERT_TRUE(framesUntilAllCalled());
+    ASSERT_TRUE(receiver->outcome.succeeded) << receiver->outcome.error;
+    EXPECT_TRUE(hasHeader(receiver->outcome, "X-Plain: three"));
+    for (const std::string& line : receiver->outcome.headers) {
+        EXPECT_EQ(line.find('\r'), std::string::npos) << line;
+        EXPECT_EQ(line.find("X-Split"), std::string::npos) << line;
+    }
 }
 
 TEST_F(HttpClientTest, UnsupportedRequestTypeFailsWithoutATransfer) {

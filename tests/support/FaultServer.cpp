@@ -184,6 +184,10 @@ void FaultServer::serve(int connection) {
         } else if (startsWith(path, "/redirect?")) {
             sendAll(connection, head(302, "Found",
                                      "Location: " + path.substr(10) + "\r\nContent-Length: 0\r\n"));
+        } else if (path == "/bare-cr") {
+            sendAll(connection, head(200, "OK",
+                                     "X-Split: one\rX-Injected: two\r\nX-Plain: three\r\n"
+                                     "Content-Length: 0\r\n"));
         } else if (path == "/echo") {
             sendAll(connection, answer(200, "OK", request));
         } else {

@@ -20,6 +20,7 @@
 //   /hang             answers nothing until releaseHeld() (200 "released") or the server stops
 //   /redirect?<to>    302 to <to> (a path or a full URL)
 //   /echo             200 whose body is the request head exactly as received
+//   /bare-cr          200 with a header line holding a bare CR, then a plain one
 //   anything else     404
 // Body bytes of /body, /chunked and /truncate cycle through 'a' to 'z'.
 class FaultServer {

@@ -16,8 +16,9 @@ HttpClient*& sharedInstance() {
     return instance;
 }
 
-bool hasLineBreak(const std::string& text) {
-    return text.find_first_of("\r\n") != std::string::npos;
+// A NUL would cut the text short on its way to curl, a line break would start another line.
+bool breaksTheLine(const std::string& text) {
+    return text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
 }
 
 int toSeconds(std::chrono::milliseconds timeout) {
@@ -68,9 +69,9 @@ void HttpClient::send(HttpRequest* request) {
     std::string refusal;
     if (request->getRequestType() != HttpRequest::Type::GET)
         refusal = "unsupported request type";
-    else if (hasLineBreak(request->getUrl()) ||
-             std::any_of(headers.begin(), headers.end(), hasLineBreak))
-        refusal = "line break in the URL or a header line";
+    else if (breaksTheLine(request->getUrl()) ||
+             std::any_of(headers.begin(), headers.end(), breaksTheLine))
+        refusal = "line break or NUL byte in the URL or a header line";
     if (!refusal.empty()) {
         HttpResult result;
         result.id = id;

@@ -52,6 +52,7 @@ public:
 private:
     void run();
     void start(HttpTask task);
+    bool followRedirect(Transfer* transfer, int code);
     void finish(Transfer* transfer, int code);
 
     void* multi_ = nullptr;
