@@ -89,13 +89,32 @@ velora_setting(VELORA_GA_TRACKING_ID "UA-00000000-1" "UA-<8 digits>-<digits>"
 velora_setting(VELORA_FLURRY_API_KEY "AAAAAAAAAAAAAAAAAAAA" "20 upper-case letters and digits"
     "^${_twenty_upper}$")
 
-# Configuration service
-velora_setting(VELORA_CONFIG_PRODUCTION_BASE_URL "http://config.example.com:8080/"
-    "HTTP address with an explicit port" "^http://[^/:]+:[0-9]+(/.*)?$")
-velora_setting(VELORA_CONFIG_DEVELOPMENT_BASE_URL "http://192.168.1.10:8080/"
-    "HTTP address on a local network" "^http://[^/]+(/.*)?$")
+# Configuration service. The production address carries the games-service sign-in token, so it
+# must be https; the development address is on a local network and may be plain http (a signed-in
+# request to it goes out without the token). Neither ends in '/'.
+# Build folders configured before these addresses had to be https without a trailing '/' still
+# hold the old placeholders: those give way to the new ones.
+if(VELORA_CONFIG_PRODUCTION_BASE_URL STREQUAL "http://config.example.com:8080/")
+    unset(VELORA_CONFIG_PRODUCTION_BASE_URL CACHE)
+endif()
+if(VELORA_CONFIG_DEVELOPMENT_BASE_URL STREQUAL "http://192.168.1.10:8080/")
+    unset(VELORA_CONFIG_DEVELOPMENT_BASE_URL CACHE)
+endif()
+velora_setting(VELORA_CONFIG_PRODUCTION_BASE_URL "https://config.example.com:8443"
+    "https address with an explicit port, no trailing slash" "^https://[^/:]+:[0-9]+(/.*[^/])?$")
+velora_setting(VELORA_CONFIG_DEVELOPMENT_BASE_URL "http://192.168.1.10:8080"
+    "http(s) address on a local network, no trailing slash" "^https?://[^/]+(/.*[^/])?$")
 velora_setting(VELORA_GAME_IMPLEMENTATION_KEY "00000000-0000-4000-8000-000000000001"
     "UUID, 36 characters (secret)" "${_uuid}")
+# Whether the ad placements the service delivers configure the ad mediation.
+velora_setting(VELORA_CONFIG_SERVER_AD_PRIORITIES "OFF" "ON or OFF" "^(ON|OFF)$")
+if(VELORA_CONFIG_SERVER_AD_PRIORITIES STREQUAL "ON")
+    set(VELORA_CONFIG_SERVER_AD_PRIORITIES_VALUE true)
+else()
+    set(VELORA_CONFIG_SERVER_AD_PRIORITIES_VALUE false)
+endif()
+# The certificate authorities that https transfers trust, as a PEM file; empty: the system's.
+velora_setting(VELORA_HTTP_CA_FILE "" "absolute path of a PEM file, or empty" "^(/.+)?$")
 
 # Privacy notice
 velora_setting(VELORA_PRIVACY_PAGE_URL "http://www.example.com/privacy"

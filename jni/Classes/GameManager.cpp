@@ -4,7 +4,10 @@
 
 #include "DataProvider.h"
 #include "GameCenter.h"
+#include "KiwoAdServiceX.h"
+#include "KiwoGRPServer.h"
 #include "MainMenuScene.h"
+#include "VeloraSettings.h"
 #include "petal/Director.h"
 #include "petal/Log.h"
 #include "petal/Transition.h"
@@ -42,6 +45,7 @@ bool GameManager::init() {
     afterFirstSession = false;
     rateUsChecked = false;
     grpServer = nullptr;
+    usesServerAdPriorities = VeloraSettings::kConfigServerAdPriorities;
     return true;
 }
 
@@ -113,8 +117,9 @@ void GameManager::initiateKiwoGRPSDK() {
         petal::log("SDK::email address == %s", email.c_str());
         token = GameCenter::getUserGPAuthToken();
     }
-    // The configuration service client is not part of the library yet: no request is sent.
-    petal::log("SDK::configuration service unavailable, no request sent");
+    grpServer = KiwoGRPServer::instance();
+    grpServer->setAdDelegate(this);
+    grpServer->gameImplementationAPI(VeloraSettings::kGameImplementationKey, email, token);
     isConfigRequestPending = false;
 }
 
@@ -122,11 +127,21 @@ void GameManager::onCrossPromoResponse(petal::Array* crossPromos, bool superCros
     petal::log("GRPSDK::Delegate Received");
     petal::log("GRPSDK::SuperCrossPromo Value : %s", superCrossPromo ? "True" : "False");
     if (crossPromos != nullptr) {
-        // The cross-promotion banner is not part of the library yet; the list is dropped.
-        petal::log("GRPSDK::%zu promoted games not handed over", crossPromos->count());
+        handOverCrossPromos(crossPromos);
     }
+}
+
+// STUB: the icon banner's singleton takes the list here
+// (CrossPromoX::sharedCrossPromoX()->CPX_setGamesItemsOnResponse(crossPromos)) once it exists;
+// until then the list stays with the configuration service (KiwoGRPServer::getCrossPromoData).
+void GameManager::handOverCrossPromos(petal::Array* crossPromos) {
+    petal::log("GRPSDK::%zu promoted games kept by the configuration service",
+               crossPromos->count());
 }
 
 void GameManager::onAdMediationResponse(petal::Dictionary* adPlacements) {
     petal::log("SDK::Ad Mediation Dictionary Received");
+    if (usesServerAdPriorities && adPlacements != nullptr) {
+        KiwoAdServiceX::sharedKiwoAdServiceX()->configureDictionary(adPlacements);
+    }
 }

@@ -22,7 +22,7 @@ public:
     virtual bool init();
     // Logs the response; a list of promoted games goes to the cross-promotion banner.
     void onCrossPromoResponse(petal::Array* crossPromos, bool superCrossPromo) override;
-    // Logs the response and does nothing more.
+    // Logs the response; with `usesServerAdPriorities` a dictionary configures the ad mediation.
     void onAdMediationResponse(petal::Dictionary* adPlacements) override;
 
     // Fills the six catalogues from the built-in lists, keeping one reference to each.
@@ -61,7 +61,11 @@ public:
     bool afterFirstSession = false;
     bool rateUsChecked = false;
     KiwoGRPServer* grpServer = nullptr;  // not owned
+    // The ad placements the configuration service delivers steer the ad mediation; off unless
+    // the build (or the desktop host) turns it on.
+    bool usesServerAdPriorities = false;
 
 private:
     GameManager() = default;
+    void handOverCrossPromos(petal::Array* crossPromos);
 };

@@ -4,10 +4,13 @@
 #include "GameManager.h"
 #include "Hair.h"
 #include "HostBridge.h"
+#include "KiwoGRPServer.h"
 #include "LogCapture.h"
 #include "MainMenuScene.h"
+#include "TempDirectory.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/Director.h"
+#include "petal/FileUtils.h"
 #include "petal/GLView.h"
 #include "petal/Scene.h"
 #include "petal/Transition.h"
@@ -98,9 +101,22 @@ TEST_F(GameManagerTest, CrossPromoResponseWithoutGamesOnlyLogs) {
                            }));
 }
 
-// One configuration request per run: pending from creation, cleared by the first start. With
-// the games service disabled the host is not even asked whether the player is signed in.
-TEST_F(GameManagerTest, ConfigurationServiceStartsOncePerRun) {
+// The configuration client reads a cache in a folder of the test's own, with no packaged sample
+// and no network (the host has no NetworkIsPresent method).
+class ConfigurationStartTest : public GameManagerTest {
+protected:
+    void SetUp() override {
+        petal::FileUtils::sharedFileUtils()->setWritablePath(folder.path());
+        petal::FileUtils::sharedFileUtils()->setResourceDirectory(folder.path());
+    }
+    TempDirectory folder;
+};
+
+// One configuration request per run: pending from creation, cleared by the first start, which
+// makes the game manager the client's delegate: offline and without a cache, it hears no
+// placements and an empty list. With the games service disabled the host is not even asked
+// whether the player is signed in.
+TEST_F(ConfigurationStartTest, StartsOncePerRunAndDeliversToTheGameManager) {
     ASSERT_TRUE(manager()->isConfigRequestPending);
     std::vector<std::string> hostCalls;
     HostBridge::setTraceHook(
@@ -109,7 +125,10 @@ TEST_F(GameManagerTest, ConfigurationServiceStartsOncePerRun) {
     manager()->initiateKiwoGRPSDK();
     EXPECT_EQ(log.count("SDK::TEST::initiateKiwoGRPSDK()"), 1);
     EXPECT_FALSE(manager()->isConfigRequestPending);
-    EXPECT_TRUE(hostCalls.empty());
+    EXPECT_EQ(manager()->grpServer, KiwoGRPServer::instance());
+    EXPECT_EQ(hostCalls, std::vector<std::string>{"NetworkIsPresent"});
+    EXPECT_EQ(log.count("SDK::Ad Mediation Dictionary Received"), 1);
+    EXPECT_EQ(log.count("GRPSDK::Delegate Received"), 1);
     log.clear();
     manager()->initiateKiwoGRPSDK();
     EXPECT_TRUE(log.lines().empty());
@@ -117,7 +136,7 @@ TEST_F(GameManagerTest, ConfigurationServiceStartsOncePerRun) {
 }
 
 // A signed-in player's e-mail address is logged; the token never is.
-TEST_F(GameManagerTest, ConfigurationServiceStartLogsTheAddressNotTheToken) {
+TEST_F(ConfigurationStartTest, LogsTheAddressNotTheToken) {
     const char* signature = "()Ljava/lang/String;";
     HostBridge::registerMethod(HostBridge::kGameCenter, "isSignedIn", "()Z",
                                [](const std::vector<HostArg>&) { return HostValue::ofBool(true); });

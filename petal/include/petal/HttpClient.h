@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "petal/HttpRequest.h"
 #include "petal/HttpResponse.h"
@@ -29,6 +31,10 @@ public:
 
     // Retains `request` until its completion has been delivered.
     void send(HttpRequest* request);
+    // Told of every request as it is sent (the desktop host traces them); kept across
+    // destroyInstance().
+    using SendObserver = std::function<void(const HttpRequest& request)>;
+    static void setSendObserver(SendObserver observer);
     void dispatchResponses();
 
     void setTimeoutForConnect(int seconds);
@@ -37,6 +43,10 @@ public:
     void setTimeoutForRead(int seconds);
     void setTimeoutForRead(std::chrono::milliseconds timeout);
     int getTimeoutForRead() const;
+    // The certificate authorities (a PEM file) that https transfers sent from now on trust;
+    // empty: the system's.
+    void setCaFile(const std::string& path) { caFile_ = path; }
+    const std::string& getCaFile() const { return caFile_; }
     void setMaxResponseSize(std::size_t bytes) { maxBodyBytes_ = bytes; }
     std::size_t getMaxResponseSize() const { return maxBodyBytes_; }
 
@@ -57,6 +67,7 @@ private:
     std::chrono::milliseconds connectTimeout_{std::chrono::seconds(30)};
     std::chrono::milliseconds readTimeout_{std::chrono::seconds(60)};
     std::size_t maxBodyBytes_ = 16u << 20;
+    std::string caFile_;
 };
 
 }  // namespace petal

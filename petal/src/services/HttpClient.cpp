@@ -25,7 +25,16 @@ int toSeconds(std::chrono::milliseconds timeout) {
     return static_cast<int>((timeout.count() + 999) / 1000);
 }
 
+HttpClient::SendObserver& sendObserver() {
+    static HttpClient::SendObserver* observer = new HttpClient::SendObserver();
+    return *observer;
+}
+
 }  // namespace
+
+void HttpClient::setSendObserver(SendObserver observer) {
+    sendObserver() = std::move(observer);
+}
 
 HttpClient* HttpClient::getInstance() {
     HttpClient*& instance = sharedInstance();
@@ -64,6 +73,8 @@ void HttpClient::send(HttpRequest* request) {
         worker_ = std::make_unique<Worker>();
     unsigned long id = nextId_++;
     inFlight_[id] = request;
+    if (sendObserver())
+        sendObserver()(*request);
 
     const std::vector<std::string>& headers = request->getHeaders();
     std::string refusal;
@@ -87,6 +98,7 @@ void HttpClient::send(HttpRequest* request) {
     task.connectTimeoutMs = static_cast<long>(connectTimeout_.count());
     task.totalTimeoutMs = static_cast<long>(readTimeout_.count());
     task.maxBodyBytes = maxBodyBytes_;
+    task.caFile = caFile_;
     worker_->submit(std::move(task));
 }
 

@@ -169,6 +169,8 @@ void HttpClient::Worker::start(HttpTask task) {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, transfer->task.totalTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(transfer->task.maxBodyBytes));
+    if (!transfer->task.caFile.empty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, transfer->task.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receiveBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer);

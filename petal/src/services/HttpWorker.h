@@ -20,6 +20,7 @@ struct HttpTask {
     long connectTimeoutMs = 0;
     long totalTimeoutMs = 0;
     std::size_t maxBodyBytes = 0;
+    std::string caFile;  // empty: the system's authorities
 };
 
 struct HttpResult {

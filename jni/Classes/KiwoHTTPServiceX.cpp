@@ -1,0 +1,580 @@
+#include "KiwoHTTPServiceX.h"
+
+#include <jansson.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+#include "CrossPromo.h"
+#include "FileOperation.h"
+#include "HostBridge.h"
+#include "KiwoReachabilityX.h"
+#include "NetworkAdObj.h"
+#include "VeloraSettings.h"
+#include "petal/FileUtils.h"
+#include "petal/HttpClient.h"
+#include "petal/HttpRequest.h"
+#include "petal/HttpResponse.h"
+#include "petal/Image.h"
+#include "petal/Log.h"
+#include "petal/String.h"
+
+namespace {
+
+const char* const kGameImplementationTag = "gameImplementationAPI";
+const int kConnectTimeoutSeconds = 60;
+const std::size_t kMaxIconNameLength = 64;
+
+// A missing member, or one of another type, reads as an empty text.
+std::string textMember(json_t* object, const char* name) {
+    const char* value = json_string_value(json_object_get(object, name));
+    return value != nullptr ? value : "";
+}
+
+// A missing member reads as 0; values beyond 32 bits are clamped.
+int intMember(json_t* object, const char* name) {
+    json_int_t value = json_integer_value(json_object_get(object, name));
+    return static_cast<int>(std::clamp<json_int_t>(value, INT_MIN, INT_MAX));
+}
+
+// Loads a whole text as JSON; a NUL byte inside it is an error like any other stray byte.
+json_t* loadDocument(const std::string& text, json_error_t& error) {
+    return json_loadb(text.data(), text.size(), 0, &error);
+}
+
+// "<name>.png", the file an icon is saved as.
+std::string iconFileName(const std::string& gameName) {
+    const petal::RefPtr<petal::String> file =
+        petal::String::createWithFormat("%s.png", gameName.c_str());
+    return file->getString();
+}
+
+// The host answers " " when it has no token: only a token with text in it signs in.
+std::string usableToken(const std::string& token) {
+    return token.find_first_not_of(" \t") == std::string::npos ? std::string() : token;
+}
+
+// The shared client, trusting the build's certificate authorities when it names some.
+petal::HttpClient* httpClient() {
+    petal::HttpClient* client = petal::HttpClient::getInstance();
+    if (VeloraSettings::kHttpCaFile[0] != '\0') {
+        client->setCaFile(VeloraSettings::kHttpCaFile);
+    }
+    return client;
+}
+
+bool isHttps(const std::string& url) {
+    return url.compare(0, 8, "https://") == 0;
+}
+
+std::string withoutTrailingSlashes(std::string url) {
+    while (!url.empty() && url.back() == '/') {
+        url.pop_back();
+    }
+    return url;
+}
+
+std::string at(const std::string& place, std::size_t index) {
+    return place + "[" + std::to_string(index) + "]";
+}
+
+// Frees a JSON value when it goes out of scope.
+struct JsonHolder {
+    json_t* value;
+    ~JsonHolder() { json_decref(value); }
+};
+
+}  // namespace
+
+KiwoHTTPServiceX* KiwoHTTPServiceX::create() {
+    return petal::createAutoreleased<KiwoHTTPServiceX>();
+}
+
+bool KiwoHTTPServiceX::init() {
+    devMode_ = false;
+    adPlacementDictionay_ = petal::Dictionary::create();
+    crossPromoList_ = petal::Array::create();
+    superCrossPromoMode_ = false;
+    return true;
+}
+
+petal::Dictionary* KiwoHTTPServiceX::getAdPlacementDictionay() {
+    if (!adPlacementDictionay_) {
+        adPlacementDictionay_ = petal::Dictionary::create();
+    }
+    return adPlacementDictionay_;
+}
+
+void KiwoHTTPServiceX::setAdPlacementDictionay(petal::Dictionary* dictionary) {
+    adPlacementDictionay_ = dictionary;
+}
+
+petal::Array* KiwoHTTPServiceX::getCrossPromoList() {
+    if (!crossPromoList_) {
+        crossPromoList_ = petal::Array::create();
+    }
+    return crossPromoList_;
+}
+
+void KiwoHTTPServiceX::setCrossPromoList(petal::Array* list) {
+    crossPromoList_ = list;
+}
+
+std::string KiwoHTTPServiceX::getURL() const {
+    if (!serviceUrl_.empty()) {
+        return serviceUrl_;
+    }
+    return withoutTrailingSlashes(devMode_ ? VeloraSettings::kConfigDevelopmentBaseUrl
+                                           : VeloraSettings::kConfigProductionBaseUrl);
+}
+
+void KiwoHTTPServiceX::setServiceUrl(const std::string& url) {
+    serviceUrl_ = withoutTrailingSlashes(url);
+}
+
+void KiwoHTTPServiceX::setDelagate(KiwoServiceDelegate* delegate) {
+    if (delegate == nullptr) {
+        petal::log("SDK::TEST::delegate not fine");
+        return;
+    }
+    delegate_ = delegate;
+    petal::log("SDK::TEST::delegate is fine");
+}
+
+KiwoServiceDelegate* KiwoHTTPServiceX::getDelagate() const {
+    petal::log(delegate_ != nullptr ? "SDK::TEST::delegate is fine and returtning"
+                                    : "SDK::TEST::Null delegate returning");
+    return delegate_;
+}
+
+void KiwoHTTPServiceX::makeGameImplementationCall(const std::string& key, const std::string& email,
+                                                  const std::string& token) {
+    token_ = usableToken(token);
+    HostBridge::addSecret(token_);
+    if (KiwoReachabilityX::ReturnNetworkStatus() == 2) {
+        getGameImplementationDetails(key, email, token_);
+    } else {
+        getGameImplementationFromFile(kWholeDocument);
+    }
+}
+
+void KiwoHTTPServiceX::getGameImplementationDetails(const std::string& key,
+                                                    const std::string& email,
+                                                    const std::string& signInToken) {
+    const std::string token = usableToken(signInToken);
+    token_ = token;
+    HostBridge::addSecret(token);
+    petal::HttpRequest* request = petal::HttpRequest::create();
+    request->setRequestType(petal::HttpRequest::Type::GET);
+    const std::string base = getURL();
+    std::string url;
+    if (!token.empty() && isHttps(base)) {
+        petal::log("SDK::Game Center Singned In ");
+        petal::log("SDK::email address == %s", scrubbed(email).c_str());
+        url = base + "/rest/game/impl";
+        request->setHeaders({"Authorization:" + token, "GIK:" + key});
+    } else {
+        if (!token.empty()) {
+            // The token travels only where nobody on the way can read it.
+            petal::log("SDK::not an https address, the sign-in is not sent");
+        }
+        petal::log("SDK::User not signed in");
+        url = base + "/rest/game/impl/" + key;
+    }
+    request->setUrl(url);
+    petal::log("SDK::urlString: %s", scrubbed(url).c_str());
+    request->setResponseCallback(this, &KiwoHTTPServiceX::onHttpResponseGameImplementation);
+    request->setTag(kGameImplementationTag);
+    petal::HttpClient* client = httpClient();
+    client->setTimeoutForConnect(kConnectTimeoutSeconds);
+    client->send(request);
+}
+
+void KiwoHTTPServiceX::onHttpResponseGameImplementation(petal::HttpClient* client,
+                                                        petal::HttpResponse* response) {
+    petal::log("SDK::Http Response Game Implementation");
+    if (response == nullptr) {
+        getGameImplementationFromFile(kWholeDocument);
+        return;
+    }
+    // Whatever the status, the body is read: an error page that is not a document falls back
+    // to the cache like any other unusable answer.
+    const std::string body = response->getResponseDataString();
+    json_error_t error;
+    JsonHolder root{loadDocument(body, error)};
+    if (root.value == nullptr) {
+        getGameImplementationFromFile(kWholeDocument);
+        std::fprintf(stderr, "error: on line %d: %s\n", error.line, error.text);
+        return;
+    }
+    if (!json_is_object(root.value)) {
+        getGameImplementationFromFile(kWholeDocument);
+        std::fprintf(stderr, "error: root is not a valid JSON object\n");
+        return;
+    }
+    readSuperCrossPromoMode(root.value);
+
+    petal::log("SDK::ADMEDIATION PARSING");
+    bool adPartRead = false;
+    json_t* placements = json_object_get(root.value, "adPlacementPriorities");
+    if (json_is_array(placements)) {
+        adPartRead = parseAdPlacementPriorities(placements, false);
+    } else {
+        petal::log("SDK::adPlacementPriorities data not find");
+        std::fprintf(stderr, "error: Ad Placement Priorities is not a valid JSON Array\n");
+        reportProblem("adPlacementPriorities", "missing or not an array");
+        getGameImplementationFromFile(kAdPart);
+    }
+
+    petal::log("SDK::CROSS PROMO PARSING");
+    bool crossPromoRead = false;
+    json_t* crossPromo = json_object_get(root.value, "crossPromo");
+    if (json_is_object(crossPromo)) {
+        crossPromoRead = parseCrossPromo(crossPromo, false);
+    } else {
+        reportProblem("crossPromo", "missing or not an object");
+        getGameImplementationFromFile(kCrossPromoPart);
+    }
+
+    if (adPartRead && crossPromoRead) {
+        // Only a whole, successful answer replaces the cache: an error status, a broken-off
+        // transfer or a refused body never does.
+        if (!response->isSucceed()) {
+            petal::log("SDK::Server Response not saved: %s", response->getErrorBuffer());
+            return;
+        }
+        petal::log("SDK::Saving Server Response : %s", scrubbed(body).c_str());
+        FileOperation::saveToFile(body);
+    }
+}
+
+void KiwoHTTPServiceX::readSuperCrossPromoMode(json_t* root) {
+    json_t* mode = json_object_get(root, "crossPromoMode");
+    if (json_is_boolean(mode)) {
+        petal::log("crossPromoMode = %s", json_is_true(mode) ? "TRUE" : "FALSE");
+        superCrossPromoMode_ = json_is_true(mode);
+    } else if (mode != nullptr) {
+        reportProblem("crossPromoMode", "not a boolean, ignored");
+    }
+}
+
+bool KiwoHTTPServiceX::parseAdPlacementPriorities(json_t* placements, bool fromCache) {
+    petal::log("SDK::Inside parseAdPlacementPriorities");
+    petal::log("SDK::adPlacementPriorities data find");
+    petal::Dictionary* dictionary = getAdPlacementDictionay();
+    bool ok = true;
+    for (std::size_t i = 0; ok && i < json_array_size(placements); ++i) {
+        const std::string place = at("adPlacementPriorities", i);
+        json_t* placement = json_array_get(placements, i);
+        if (!json_is_object(placement)) {
+            petal::log("SDK::adPlacementPriorities data not find 1");
+            std::fprintf(stderr, "error: commit data %d is not an object\n",
+                         static_cast<int>(i + 1));
+            reportProblem(place, "not an object");
+            ok = false;
+            break;
+        }
+        petal::log("SDK::adPlacementPriorities data find 1");
+        const std::string tag = textMember(placement, "adPlacementTag");
+        petal::log("SDK::id: %d, Placement Tag: %s", static_cast<int>(i), tag.c_str());
+        json_t* networks = json_object_get(placement, "adPriorities");
+        if (!json_is_array(networks)) {
+            petal::log("SDK::adNetworks data not find");
+            std::fprintf(stderr, "error: Ad Network Priorities is not a valid JSON Array\n");
+            reportProblem(place + ".adPriorities", "missing or not an array");
+            ok = false;
+            break;
+        }
+        petal::log("SDK::adNetworks data find");
+        petal::Array* list = petal::Array::createWithCapacity(json_array_size(networks));
+        for (std::size_t j = 0; j < json_array_size(networks); ++j) {
+            json_t* network = json_array_get(networks, j);
+            if (!json_is_object(network)) {
+                std::fprintf(stderr, "error: commit data %d is not an object\n",
+                             static_cast<int>(j + 1));
+                reportProblem(at(place + ".adPriorities", j), "not an object");
+                ok = false;
+                break;
+            }
+            const std::string name = textMember(network, "adNetworkName");
+            const std::string type = textMember(network, "adTypeTag");
+            const int priority = intMember(network, "priority");
+            petal::log("SDK::Network id: %d | Name: %s | Priority : %d | Type: %s",
+                       static_cast<int>(j), name.c_str(), priority, type.c_str());
+            list->addObject(NetworkAdObj::create(name, static_cast<int>(j), priority, type));
+        }
+        if (ok) {
+            dictionary->setObject(list, tag);
+        }
+    }
+    if (ok) {
+        petal::log("SDK::Done Parsing Ad Mediation");
+        if (delegate_ != nullptr) {
+            petal::log("SDK::TEST::Sending Ad Mediation Delegate");
+            delegate_->onAdMediationResponse(dictionary);
+        } else {
+            petal::log("SDK::TEST::_kiwoDelegate is NULL");
+        }
+        return true;
+    }
+    if (!fromCache) {
+        getGameImplementationFromFile(kAdPart);
+    } else if (delegate_ != nullptr) {
+        delegate_->onAdMediationResponse(nullptr);
+    }
+    return false;
+}
+
+bool KiwoHTTPServiceX::parseCrossPromo(json_t* crossPromo, bool fromCache) {
+    json_t* details = json_object_get(crossPromo, "crossPromoDetails");
+    bool ok = true;
+    petal::RefPtr<petal::Array> list;
+    if (!json_is_array(details)) {
+        petal::log("SDK::cross Promo Details tag empty");
+        std::fprintf(stderr, "error: Cross Promo Details is not a valid JSON Array\n");
+        reportProblem("crossPromo.crossPromoDetails", "missing or not an array");
+        ok = false;
+    } else if (json_array_size(details) == 0) {
+        reportProblem("crossPromo.crossPromoDetails", "empty");
+        ok = false;
+    } else {
+        petal::log("SDK::cross promo array size %i", static_cast<int>(json_array_size(details)));
+        list = petal::Array::createWithCapacity(json_array_size(details));
+    }
+    for (std::size_t i = 0; ok && i < json_array_size(details); ++i) {
+        const std::string place = at("crossPromo.crossPromoDetails", i);
+        json_t* entry = json_array_get(details, i);
+        if (!json_is_object(entry)) {
+            petal::log("SDK::cross Promo Details object empty == %i", static_cast<int>(i));
+            std::fprintf(stderr, "error: commit data %d is not an object\n",
+                         static_cast<int>(i + 1));
+            reportProblem(place, "not an object");
+            ok = false;
+            break;
+        }
+        const int priority = intMember(entry, "priority");
+        json_t* game = json_object_get(entry, "gameImpl");
+        if (!json_is_object(game)) {
+            petal::log("SDK::Game Implementation Details object empty == %i", static_cast<int>(i));
+            std::fprintf(stderr, "error: commit data %d is not an object\n",
+                         static_cast<int>(i + 1));
+            reportProblem(place + ".gameImpl", "missing or not an object");
+            ok = false;
+            break;
+        }
+        const std::string name = textMember(game, "gameImplementationName");
+        const std::string icon = textMember(game, "icon");
+        CrossPromo* record = CrossPromo::create(
+            priority, name, icon, localImagePathFor(name), textMember(game, "link"),
+            textMember(game, "gameImplementationKey"), textMember(game, "packageName"));
+        list->addObject(record);
+        petal::log(
+            "SDK::cPromoObj Name : %s, Image url : %s, LocalImagePath : %s , Market url == %s, "
+            "Package Name : %s",
+            record->name().c_str(), record->imageUrl().c_str(), record->localImagePath().c_str(),
+            record->marketUrl().c_str(), record->packageName().c_str());
+        downLoadImageWithParams(icon, name);
+    }
+    if (ok) {
+        petal::log("SDK::coss Promo Games Array %i", static_cast<int>(list->count()));
+        sortPriorities(list);
+        setCrossPromoList(list);
+        petal::log("SDK::Going to send delegate");
+        if (delegate_ != nullptr) {
+            petal::log("SDK::TEST::Sending Delegate");
+            sendCrossromoDelegate(list);
+        } else {
+            petal::log("SDK::TEST::_kiwoDelegate is NULL");
+        }
+        return true;
+    }
+    if (fromCache) {
+        sendCrossromoDelegate(petal::Array::create());
+    } else {
+        getGameImplementationFromFile(kCrossPromoPart);
+    }
+    return false;
+}
+
+void KiwoHTTPServiceX::getGameImplementationFromFile(int part) {
+    petal::log("SDK::Reading game implementation From File");
+    parseResponseFromFile(FileOperation::readFile(), part);
+}
+
+void KiwoHTTPServiceX::parseResponseFromFile(const std::optional<std::string>& text, int part) {
+    if (!text) {
+        sendResponseCallBacksInCaseOfFailure(part);
+        return;
+    }
+    json_error_t error;
+    JsonHolder root{loadDocument(*text, error)};
+    if (root.value == nullptr) {
+        std::fprintf(stderr, "error: on line %d: %s\n", error.line, error.text);
+        reportProblem("line " + std::to_string(error.line), error.text);
+        sendResponseCallBacksInCaseOfFailure(part);
+        return;
+    }
+    if (!json_is_object(root.value)) {
+        std::fprintf(stderr, "error: root is not a valid JSON object\n");
+        reportProblem("document", "root is not an object");
+        sendResponseCallBacksInCaseOfFailure(part);
+        return;
+    }
+    readSuperCrossPromoMode(root.value);
+    if (part == kWholeDocument || part == kAdPart) {
+        json_t* placements = json_object_get(root.value, "adPlacementPriorities");
+        if (json_is_array(placements)) {
+            parseAdPlacementPriorities(placements, true);
+        } else {
+            std::fprintf(stderr, "error: Ad Placement Priorities is not a valid JSON Array\n");
+            reportProblem("adPlacementPriorities", "missing or not an array");
+            if (delegate_ != nullptr) {
+                petal::log("SDK::Sending Ad Mediation Delegate");
+                delegate_->onAdMediationResponse(nullptr);
+            }
+            // The cross-promotion part is still read, so that a whole-document read answers
+            // both parts: a loading scene waits for the list.
+        }
+    }
+    if (part == kAdPart) {
+        return;
+    }
+    petal::log("SDK::CROSS PROMO PARSING");
+    json_t* crossPromo = json_object_get(root.value, "crossPromo");
+    if (json_is_object(crossPromo)) {
+        parseCrossPromo(crossPromo, true);
+    } else {
+        reportProblem("crossPromo", "missing or not an object");
+        sendCrossromoDelegate(petal::Array::create());
+    }
+}
+
+void KiwoHTTPServiceX::sendResponseCallBacksInCaseOfFailure(int part) {
+    if (delegate_ == nullptr) {
+        return;
+    }
+    if (part == kWholeDocument || part == kAdPart) {
+        delegate_->onAdMediationResponse(nullptr);
+    }
+    if (part == kWholeDocument || part == kCrossPromoPart) {
+        sendCrossromoDelegate(petal::Array::create());
+    }
+}
+
+void KiwoHTTPServiceX::sendCrossromoDelegate(petal::Array* list) {
+    if (delegate_ == nullptr) {
+        return;
+    }
+    delegate_->onCrossPromoResponse(list, superCrossPromoMode_);
+    petal::log("SDK::Done Sending Delegate");
+}
+
+petal::Array* KiwoHTTPServiceX::sortPriorities(petal::Array* list) {
+    const int count = static_cast<int>(list->count());
+    auto priorityAt = [list](int index) {
+        return static_cast<CrossPromo*>(list->objectAtIndex(static_cast<std::size_t>(index)))
+            ->getPriority();
+    };
+    for (int x = 0; x < count; ++x) {
+        for (int y = 0; y + 1 < count; ++y) {
+            petal::log("Sorted Array y==%d x==%d", y, x);
+            const int first = priorityAt(y);
+            const int second = priorityAt(y + 1);
+            petal::log("Sorted Array obj==%d obj1==%d", first, second);
+            if (second < first) {
+                list->exchangeObjectAtIndex(static_cast<std::size_t>(y),
+                                            static_cast<std::size_t>(y + 1));
+                petal::log("Sorted Array Count %d", count);
+            }
+        }
+    }
+    petal::log("Sorted Array Count End %d", count);
+    for (int index = 0; index < count; ++index) {
+        petal::log("priority List %i", priorityAt(index));
+    }
+    return list;
+}
+
+bool KiwoHTTPServiceX::isPlainIconName(const std::string& gameName) {
+    if (gameName.empty() || gameName.size() > kMaxIconNameLength || gameName[0] == '.' ||
+        gameName.find("..") != std::string::npos) {
+        return false;
+    }
+    return std::all_of(gameName.begin(), gameName.end(), [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '_' || c == '.';
+    });
+}
+
+std::string KiwoHTTPServiceX::localImagePathFor(const std::string& gameName) {
+    if (!isPlainIconName(gameName)) {
+        // An empty path: no sprite loads from it, so the banner uses its built-in list.
+        return "";
+    }
+    const std::string folder = petal::FileUtils::sharedFileUtils()->getWritablePath();
+    return folder.empty() ? "" : folder + iconFileName(gameName);
+}
+
+void KiwoHTTPServiceX::downLoadImageWithParams(const std::string& url,
+                                               const std::string& gameName) {
+    petal::log("gameName == %s", gameName.c_str());
+    if (!downloadsIcons_) {
+        return;
+    }
+    if (!isPlainIconName(gameName)) {
+        petal::log("SDK::icon not downloaded: the game name is not a plain file name");
+        return;
+    }
+    petal::HttpRequest* request = petal::HttpRequest::create();
+    request->setRequestType(petal::HttpRequest::Type::GET);
+    request->setUrl(url);
+    request->setTag(gameName);
+    request->setResponseCallback(this, &KiwoHTTPServiceX::onImageDownLoaded);
+    httpClient()->send(request);
+}
+
+void KiwoHTTPServiceX::onImageDownLoaded(petal::HttpClient* client, petal::HttpResponse* response) {
+    if (response == nullptr) {
+        petal::log("No Response");
+        return;
+    }
+    petal::log("response code: %d", static_cast<int>(response->getResponseCode()));
+    if (!response->isSucceed()) {
+        petal::log("response failed");
+        petal::log("error buffer: %s", response->getErrorBuffer());
+        return;
+    }
+    const std::string& gameName = response->getHttpRequest()->getTag();
+    const std::string path = localImagePathFor(gameName);
+    const std::vector<char>& body = response->getResponseData();
+    petal::Image image;
+    if (path.empty() ||
+        !image.initWithImageData(reinterpret_cast<const std::uint8_t*>(body.data()), body.size())) {
+        petal::log("SDK::icon of %s not saved: not a picture within the limits", gameName.c_str());
+        return;
+    }
+    petal::log("name == %s", iconFileName(gameName).c_str());
+    petal::log("image saved writable path %s", path.c_str());
+    petal::log(image.savePNG(path, true) ? "Image saved successfully"
+                                         : "Image saved unsuccessfully");
+}
+
+void KiwoHTTPServiceX::reportProblem(const std::string& place, const std::string& problem) const {
+    if (problemSink_) {
+        problemSink_(place, problem);
+    }
+}
+
+std::string KiwoHTTPServiceX::scrubbed(const std::string& text) const {
+    if (token_.empty()) {
+        return text;
+    }
+    std::string result = text;
+    for (std::size_t found = result.find(token_); found != std::string::npos;
+         found = result.find(token_, found)) {
+        result.replace(found, token_.size(), "<redacted>");
+    }
+    return result;
+}

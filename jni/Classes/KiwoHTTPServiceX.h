@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "KiwoServiceDelegate.h"
+#include "petal/Array.h"
+#include "petal/Dictionary.h"
+#include "petal/Ref.h"
+#include "petal/RefPtr.h"
+
+struct json_t;
+
+namespace petal {
+class HttpClient;
+class HttpResponse;
+}  // namespace petal
+
+// The configuration service client's worker: sends the game-implementation request, reads the
+// answer (or the cache when offline or when the answer is unusable), keeps the ad-placement
+// dictionary ("at_launch" → NetworkAdObj list), the promoted games (CrossPromo records sorted
+// by priority) and the super cross-promotion mode, downloads the promoted games' icons into the
+// writable folder and tells the delegate. Every request ends, for each part it asked for, in
+// exactly one delivery: the parsed result, or null for the dictionary and an empty array for
+// the list. The sign-in token is sent only over https and never logged. Rendering thread only.
+class KiwoHTTPServiceX : public petal::Ref {
+public:
+    // Part selector of the cache operations.
+    enum Part { kWholeDocument = 0, kAdPart = 1, kCrossPromoPart = 2 };
+
+    static KiwoHTTPServiceX* create();
+
+    // The dictionary and the list, created empty first when missing.
+    virtual petal::Dictionary* getAdPlacementDictionay();
+    virtual void setAdPlacementDictionay(petal::Dictionary* dictionary);
+    virtual petal::Array* getCrossPromoList();
+    virtual void setCrossPromoList(petal::Array* list);
+    virtual bool getSuperCrossPromoMode() const { return superCrossPromoMode_; }
+    virtual void setSuperCrossPromoMode(bool mode) { superCrossPromoMode_ = mode; }
+    virtual bool init();
+
+    void setDevMode(bool devMode) { devMode_ = devMode; }
+    bool isDevMode() const { return devMode_; }
+    // The address set at run time if any, else the development or the production address.
+    std::string getURL() const;
+    // Replaces both build-time addresses for the rest of the run; empty goes back to them.
+    void setServiceUrl(const std::string& url);
+
+    // Keeps a non-null delegate (not owned); null keeps the previous one.
+    void setDelagate(KiwoServiceDelegate* delegate);
+    KiwoServiceDelegate* getDelagate() const;
+
+    // Sends the request when the network is reachable, else reads the whole cache.
+    void makeGameImplementationCall(const std::string& key, const std::string& email,
+                                    const std::string& token);
+    // Signed in (a token and an https address): "<url>/rest/game/impl" with the header lines
+    // "Authorization:<token>" and "GIK:<key>". Otherwise "<url>/rest/game/impl/<key>" without
+    // header lines.
+    void getGameImplementationDetails(const std::string& key, const std::string& email,
+                                      const std::string& token);
+    void onHttpResponseGameImplementation(petal::HttpClient* client, petal::HttpResponse* response);
+    // Saves the icon at `url` as "<writable folder><gameName>.png" (RGB); a name that is not a
+    // plain file name downloads nothing.
+    void downLoadImageWithParams(const std::string& url, const std::string& gameName);
+    void onImageDownLoaded(petal::HttpClient* client, petal::HttpResponse* response);
+    // Stable bubble sort by ascending priority, in place.
+    static petal::Array* sortPriorities(petal::Array* list);
+    void sendCrossromoDelegate(petal::Array* list);
+
+    // The parsers of the configuration document. `fromCache` says where the value came from:
+    // a failure on the service's value falls back to the cache, on the cache's to no result.
+    bool parseAdPlacementPriorities(json_t* placements, bool fromCache);
+    bool parseCrossPromo(json_t* crossPromo, bool fromCache);
+    void getGameImplementationFromFile(int part);
+    void parseResponseFromFile(const std::optional<std::string>& text, int part);
+    void sendResponseCallBacksInCaseOfFailure(int part);
+
+    // A game name that may become an icon file name: 1 to 64 letters, digits, '-', '_' and '.',
+    // not starting with a dot.
+    static bool isPlainIconName(const std::string& gameName);
+    // Where a game's icon is saved: the writable folder, the name and ".png"; for a name that
+    // is not plain, a path that never loads.
+    static std::string localImagePathFor(const std::string& gameName);
+
+    // Where each problem of a document is reported as it is read, with its place in the
+    // document ("adPlacementPriorities[1].adPriorities"); the checker tool listens here.
+    using ProblemSink = std::function<void(const std::string& place, const std::string& problem)>;
+    void setProblemSink(ProblemSink sink) { problemSink_ = std::move(sink); }
+    // Off: no icon is downloaded (the checker reads documents without fetching anything).
+    void setDownloadsIcons(bool downloads) { downloadsIcons_ = downloads; }
+
+private:
+    void readSuperCrossPromoMode(json_t* root);
+    void reportProblem(const std::string& place, const std::string& problem) const;
+    // `text` with the token of the request in flight replaced, for anything logged.
+    std::string scrubbed(const std::string& text) const;
+
+    bool devMode_ = false;
+    std::string serviceUrl_;
+    KiwoServiceDelegate* delegate_ = nullptr;
+    petal::RefPtr<petal::Dictionary> adPlacementDictionay_;
+    petal::RefPtr<petal::Array> crossPromoList_;
+    bool superCrossPromoMode_ = false;
+    std::string token_;
+    ProblemSink problemSink_;
+    bool downloadsIcons_ = true;
+};
