@@ -5,8 +5,8 @@
 
 - one contact sheet per Images/ folder (every picture with its name), and
 - the girl as the scenes show her: in the facial scenes with foam, water, steam, mask, pimples,
-  stray hairs, towel and cucumbers at their places, and on the gameplay background wearing one
-  item of each kind.
+  stray hairs, towel and cucumbers at their places, on the gameplay background wearing one
+  item of each kind, and her head with each of the ten lipsticks, eye shades and blushes.
 Pictures are placed as the game places them (centre anchor, background coordinates measured
 from the bottom left) in an SVG that embeds the PNGs; rsvg-convert renders it.
 """
@@ -52,11 +52,11 @@ def image(path, x, y, scale=1.0, rotation=0.0, opacity=1.0):
     )
 
 
-def render(out, content, width=W, height=H, background="#F3E6F0"):
+def render(out, content, width=W, height=H, background="#F3E6F0", view=(0, 0, W, H)):
     svg = (
         '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-        'width="%d" height="%d" viewBox="0 0 %d %d"><rect width="%d" height="%d" fill="%s"/>%s</svg>'
-        % (width, height, W, H, W, H, background, content)
+        'width="%d" height="%d" viewBox="%d %d %d %d"><rect width="%d" height="%d" fill="%s"/>%s</svg>'
+        % (width, height, view[0], view[1], view[2], view[3], W, H, background, content)
     )
     with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as temporary:
         temporary.write(svg)
@@ -189,15 +189,31 @@ def gameplay_looks():
     return looks
 
 
-def sheet(panels, out, columns=3, scale=0.5):
+FACE_VIEW = (150, 300, 470, 500)  # the head and shoulders, in background pixels from the top left
+MAKEUP_KINDS = (("eyeshade", "Eyeshades/eyeshade_%d.png"), ("lipstick", "Lipstick/lipstick_%d.png"),
+                ("blush", "Blushon/blush_%d.png"))
+
+
+def makeup_looks(kind, pattern):
+    """The girl's head with each of the ten items of one make-up kind, nothing else on."""
+    base = background("Common/background_gameplay.png")
+    looks = {}
+    for number in range(1, 11):
+        item = {kind: "3_MakeupMode/Makeup/" + pattern % number}
+        looks["%s_%d" % (kind, number)] = base + character(hair="Character/hair_default.png", **item)
+    return looks
+
+
+def sheet(panels, out, columns=3, scale=0.5, view=(0, 0, W, H)):
     """Renders each panel and tiles them into one picture."""
+    width, height = int(view[2] * scale), int(view[3] * scale)
     with tempfile.TemporaryDirectory(prefix="velora-preview-") as work:
         files = []
         for name in panels:
             target = os.path.join(work, "%02d-%s.png" % (len(files), name))
-            render(target, panels[name], int(W * scale), int(H * scale))
+            render(target, panels[name], width, height, view=view)
             files.append(target)
-        montage(files, out, columns, int(W * scale), int(H * scale), [name for name in panels])
+        montage(files, out, columns, width, height, [name for name in panels])
 
 
 def montage(files, out, columns, width, height, labels):
@@ -239,6 +255,9 @@ def main(argv=None):
     if not options.sheets_only:
         sheet(facial_scenes(), os.path.join(OUT, "girl_facial.png"))
         sheet(gameplay_looks(), os.path.join(OUT, "girl_gameplay.png"), columns=5, scale=0.45)
+        for kind, pattern in MAKEUP_KINDS:
+            sheet(makeup_looks(kind, pattern), os.path.join(OUT, "girl_makeup_%s.png" % kind), columns=5,
+                  scale=0.5, view=FACE_VIEW)
     if not options.scenes_only:
         contact_sheets()
     return 0

@@ -133,7 +133,8 @@ def base_hair():
             + path(d, "none"))
 
 
-def brows_and_nose():
+def brows():
+    """Both eyebrows; the eye shade draws them again over its colour, which reaches up to them."""
     colour = "#8A5A45"
     out = ""
     for side in (-1, 1):
@@ -142,6 +143,11 @@ def brows_and_nose():
         d = "M%s Q%s %s" % (pts([(inner, girl.BROW_Y + 5)]), pts([(ex - side * 4, girl.BROW_Y - 16)]),
                             pts([(outer, girl.BROW_Y + 3)]))
         out += path(d, "none", 'stroke="%s" stroke-width="9"' % colour, outline=False)
+    return out
+
+
+def brows_and_nose():
+    out = brows()
     nx, ny = girl.NOSE
     out += path("M%s Q%s %s" % (pts([(nx - 9, ny - 2)]), pts([(nx, ny + 7)]), pts([(nx + 10, ny - 3)])),
                 "none", 'stroke="%s" stroke-width="4"' % "#D9957C", outline=False)

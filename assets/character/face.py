@@ -18,10 +18,10 @@ def eye_parts(centre, side):
     ex, ey = centre
     white = girl.eye_path(centre)
     lid = "M%s C%s" % (pts([(ex - side * 62, ey - 2)]),
-                       pts([(ex - side * 56, ey - 76), (ex + side * 50, ey - 82), (ex + side * 64, ey - 16)]))
+                       pts([(ex - side * 56, ey - 62), (ex + side * 50, ey - 68), (ex + side * 64, ey - 14)]))
     wing = ""
-    for (bx, by), (tx, ty), width in (((60, -22), (86, -34), 7), ((52, -44), (80, -60), 7),
-                                      ((38, -60), (58, -80), 6)):
+    for (bx, by), (tx, ty), width in (((60, -20), (86, -30), 7), ((52, -38), (80, -52), 7),
+                                      ((38, -50), (58, -68), 6)):
         base1 = (ex + side * (bx - width * 0.6), ey + by - width * 0.6)
         base2 = (ex + side * (bx + width * 0.6), ey + by + width * 0.6)
         tip = (ex + side * tx, ey + ty)
@@ -52,7 +52,7 @@ def eye(index, centre, side):
         ellipse(ix, ey + 8, 45, 56, "url(#iris)", 'stroke="%s" stroke-width="3"' % IRIS[0])
         + ellipse(ix, ey + 4, 21, 27, "#2B1F4A")
         + ellipse(ix, ey + 40, 28, 12, IRIS[2], 'opacity="0.8"')
-        + ellipse(ex, ey - 52, 70, 18, "#3B2A4A", 'opacity="0.2"')
+        + ellipse(ex, ey - 42, 70, 16, "#3B2A4A", 'opacity="0.2"')
     )
     shine = (
         circle(ix - side * 16, ey - 18, 16, p.WHITE)
@@ -77,17 +77,18 @@ def eyes():
 
 
 def lips_shape():
-    """Upper and lower lip paths of the smiling mouth, and the line between them."""
+    """Upper and lower lip paths of the smiling mouth, and the line between them: full lips, so
+    that a lipstick shows as a clear patch of colour."""
     cx, cy = girl.MOUTH
     upper = "M%s C%s C%s Q%s %s Z" % (
-        pts([(cx - 38, cy - 4)]),
-        pts([(cx - 24, cy - 18), (cx - 10, cy - 20), (cx, cy - 12)]),
-        pts([(cx + 10, cy - 20), (cx + 24, cy - 18), (cx + 38, cy - 4)]),
-        pts([(cx, cy + 4)]), pts([(cx - 38, cy - 4)]))
+        pts([(cx - 44, cy - 4)]),
+        pts([(cx - 28, cy - 24), (cx - 12, cy - 26), (cx, cy - 16)]),
+        pts([(cx + 12, cy - 26), (cx + 28, cy - 24), (cx + 44, cy - 4)]),
+        pts([(cx, cy + 5)]), pts([(cx - 44, cy - 4)]))
     lower = "M%s Q%s %s C%s Z" % (
-        pts([(cx - 38, cy - 4)]), pts([(cx, cy + 4)]), pts([(cx + 38, cy - 4)]),
-        pts([(cx + 28, cy + 28), (cx - 28, cy + 28), (cx - 38, cy - 4)]))
-    line = "M%s Q%s %s" % (pts([(cx - 40, cy - 6)]), pts([(cx, cy + 6)]), pts([(cx + 40, cy - 6)]))
+        pts([(cx - 44, cy - 4)]), pts([(cx, cy + 5)]), pts([(cx + 44, cy - 4)]),
+        pts([(cx + 34, cy + 38), (cx - 34, cy + 38), (cx - 44, cy - 4)]))
+    line = "M%s Q%s %s" % (pts([(cx - 46, cy - 6)]), pts([(cx, cy + 7)]), pts([(cx + 46, cy - 6)]))
     return upper, lower, line
 
 
@@ -95,15 +96,15 @@ def lips(colour, shade, gloss=p.WHITE, extra=""):
     cx, cy = girl.MOUTH
     upper, lower, line = lips_shape()
     smile = "".join(
-        path("M%s Q%s %s" % (pts([(cx + side * 40, cy - 10)]), pts([(cx + side * 47, cy - 6)]),
-                             pts([(cx + side * 46, cy + 2)])), "none", 'stroke="%s" stroke-width="3"'
+        path("M%s Q%s %s" % (pts([(cx + side * 46, cy - 10)]), pts([(cx + side * 53, cy - 6)]),
+                             pts([(cx + side * 52, cy + 2)])), "none", 'stroke="%s" stroke-width="3"'
              % p.SKIN_SHADE, outline=False) for side in (-1, 1))
     return (
         smile
         + path(lower, colour, width=3)
         + path(upper, shade, width=3)
         + path(line, "none", width=3)
-        + ellipse(cx - 8, cy + 13, 13, 5, gloss, 'opacity="0.75"')
-        + ellipse(cx + 12, cy + 12, 4, 3, gloss, 'opacity="0.6"')
+        + ellipse(cx - 9, cy + 17, 15, 6, gloss, 'opacity="0.75"')
+        + ellipse(cx + 14, cy + 16, 5, 3, gloss, 'opacity="0.6"')
         + extra
     )

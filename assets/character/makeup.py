@@ -1,51 +1,55 @@
 """Lipsticks, blushes and eye shades: their looks on the girl and their grid thumbnails."""
 
 from character import face
+from character.body import brows as body_brows
 from lib import girl, palette as p
 from lib.girl import sy
 from lib.svg import blur, circle, document, ellipse, heart_path, linear, path, pts, radial, sparkle, star_points
 
-# (colour, shade, extra) — extra: "glitter", "hearts", "stars", "shine" or None
+# Ten lipsticks, blushes and eye shades of ten different hue families each, so that a child tells
+# them apart at a glance: (colour, shade, extra) — extra: "glitter", "hearts", "stars", "shine" or None
 LIPSTICKS = {
     "default": ("#F2919F", "#DB6F82", None),
-    1: ("#E8384F", "#B82238", "shine"),
-    2: ("#FF7FB0", "#E0508A", None),
-    3: ("#FF7F6B", "#DE5646", None),
-    4: ("#C2306E", "#94204F", "shine"),
-    5: ("#FFA383", "#E97E60", None),
-    6: ("#C58AF0", "#9A5FD0", "glitter"),
-    7: ("#F23FA0", "#C21F7A", None),
-    8: ("#E98BA4", "#C96482", "glitter"),
-    9: ("#D91E48", "#A5122F", "hearts"),
-    10: ("#8E4FD6", "#6A32B0", "stars"),
+    1: ("#E8243A", "#B01428", "shine"),    # red
+    2: ("#FF9CC8", "#F06AA8", None),       # bubble-gum pink
+    3: ("#FF7A1A", "#D85A08", None),       # orange
+    4: ("#8C1D4F", "#641236", "shine"),    # wine
+    5: ("#C98466", "#A0624A", None),       # nude brown
+    6: ("#9C5CE6", "#7438C0", "glitter"),  # violet
+    7: ("#E0189A", "#B00E78", "hearts"),   # fuchsia
+    8: ("#3F9BEF", "#2A74C4", "glitter"),  # sky blue
+    9: ("#F7D01F", "#CFA20A", "glitter"),  # gold
+    10: ("#22BFA0", "#178F78", "stars"),   # mint
 }
 
+# (colour, extra) — extra: "lines", "hearts", "stars", "freckles", "glitter", "rainbow" or None
 BLUSHES = {
     "default": ("#FF9BB5", None),
-    1: ("#FF8FB0", None),
-    2: ("#FFB08A", None),
-    3: ("#FF7F7F", "lines"),
-    4: ("#F77FA8", "hearts"),
-    5: ("#D7A4F5", "stars"),
-    6: ("#FF6F91", "lines"),
-    7: ("#FFA98F", "freckles"),
-    8: ("#FF5FA2", "hearts"),
-    9: ("#FFC07A", "glitter"),
-    10: ("#E66FC0", "stars"),
+    1: ("#FF6F9F", None),        # pink
+    2: ("#FF9A5C", None),        # apricot
+    3: ("#F0403A", "lines"),     # red
+    4: ("#B57AF0", "hearts"),    # lilac
+    5: ("#F2C21B", "glitter"),   # gold
+    6: ("#D6238A", "lines"),     # berry
+    7: ("#B8734A", "freckles"),  # tan
+    8: ("#4FA3F0", "stars"),     # sky blue
+    9: ("#2FC48C", "hearts"),    # mint
+    10: ("#FF6F9F", "rainbow"),  # rainbow
 }
 
+# ((colour, light), extra) — extra: "glitter", "rainbow", "stars" or None
 EYESHADES = {
     "default": (("#FFA3C6", "#FFD2E4"), None),
-    1: (("#FF8FBF", "#FFD0E4"), None),
-    2: (("#B58AF2", "#E0CCFF"), None),
-    3: (("#6FB7F5", "#C9E6FF"), None),
-    4: (("#5CD1B0", "#C2F2E3"), "glitter"),
-    5: (("#F7A85C", "#FFE0A8"), "glitter"),
-    6: (("#9B5BD6", "#D2B0F5"), None),
-    7: (("#3FC4D0", "#B5EEF2"), "glitter"),
-    8: (("#E88BA0", "#F9D3A8"), "glitter"),
-    9: (("#FF7FB8", "#8FC8FF"), "rainbow"),
-    10: (("#E8B53A", "#FFF0A8"), "stars"),
+    1: (("#FF5FA6", "#FFC2DC"), None),        # pink
+    2: (("#8E4EE0", "#D6BDF7"), None),        # purple
+    3: (("#2F7FEA", "#B5D8FF"), None),        # blue
+    4: (("#2FBF6E", "#BDF0CF"), "glitter"),   # green
+    5: (("#FF7A1F", "#FFD09A"), "glitter"),   # orange
+    6: (("#F2C21B", "#FFF2A8"), "stars"),     # gold
+    7: (("#12B4C8", "#A8EAF2"), "glitter"),   # turquoise
+    8: (("#9A5A32", "#E2B48C"), "glitter"),   # bronze
+    9: (("#FF7FB8", "#8FC8FF"), "rainbow"),   # rainbow
+    10: (("#8A94AC", "#EEF1F6"), "glitter"),  # silver
 }
 
 
@@ -100,10 +104,18 @@ def lipstick_thumbnail(key):
 
 def blush(key):
     colour, extra = BLUSHES[key]
-    defs = radial("blushfill", [(0, colour, 0.85), (0.6, colour, 0.55), (1, colour, 0)]) + blur("blushsoft", 3)
+    defs = blur("blushsoft", 3)
+    rainbow = (colour, "#F7C948", "#6FB7F5")
+    for index, tint in enumerate(rainbow if extra == "rainbow" else (colour,)):
+        defs += radial("blushfill%d" % index, [(0, tint, 0.95), (0.6, tint, 0.75), (1, tint, 0)])
     body = ""
     for cx, cy in (girl.CHEEK_L, girl.CHEEK_R):
-        body += ellipse(cx, cy, 50, 30, "url(#blushfill)", 'filter="url(#blushsoft)"')
+        if extra == "rainbow":
+            for index, dx in enumerate((-22, 0, 22)):
+                body += ellipse(cx + dx, cy + abs(dx) * 0.3, 26, 28, "url(#blushfill%d)" % index,
+                                'filter="url(#blushsoft)"')
+        else:
+            body += ellipse(cx, cy, 56, 34, "url(#blushfill0)", 'filter="url(#blushsoft)"')
         if extra == "lines":
             for dx in (-16, 0, 16):
                 body += path("M%s L%s" % (pts([(cx + dx + 6, cy - 8)]), pts([(cx + dx - 4, cy + 8)])), "none",
@@ -141,6 +153,9 @@ def blush_thumbnail(key):
         + ellipse(110, 140, 80, 52, "url(#lid)", 'stroke="%s" stroke-width="4"' % p.OUTLINE)
         + ellipse(110, 136, 62, 38, "url(#pan)", 'stroke="%s" stroke-width="3"' % p.OUTLINE)
     )
+    if extra == "rainbow":
+        for dx, tint in ((-26, colour), (0, "#F7C948"), (26, "#6FB7F5")):
+            body += ellipse(110 + dx, 136, 16, 30, tint, 'opacity="0.9"')
     if extra == "hearts":
         body += path(heart_path(110, 136, 30), p.WHITE, 'opacity="0.7"', outline=False)
     elif extra in ("stars", "glitter"):
@@ -159,35 +174,39 @@ def blush_thumbnail(key):
 
 
 def _shade_shape(centre, side):
+    """One lid: from the lash line (under the eye's own lid line) up to the brow, with a flick
+    past the outer corner, so that the part the eye leaves uncovered is a full band of colour."""
     ex, ey = centre
-    return "M%s C%s Q%s %s Z" % (
-        pts([(ex - side * 62, ey - 2)]),
-        pts([(ex - side * 62, ey - 94), (ex + side * 58, ey - 100), (ex + side * 88, ey - 34)]),
-        pts([(ex + side * 80, ey - 8)]), pts([(ex + side * 60, ey + 4)]))
+
+    def at(dx, dy):
+        return pts([(ex + side * dx, ey + dy)])
+
+    return ("M%s C%s %s %s L%s Q%s %s Q%s %s Q%s %s Z" % (
+        at(-64, 0), at(-58, -60), at(50, -66), at(72, -8), at(100, -34), at(96, -62), at(50, -80),
+        at(-4, -102), at(-50, -76), at(-70, -40), at(-64, 0)))
 
 
 def eyeshade(key):
     (colour, light), extra = EYESHADES[key]
     ey = girl.EYE_L[1]
     if extra == "rainbow":
-        fill = linear("shade", [(0, colour, 0.95), (0.5, "#C9A7F5", 0.9), (1, light, 0.85)],
-                      girl.EYE_L[0] - 70, 0, girl.EYE_R[0] + 70, 0, user=True)
-        paint = "url(#shade)"
+        fill = linear("shade", [(0, colour, 0.95), (0.5, "#C9A7F5", 0.95), (1, light, 0.95)],
+                      girl.EYE_L[0] - 90, 0, girl.EYE_R[0] + 90, 0, user=True)
     else:
-        fill = linear("shade", [(0, light, 0.7), (0.55, colour, 0.92), (1, colour, 0.95)],
-                      0, ey - 80, 0, ey - 20, user=True)
-        paint = "url(#shade)"
-    defs = fill + blur("shadesoft", 2.2)
+        fill = linear("shade", [(0, light, 0.9), (0.45, colour, 0.95), (1, colour, 1)],
+                      0, ey - 90, 0, ey - 40, user=True)
+    defs = fill + blur("shadesoft", 1.6)
     body = ""
     for centre, side in ((girl.EYE_L, -1), (girl.EYE_R, 1)):
-        body += path(_shade_shape(centre, side), paint, 'filter="url(#shadesoft)"', outline=False)
+        body += path(_shade_shape(centre, side), "url(#shade)", 'filter="url(#shadesoft)"', outline=False)
         ex = centre[0]
         if extra in ("glitter", "rainbow"):
-            body += _glitter([(ex - side * 30, ey - 66), (ex, ey - 72), (ex + side * 34, ey - 64),
-                              (ex + side * 64, ey - 44), (ex + side * 76, ey - 30)], r=2.2)
+            body += _glitter([(ex - side * 34, ey - 64), (ex, ey - 74), (ex + side * 36, ey - 70),
+                              (ex + side * 66, ey - 52), (ex + side * 86, ey - 36), (ex + side * 14, ey - 62)],
+                             r=2.6)
         if extra == "stars":
-            body += sparkle(ex + side * 70, ey - 44, 10) + sparkle(ex + side * 20, ey - 72, 6)
-    return defs, body
+            body += sparkle(ex + side * 78, ey - 48, 11) + sparkle(ex + side * 10, ey - 72, 7)
+    return defs, body + body_brows()
 
 
 def eyeshade_thumbnail(key):

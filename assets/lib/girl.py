@@ -59,7 +59,7 @@ class Canvas:
 # Canvases of every picture that lands on the girl (size in pixels).
 BODY = Canvas((BODY_X, BODY_Y), (BODY_W, BODY_H))
 EYES = Canvas(on_body(0.505, 0.62), (360, 180))
-EYESHADE = Canvas(on_body(0.5, 0.647), (380, 150))
+EYESHADE = Canvas(on_body(0.5, 0.647), (420, 180))
 LIPSTICK = Canvas(on_body(0.51, 0.4), (160, 100))
 BLUSH = Canvas(on_body(0.5, 0.45), (420, 130))
 NECKLACE = Canvas(on_body(0.5, 0.28), (320, 260))
@@ -76,7 +76,7 @@ STEAM = Canvas(on_background(0.48, 0.42), (480, 500))
 CX = 386  # the face's axis
 EYE_L = (292, sy(445))
 EYE_R = (488, sy(445))
-EYE_RX = 60  # half width of one open eye; it spans about 68 above and below its centre
+EYE_RX = 60  # half width of one open eye; it spans about 52 above and 68 below its centre
 BROW_Y = sy(528)
 NOSE = (CX + 2, sy(376))
 MOUTH = (CX, sy(290))
@@ -182,10 +182,10 @@ def base_hair_path():
 
 
 def eye_path(centre):
-    """The white of one open eye: a tall, rounded shape slightly flatter on top."""
+    """The white of one open eye: a tall, rounded shape flatter on top, leaving a lid below the brow."""
     ex, ey = centre
     rx = EYE_RX
     return "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
         num(ex - rx), num(ey - 6),
-        num(ex - rx + 2), num(ey - 80), num(ex + rx - 2), num(ey - 80), num(ex + rx), num(ey - 6),
+        num(ex - rx + 2), num(ey - 66), num(ex + rx - 2), num(ey - 66), num(ex + rx), num(ey - 6),
         num(ex + rx + 2), num(ey + 92), num(ex - rx - 2), num(ey + 92), num(ex - rx), num(ey - 6))

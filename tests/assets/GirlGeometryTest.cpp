@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -218,6 +219,86 @@ TEST(GirlGeometryTest, EveryPictureOfAKindSharesTheCanvasOfItsDefaultLayer) {
             const Picture picture = load(path);
             EXPECT_EQ(picture.width, reference.width) << path << " vs " << kind.defaultPath;
             EXPECT_EQ(picture.height, reference.height) << path << " vs " << kind.defaultPath;
+        }
+    }
+}
+
+// Each eye shade must show as a band of colour above the eyes, which lie over it.
+TEST(GirlGeometryTest, EveryEyeShadeShowsAroundTheEyesThatCoverIt) {
+    const Picture eyes = onBody("Character/eyes_default.png", 0.505, 0.62);
+    std::vector<std::string> paths = {"Character/eyeshade_1.png"};
+    for (const std::string& path :
+         kindPictures("3_MakeupMode/Makeup/Eyeshades/%s.png", "eyeshade_", kOneToTen)) {
+        paths.push_back(path);
+    }
+    for (const std::string& path : paths) {
+        const Picture shade = onBody(path, 0.5, 0.647);
+        int shownLeft = 0, shownRight = 0;
+        for (int py = 0; py < shade.height; ++py) {
+            for (int px = 0; px < shade.width; ++px) {
+                const double x = shade.backgroundX(px), y = shade.backgroundY(py);
+                if (shade.rgba[(static_cast<std::size_t>(py) * shade.width + px) * 4 + 3] > 160 &&
+                    eyes.alphaAt(x, y) == 0) {
+                    ++(x < kW / 2 ? shownLeft : shownRight);
+                }
+            }
+        }
+        // a lid band about 25 pixels deep over an eye 120 wide, and its flick at the corner
+        EXPECT_GT(shownLeft, 2500) << path << " barely shows over the left eye";
+        EXPECT_GT(shownRight, 2500) << path << " barely shows over the right eye";
+    }
+}
+
+// Mean colour of a picture's drawn pixels in CIE L*a*b* (D65), weighted by their alpha.
+struct Lab {
+    double l, a, b;
+};
+
+Lab meanColour(const Picture& picture) {
+    double sum[3] = {0, 0, 0}, weight = 0;
+    for (std::size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
+        const double alpha = picture.rgba[i + 3] / 255.0;
+        for (int c = 0; c < 3; ++c) {
+            const double v = picture.rgba[i + c] / 255.0;
+            sum[c] += alpha * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+        weight += alpha;
+    }
+    const double r = sum[0] / weight, g = sum[1] / weight, b = sum[2] / weight;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.9505);
+    const double y = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+    const double z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.089);
+    return {116 * y - 16, 500 * (x - y), 200 * (y - z)};
+}
+
+// The ten items of a make-up kind are ten different colours a child tells apart on the face,
+// not near-shades of one another.
+TEST(GirlGeometryTest, TheTenItemsOfEachMakeupKindAreDistinctColours) {
+    struct Kind {
+        const char* format;
+        const char* prefix;
+        double minimumDifference;  // CIE76 distance between any two items' mean colours
+    };
+    const Kind kinds[] = {
+        {"3_MakeupMode/Makeup/Lipstick/%s.png", "lipstick_", 20},
+        {"3_MakeupMode/Makeup/Eyeshades/%s.png", "eyeshade_", 20},
+        {"3_MakeupMode/Makeup/Blushon/%s.png", "blush_", 15},
+    };
+    for (const Kind& kind : kinds) {
+        const std::vector<std::string> paths = kindPictures(kind.format, kind.prefix, kOneToTen);
+        std::vector<Lab> colours;
+        for (const std::string& path : paths) {
+            colours.push_back(meanColour(load(path)));
+        }
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            for (std::size_t j = i + 1; j < colours.size(); ++j) {
+                const double difference =
+                    std::hypot(colours[i].l - colours[j].l, colours[i].a - colours[j].a,
+                               colours[i].b - colours[j].b);
+                EXPECT_GE(difference, kind.minimumDifference)
+                    << paths[i] << " and " << paths[j] << " look alike";
+            }
         }
     }
 }
