@@ -13,6 +13,9 @@ using Kind = ScriptCommand::Kind;
 constexpr double kMaxSeconds = 3600;
 constexpr double kMaxSteps = 216000;
 
+// Every character the word splitter treats as a separator: a line holding only these is blank.
+constexpr const char* kWhitespace = " \t\n\v\f\r";
+
 std::vector<std::string> splitWords(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -38,8 +41,8 @@ bool isFraction(double value) {
 // The text after the command word, trimmed (paths may hold spaces).
 std::string restOfLine(const std::string& line, const std::string& command) {
     std::string rest = line.substr(line.find(command) + command.size());
-    const std::size_t first = rest.find_first_not_of(" \t");
-    const std::size_t last = rest.find_last_not_of(" \t\r");
+    const std::size_t first = rest.find_first_not_of(kWhitespace);
+    const std::size_t last = rest.find_last_not_of(kWhitespace);
     return first == std::string::npos ? std::string() : rest.substr(first, last - first + 1);
 }
 
@@ -182,7 +185,7 @@ bool parseScript(const std::string& source, std::vector<ScriptCommand>& commands
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
-        const std::size_t first = line.find_first_not_of(" \t\r");
+        const std::size_t first = line.find_first_not_of(kWhitespace);
         if (first == std::string::npos || line[first] == '#') {
             continue;
         }

@@ -27,7 +27,7 @@ struct ScriptCommand {
     std::vector<std::string> words;
 };
 
-// Parses a whole script, one command a line; blank lines and lines starting with '#' are
-// skipped. False on the first bad line, with "line N: reason" in `error`.
+// Parses a whole script, one command a line; blank lines (any whitespace only) and lines starting
+// with '#' are skipped. False on the first bad line, with "line N: reason" in `error`.
 bool parseScript(const std::string& source, std::vector<ScriptCommand>& commands,
                  std::string& error);
