@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "LogCapture.h"
 #include "TempDirectory.h"
 #include "petal/PropertyList.h"
@@ -73,6 +75,33 @@ TEST(PropertyList, RejectsMalformedDocuments) {
     }
 }
 
+std::string nestedArrays(int levels) {
+    std::string xml = "<plist><dict><key>deep</key>";
+    for (int i = 0; i < levels; ++i) {
+        xml += "<array>";
+    }
+    for (int i = 0; i < levels; ++i) {
+        xml += "</array>";
+    }
+    return xml + "<key>after</key><integer>1</integer></dict></plist>";
+}
+
+// Nesting is read one call a level: 50 000 nested arrays overflowed the stack. The deepest
+// accepted list is still read whole; one level more refuses the file.
+TEST(PropertyList, RefusesNestingDeeperThanTheLimit) {
+    petal::PropertyList list;
+    const int deepestArrays = petal::PropertyList::kMaxDepth - 1;  // inside the top dictionary
+    ASSERT_TRUE(list.loadFromString(nestedArrays(deepestArrays))) << list.getError();
+    EXPECT_EQ(list.intForKey("after", 0), 1);
+
+    for (int levels : {deepestArrays + 1, 50000}) {
+        EXPECT_FALSE(list.loadFromString(nestedArrays(levels))) << levels;
+        EXPECT_FALSE(list.isLoaded());
+        EXPECT_FALSE(list.hasKey("after"));
+        EXPECT_NE(list.getError().find("nested deeper than"), std::string::npos);
+    }
+}
+
 TEST(PropertyList, FileErrorsAreLoggedWithThePath) {
     TempDirectory dir;
     ASSERT_TRUE(dir.write("broken.plist", "<plist><dict><key>a</key>"));
@@ -82,6 +111,9 @@ TEST(PropertyList, FileErrorsAreLoggedWithThePath) {
     EXPECT_FALSE(list.loadFromFile(dir.file("absent.plist")));
     EXPECT_EQ(logs.count("broken.plist: malformed XML"), 1);
     EXPECT_GE(logs.count("absent.plist"), 1);
+    ASSERT_TRUE(dir.write("deep.plist", nestedArrays(1000)));
+    EXPECT_FALSE(list.loadFromFile(dir.file("deep.plist")));
+    EXPECT_EQ(logs.count("deep.plist: values nested deeper than 64 levels"), 1);
 
     ASSERT_TRUE(dir.write("good.plist", kEmitter));
     EXPECT_TRUE(list.loadFromFile(dir.file("good.plist")));

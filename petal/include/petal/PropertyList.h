@@ -9,13 +9,16 @@ namespace petal {
 //
 // Values: <string>, <real>, <integer>, <true/>, <false/>, nested <dict> and <array>; <date> and
 // <data> are kept as their text. The top level must be a dictionary. A file that is not
-// well-formed XML or whose top level is not a dictionary fails to load (logged, and the list is
-// left empty); inside a dictionary a key without a value, or a value of an unknown element, is
-// skipped. Typed look-ups return the caller's fallback for a missing key or an unusable value;
-// numbers written as <string> (as some editors do) read as numbers.
+// well-formed XML, whose top level is not a dictionary or whose values nest deeper than
+// `kMaxDepth` dictionaries and arrays fails to load (logged, and the list is left empty); inside
+// a dictionary a key without a value, or a value of an unknown element, is skipped. Typed look-ups
+// return the caller's fallback for a missing key or an unusable value; numbers written as <string>
+// (as some editors do) read as numbers.
 class PropertyList {
 public:
     enum class Type { String, Number, Boolean, Dictionary, Array };
+    // Dictionaries and arrays inside one another, the top-level dictionary included.
+    static constexpr int kMaxDepth = 64;
 
     struct Value {
         Value() = default;

@@ -31,63 +31,99 @@ bool parseNumber(const std::string& text, double& out) {
     return true;
 }
 
-bool readValue(const pugi::xml_node& element, PropertyList::Value& out);
-
-void readDictionary(const pugi::xml_node& element, PropertyList::Value& out) {
-    out.type = PropertyList::Type::Dictionary;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element || std::string(child.name()) != "key") {
-            continue;
-        }
-        pugi::xml_node valueElement = child.next_sibling();
-        while (valueElement && valueElement.type() != pugi::node_element) {
-            valueElement = valueElement.next_sibling();
-        }
-        if (!valueElement || std::string(valueElement.name()) == "key") {
-            continue;
-        }
-        PropertyList::Value value;
-        if (readValue(valueElement, value)) {
-            out.keys.emplace_back(child.child_value());
-            out.items.push_back(std::move(value));
-        }
-        child = valueElement;
-    }
-}
-
-void readArray(const pugi::xml_node& element, PropertyList::Value& out) {
-    out.type = PropertyList::Type::Array;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        PropertyList::Value value;
-        if (child.type() == pugi::node_element && readValue(child, value)) {
-            out.items.push_back(std::move(value));
-        }
-    }
-}
-
-bool readValue(const pugi::xml_node& element, PropertyList::Value& out) {
-    const std::string name = element.name();
-    if (name == "dict") {
-        readDictionary(element, out);
-    } else if (name == "array") {
-        readArray(element, out);
-    } else if (name == "string" || name == "date" || name == "data") {
-        out.type = PropertyList::Type::String;
-        out.text = element.child_value();
-    } else if (name == "real" || name == "integer") {
-        out.type = PropertyList::Type::Number;
-        if (!parseNumber(element.child_value(), out.number)) {
+// Reads the values under a top-level dictionary, refusing nesting deeper than
+// `PropertyList::kMaxDepth`: the reader recurses once per level, and a file of nothing but nested
+// arrays would otherwise overflow the stack.
+class ValueReader {
+public:
+    bool readDictionary(const pugi::xml_node& element, PropertyList::Value& out) {
+        if (!enter()) {
             return false;
         }
-    } else if (name == "true" || name == "false") {
-        out.type = PropertyList::Type::Boolean;
-        out.boolean = name == "true";
-        out.number = out.boolean ? 1 : 0;
-    } else {
-        return false;
+        out.type = PropertyList::Type::Dictionary;
+        for (pugi::xml_node child = element.first_child(); child && !tooDeep_;
+             child = child.next_sibling()) {
+            if (child.type() != pugi::node_element || std::string(child.name()) != "key") {
+                continue;
+            }
+            pugi::xml_node valueElement = child.next_sibling();
+            while (valueElement && valueElement.type() != pugi::node_element) {
+                valueElement = valueElement.next_sibling();
+            }
+            if (!valueElement || std::string(valueElement.name()) == "key") {
+                continue;
+            }
+            PropertyList::Value value;
+            if (readValue(valueElement, value)) {
+                out.keys.emplace_back(child.child_value());
+                out.items.push_back(std::move(value));
+            }
+            child = valueElement;
+        }
+        return leave();
     }
-    return true;
-}
+
+    bool tooDeep() const { return tooDeep_; }
+
+private:
+    bool enter() {
+        if (depth_ == PropertyList::kMaxDepth) {
+            tooDeep_ = true;
+            return false;
+        }
+        ++depth_;
+        return true;
+    }
+
+    bool leave() {
+        --depth_;
+        return !tooDeep_;
+    }
+
+    bool readArray(const pugi::xml_node& element, PropertyList::Value& out) {
+        if (!enter()) {
+            return false;
+        }
+        out.type = PropertyList::Type::Array;
+        for (pugi::xml_node child = element.first_child(); child && !tooDeep_;
+             child = child.next_sibling()) {
+            PropertyList::Value value;
+            if (child.type() == pugi::node_element && readValue(child, value)) {
+                out.items.push_back(std::move(value));
+            }
+        }
+        return leave();
+    }
+
+    bool readValue(const pugi::xml_node& element, PropertyList::Value& out) {
+        const std::string name = element.name();
+        if (name == "dict") {
+            return readDictionary(element, out);
+        }
+        if (name == "array") {
+            return readArray(element, out);
+        }
+        if (name == "string" || name == "date" || name == "data") {
+            out.type = PropertyList::Type::String;
+            out.text = element.child_value();
+        } else if (name == "real" || name == "integer") {
+            out.type = PropertyList::Type::Number;
+            if (!parseNumber(element.child_value(), out.number)) {
+                return false;
+            }
+        } else if (name == "true" || name == "false") {
+            out.type = PropertyList::Type::Boolean;
+            out.boolean = name == "true";
+            out.number = out.boolean ? 1 : 0;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    int depth_ = 0;
+    bool tooDeep_ = false;
+};
 
 }  // namespace
 
@@ -151,7 +187,12 @@ bool PropertyList::loadFromString(const std::string& xml) {
         error_ = "the top level is not a dictionary";
         return false;
     }
-    readDictionary(top, root_);
+    ValueReader reader;
+    if (!reader.readDictionary(top, root_) && reader.tooDeep()) {
+        root_ = Value{Type::Dictionary};
+        error_ = "values nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
     loaded_ = true;
     return true;
 }
