@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "LogCapture.h"
+
 #include "petal/ParticleDefinition.h"
 #include "petal/PropertyList.h"
 
@@ -61,6 +65,22 @@ TEST(ParticleDefinition, MissingOrUnusableKeysKeepDefaults) {
     EXPECT_EQ(d.blendFunc(), petal::BlendFunc::normal());
     EXPECT_EQ(d.emissionRate(), 0.f);
     EXPECT_TRUE(d.textureFileName.empty());
+}
+
+// 2 000 000 000 particles aborted on allocation: the count a list asks for is clamped, logged.
+TEST(ParticleDefinition, MaxParticlesIsClampedToTheLimit) {
+    const int limit = petal::ParticleDefinition::kMaxParticles;
+    const struct {
+        const char* value;
+        int expected;
+    } cases[] = {
+        {"80", 80}, {"10000", limit}, {"10001", limit}, {"20000000", limit}, {"2000000000", limit}};
+    for (const auto& c : cases) {
+        LogCapture logs;
+        auto d = fromXml(std::string("<key>maxParticles</key><integer>") + c.value + "</integer>");
+        EXPECT_EQ(d.maxParticles, c.expected) << c.value;
+        EXPECT_EQ(logs.count("maxParticles"), c.expected == std::stoi(c.value) ? 0 : 1) << c.value;
+    }
 }
 
 }  // namespace

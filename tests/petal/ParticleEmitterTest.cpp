@@ -61,6 +61,28 @@ TEST(ParticleEmitter, EndlessSystemLevelsOffAtMaxParticles) {
     EXPECT_LE(emitter.getParticleCount(), 100u);
 }
 
+// 2e7 particles of a tiny lifespan made 9.6 million particles in one frame: births are capped per
+// update, and a definition made in code is clamped like one read from a list.
+TEST(ParticleEmitter, BirthsPerUpdateAndLiveParticlesStayBounded) {
+    ParticleDefinition d = steadyDefinition();
+    d.maxParticles = 20000000;
+    d.lifespan = 0.001f;
+    ParticleEmitter emitter(d);
+    EXPECT_EQ(emitter.getDefinition().maxParticles, ParticleDefinition::kMaxParticles);
+
+    emitter.update(1);                          // a whole second in one step
+    EXPECT_EQ(emitter.getParticleCount(), 0u);  // all born in it lived less than the step
+    d.lifespan = 100;
+    d.maxParticles = 2000000000;
+    emitter.setDefinition(d);
+    emitter.setEmissionRate(1e9f);
+    emitter.update(kFrame);
+    EXPECT_EQ(emitter.getParticleCount(), ParticleEmitter::kMaxEmittedPerUpdate);
+    run(emitter, 1);
+    EXPECT_EQ(emitter.getParticleCount(),
+              static_cast<std::size_t>(ParticleDefinition::kMaxParticles));
+}
+
 TEST(ParticleEmitter, UnusableLifespanEmitsNothing) {
     for (float lifespan : {0.f, -1.f}) {
         ParticleDefinition d = steadyDefinition();

@@ -24,6 +24,8 @@ enum class EmitterMode { Gravity = 0, Radius = 1 };
 struct ParticleDefinition {
     static constexpr float kDurationInfinity = -1;
     static constexpr float kSizeSameAsStart = -1;
+    // Most particles one emitter keeps alive; lists asking for more are clamped (logged).
+    static constexpr int kMaxParticles = 10000;
 
     int maxParticles = 0;
     float duration = kDurationInfinity;  // seconds of emission

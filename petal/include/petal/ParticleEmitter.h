@@ -40,11 +40,16 @@ public:
         float radius = 0, deltaRadius = 0;
     };
 
+    // Most particles born in one update, however long the step or high the rate: the rest of a
+    // step's births are dropped (logged once) so that one frame never builds a whole crowd.
+    static constexpr std::size_t kMaxEmittedPerUpdate = 1000;
+
     explicit ParticleEmitter(const ParticleDefinition& definition = ParticleDefinition(),
                              std::uint32_t seed = 5489u);
 
     const ParticleDefinition& getDefinition() const { return definition_; }
-    // Replaces the parameters; live particles keep theirs.
+    // Replaces the parameters (maxParticles clamped to 0…kMaxParticles); live particles keep
+    // theirs.
     void setDefinition(const ParticleDefinition& definition);
     void setDuration(float seconds) { definition_.duration = seconds; }
     void setEmissionRate(float perSecond) { emissionRate_ = perSecond; }

@@ -1,5 +1,6 @@
 #include "petal/ParticleDefinition.h"
 
+#include "petal/Log.h"
 #include "petal/PropertyList.h"
 
 namespace petal {
@@ -31,6 +32,9 @@ ParticleDefinition ParticleDefinition::fromPropertyList(const PropertyList& list
     d.maxParticles = list.intForKey("maxParticles", d.maxParticles);
     if (d.maxParticles < 0) {
         d.maxParticles = 0;
+    } else if (d.maxParticles > kMaxParticles) {
+        log("ParticleDefinition: maxParticles %d clamped to %d", d.maxParticles, kMaxParticles);
+        d.maxParticles = kMaxParticles;
     }
     d.duration = list.floatForKey("duration", d.duration);
     d.emitterMode =

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "petal/Log.h"
+
 namespace petal {
 
 namespace {
@@ -11,6 +13,15 @@ constexpr float kRadiansPerDegree = 3.14159265358979f / 180.f;
 
 float clamp01(float value) {
     return std::min(1.f, std::max(0.f, value));
+}
+
+void reportDroppedBirths() {
+    static bool reported = false;
+    if (!reported) {
+        reported = true;
+        log("ParticleEmitter: more than %zu particles due in one update, the rest dropped",
+            ParticleEmitter::kMaxEmittedPerUpdate);
+    }
 }
 
 Color4F difference(const Color4F& to, const Color4F& from, float seconds) {
@@ -30,8 +41,10 @@ ParticleEmitter::ParticleEmitter(const ParticleDefinition& definition, std::uint
 
 void ParticleEmitter::setDefinition(const ParticleDefinition& definition) {
     definition_ = definition;
-    emissionRate_ = definition.emissionRate();
-    particles_.reserve(static_cast<std::size_t>(definition.maxParticles));
+    definition_.maxParticles =
+        std::min(std::max(definition.maxParticles, 0), ParticleDefinition::kMaxParticles);
+    emissionRate_ = definition_.emissionRate();
+    particles_.reserve(static_cast<std::size_t>(definition_.maxParticles));
 }
 
 float ParticleEmitter::randomMinus1To1() {
@@ -45,8 +58,15 @@ void ParticleEmitter::update(float dt) {
         if (particles_.size() < capacity) {
             emitCounter_ += dt;
         }
+        std::size_t born = 0;
         while (particles_.size() < capacity && emitCounter_ >= interval) {
+            if (born == kMaxEmittedPerUpdate) {
+                reportDroppedBirths();
+                emitCounter_ = 0;
+                break;
+            }
             emitParticle();
+            ++born;
             emitCounter_ -= interval;
         }
     }
