@@ -41,6 +41,37 @@ TEST_F(FileUtilsTest, RelativePathsResolveAgainstTheResourceDirectory) {
     EXPECT_EQ(files->fullPathForFilename("Common/a.png"), "Common/a.png");
 }
 
+// Relative names are resource names: none of them may climb out of the resource folder.
+TEST_F(FileUtilsTest, RelativeNamesStayInsideTheResourceFolder) {
+    const struct {
+        std::string name;
+        bool inside;
+    } cases[] = {{"Common/a.png", true},
+                 {"a..b/..c/d..", true},
+                 {"./a.png", true},
+                 {"..", false},
+                 {"../a.png", false},
+                 {"Common/../../a", false},
+                 {"Common/..", false},
+                 {"/etc/passwd", false},
+                 {"", false},
+                 {std::string("a\0b", 3), false}};
+    files->setResourceDirectory("Images");
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileUtils::isResourceName(c.name), c.inside) << c.name;
+    }
+    LogCapture logs;
+    EXPECT_EQ(files->fullPathForFilename("Common/../../secret"), "");
+    EXPECT_EQ(logs.count("leads outside the resource folder"), 1);
+
+    ASSERT_TRUE(resources.write("secret.txt", "kept"));
+    files->setResourceDirectory(resources.file("inner"));
+    bool ok = true;
+    EXPECT_TRUE(files->getFileData("../secret.txt", ok).empty());
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(files->isFileExist("../secret.txt"));
+}
+
 TEST_F(FileUtilsTest, ReadsWholeFilesAsBytesAndText) {
     const std::string binary("PNG\0\x01\xff tail", 10);
     ASSERT_TRUE(resources.write("data.bin", binary));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "LogCapture.h"
@@ -134,6 +136,23 @@ TEST_F(ParticleSystemTest, MissingOrBrokenListsGiveAnEmptySystemLoggedOnce) {
         EXPECT_GE(logs.count(path), 1);
         EXPECT_LE(logs.count(path), 2) << "reported once (plus the file reader's notice)";
     }
+}
+
+// A list may only name a texture inside its own folder: a path of its own choosing would read
+// any picture on the device.
+TEST_F(ParticleSystemTest, TextureNamesLeavingTheListsFolderAreRefused) {
+    ASSERT_EQ(mkdir(dir.file("lists").c_str(), 0700), 0);
+    ASSERT_TRUE(test::writePNG(dir.file("lists/near.png"), 4, 4, Color4B(255, 255, 255, 255)));
+    const std::string names[] = {dir.file("dot.png"), "../dot.png", "sub/../../dot.png", ".."};
+    for (const std::string& name : names) {
+        LogCapture logs;
+        const std::string list = "lists/escape" + std::to_string(&name - names) + ".plist";
+        auto* system = ParticleSystemQuad::create(writeList(list, "-1", name));
+        EXPECT_EQ(system->getTexture(), nullptr) << name;
+        EXPECT_EQ(logs.count("refusing the texture"), 1) << name;
+    }
+    auto* inside = ParticleSystemQuad::create(writeList("lists/inside.plist", "-1", "near.png"));
+    EXPECT_NE(inside->getTexture(), nullptr);
 }
 
 TEST_F(ParticleSystemTest, MissingTextureStillSimulatesAndDrawsNothing) {

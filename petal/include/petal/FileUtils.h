@@ -21,9 +21,14 @@ public:
     void setResourceDirectory(const std::string& directory);
     const std::string& getResourceDirectory() const { return resourceDirectory_; }
 
-    // The path a file name refers to: unchanged if absolute, else prefixed with the resource
-    // directory. The file need not exist.
+    // The path a file name refers to: unchanged if absolute (the program's own paths), else
+    // prefixed with the resource directory. A relative name that is not a resource name (see
+    // below) gives "", logged, so that no name read from a file reaches outside the resource
+    // folder. The file need not exist.
     std::string fullPathForFilename(const std::string& filename) const;
+    // Whether `name` stays inside the folder it is taken relative to: not empty, not absolute, no
+    // ".." component and no NUL byte. Names read from files (a particle list's texture) must be.
+    static bool isResourceName(const std::string& name);
     bool isFileExist(const std::string& path) const;
     bool isAbsolutePath(const std::string& path) const;
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -83,9 +84,28 @@ bool FileUtils::isAbsolutePath(const std::string& path) const {
     return !path.empty() && path[0] == '/';
 }
 
+bool FileUtils::isResourceName(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name.find('\0') != std::string::npos) {
+        return false;
+    }
+    for (std::size_t start = 0; start <= name.size();) {
+        std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty() || isAbsolutePath(filename)) {
         return filename;
+    }
+    if (!isResourceName(filename)) {
+        log("Refusing the file name \"%s\": it leads outside the resource folder",
+            filename.c_str());
+        return "";
     }
     return resourceDirectory_ + filename;
 }

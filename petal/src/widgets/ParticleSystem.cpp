@@ -59,9 +59,6 @@ const ParticleDefinition* definitionForFile(const std::string& path) {
 }
 
 std::string besideList(const std::string& plistPath, const std::string& file) {
-    if (file.empty() || file[0] == '/') {
-        return file;
-    }
     const std::size_t slash = plistPath.find_last_of('/');
     return slash == std::string::npos ? file : plistPath.substr(0, slash + 1) + file;
 }
@@ -113,12 +110,16 @@ bool ParticleSystem::initWithFile(const std::string& plistPath) {
     }
     initWithDefinition(*definition);
     setPosition(definition->sourcePosition);
-    if (!definition->textureFileName.empty()) {
-        std::string texturePath = besideList(plistPath, definition->textureFileName);
+    const std::string& textureName = definition->textureFileName;
+    if (!textureName.empty() && !FileUtils::isResourceName(textureName)) {
+        log("ParticleSystem: %s: refusing the texture \"%s\" outside the list's folder",
+            plistPath.c_str(), textureName.c_str());
+    } else if (!textureName.empty()) {
+        std::string texturePath = besideList(plistPath, textureName);
         TextureCache* textures = TextureCache::sharedTextureCache();
         if (!FileUtils::sharedFileUtils()->isFileExist(texturePath) &&
-            FileUtils::sharedFileUtils()->isFileExist(definition->textureFileName)) {
-            texturePath = definition->textureFileName;
+            FileUtils::sharedFileUtils()->isFileExist(textureName)) {
+            texturePath = textureName;
         }
         setTexture(textures->addImage(texturePath));
     }
