@@ -23,8 +23,32 @@ for package in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# Another apt or dpkg (a fresh machine's first updates) may hold the package locks: wait for them up
+# to APT_LOCK_TIMEOUT seconds, through apt's own wait where it has one and by trying again where it
+# gives up at once.
+lock_timeout=${APT_LOCK_TIMEOUT:-600}
+lock_pause=${APT_LOCK_PAUSE:-5}
+deadline=$((SECONDS + lock_timeout))
+
+apt_get() {
+    local output status
+    while :; do
+        status=0
+        output=$($sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$lock_timeout" \
+            "$@" 2>&1) || status=$?
+        [ -n "$output" ] && printf '%s\n' "$output"
+        [ $status -eq 0 ] && return 0
+        if ! grep -q "Could not get lock\|Unable to lock\|is another process using it" <<<"$output" ||
+            [ $SECONDS -ge $deadline ]; then
+            return $status
+        fi
+        echo "Waiting for the package lock held by another apt or dpkg..." >&2
+        sleep "$lock_pause"
+    done
+}
+
 echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"
