@@ -38,8 +38,14 @@ bool Trace::open(const std::string& path) {
     if (file_ == nullptr) {
         return false;
     }
+    // A call is written when it starts and again when it returns, so whatever the host does
+    // during the call (its own lines, callbacks, further calls) shows between the two.
     HostBridge::setTraceHook([this](const HostCall& call, bool found) {
         write("call", call.describe() + (found ? "" : " -> no method"));
+    });
+    HostBridge::setReturnHook([this](const HostCall& call, const std::string& result) {
+        write("return", call.classPath + "." + call.method + call.signature +
+                            (result.empty() ? "" : " -> " + result));
     });
     HostCallbacks::setTraceHook([this](const std::string& name, const std::vector<HostArg>& args) {
         write("callback", describeCallback(name, args));
@@ -53,6 +59,7 @@ void Trace::close() {
         return;
     }
     HostBridge::setTraceHook(nullptr);
+    HostBridge::setReturnHook(nullptr);
     HostCallbacks::setTraceHook(nullptr);
     petal::setLogSink(nullptr);
     std::fclose(file_);

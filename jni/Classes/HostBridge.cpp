@@ -1,5 +1,7 @@
 #include "HostBridge.h"
 
+#include <atomic>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -103,8 +105,11 @@ struct Outcome {
 
 struct BridgeState {
     JavaVM* vm = nullptr;
+    // The thread host calls belong to; unset until the renderer starts or the first call.
+    std::atomic<std::thread::id> renderingThread{};
     std::unordered_map<std::string, HostMethod> methods;
     HostTraceHook traceHook;
+    HostReturnHook returnHook;
     std::vector<std::string> secrets{
         VeloraSettings::kChartboostAppSignature, VeloraSettings::kPlayHavenSecret,
         VeloraSettings::kTapjoySecretKey, VeloraSettings::kGameImplementationKey};
@@ -125,13 +130,19 @@ std::string tableKey(const std::string& classPath, const std::string& method,
     return key;
 }
 
+// Told whether the host has the method, after the lookup and before the method runs.
+using Announce = std::function<void(bool found)>;
+
 Outcome callTable(const char* classPath, const char* method, const char* signature,
-                  const std::vector<HostArg>& args) {
+                  const std::vector<HostArg>& args, const Announce& announce) {
     const auto found = state().methods.find(tableKey(classPath, method, signature));
     if (found == state().methods.end() || !found->second) {
+        announce(false);
         return {};
     }
-    return {true, found->second(args)};
+    HostMethod handler = found->second;  // the method may change the table while it runs
+    announce(true);
+    return {true, handler(args)};
 }
 
 // Local references made for one call, deleted when the call is over.
@@ -215,18 +226,17 @@ HostValue invoke(JNIEnv* env, LocalFrame& frame, jclass cls, jmethodID id, JavaT
 }
 
 Outcome callJava(JNIEnv* env, const char* classPath, const char* method, const char* signature,
-                 const Signature& parsed, const std::vector<HostArg>& args) {
+                 const Signature& parsed, const std::vector<HostArg>& args,
+                 const Announce& announce) {
     LocalFrame frame(env);
     jclass cls = frame.keep(env->FindClass(classPath));
-    if (cls == nullptr) {
-        clearException(env);
-        return {};
-    }
-    jmethodID id = env->GetStaticMethodID(cls, method, signature);
+    jmethodID id = cls != nullptr ? env->GetStaticMethodID(cls, method, signature) : nullptr;
     if (id == nullptr) {
         clearException(env);
+        announce(false);
         return {};
     }
+    announce(true);
     std::vector<jvalue> values;
     if (!makeJavaArguments(env, frame, parsed, args, values)) {
         return {true, HostValue{}};
@@ -248,13 +258,38 @@ bool containsSecret(const std::string& text) {
     return false;
 }
 
-void traceCall(const char* classPath, const char* method, const char* signature,
-               const std::vector<HostArg>& args, bool found) {
+HostCall tracedCall(const char* classPath, const char* method, const char* signature,
+                    const std::vector<HostArg>& args) {
     HostCall call{classPath, method, signature, args};
     for (HostArg& arg : call.args) {
         arg.secret = arg.secret || (arg.kind == HostArg::Kind::Text && containsSecret(arg.text));
     }
-    state().traceHook(call, found);
+    return call;
+}
+
+// The result as a trace writes it: "" for void, a text quoted (redacted when it holds a secret).
+std::string resultText(JavaType type, const HostValue& value) {
+    switch (type) {
+        case JavaType::Boolean:
+            return value.boolean ? "true" : "false";
+        case JavaType::Int:
+            return std::to_string(value.integer);
+        case JavaType::String:
+            if (!value.text) {
+                return "null";
+            }
+            return containsSecret(*value.text) ? "<redacted>" : "\"" + *value.text + "\"";
+        default:
+            return "";
+    }
+}
+
+// Whether the calling thread may reach the host; the first caller claims the rendering thread
+// when the renderer has not.
+bool onRenderingThread() {
+    const std::thread::id self = std::this_thread::get_id();
+    std::thread::id owner{};
+    return state().renderingThread.compare_exchange_strong(owner, self) || owner == self;
 }
 
 Outcome call(const char* classPath, const char* method, const char* signature, JavaType result,
@@ -262,17 +297,30 @@ Outcome call(const char* classPath, const char* method, const char* signature, J
     classPath = classPath != nullptr ? classPath : "";
     method = method != nullptr ? method : "";
     signature = signature != nullptr ? signature : "";
+    if (!onRenderingThread()) {
+        petal::log("HostBridge: %s.%s refused: host calls belong to the rendering thread",
+                   classPath, method);
+        return {};
+    }
+    const HostCall traced = tracedCall(classPath, method, signature, args);
+    const Announce announce = [&traced](bool found) {
+        if (state().traceHook) {
+            state().traceHook(traced, found);
+        }
+    };
     Outcome outcome;
     const Signature parsed = parseSignature(signature);
     if (callFits(parsed, result, args)) {
         JNIEnv* env = HostBridge::getEnv();
-        outcome = env != nullptr ? callJava(env, classPath, method, signature, parsed, args)
-                                 : callTable(classPath, method, signature, args);
+        outcome = env != nullptr
+                      ? callJava(env, classPath, method, signature, parsed, args, announce)
+                      : callTable(classPath, method, signature, args, announce);
     } else {
         petal::log("HostBridge: %s.%s%s does not fit its arguments", classPath, method, signature);
+        announce(false);
     }
-    if (state().traceHook) {
-        traceCall(classPath, method, signature, args, outcome.found);
+    if (outcome.found && state().returnHook) {
+        state().returnHook(traced, resultText(result, outcome.value));
     }
     return outcome;
 }
@@ -354,19 +402,15 @@ JavaVM* HostBridge::getJavaVM() {
 
 JNIEnv* HostBridge::getEnv() {
     JavaVM* vm = state().vm;
-    if (vm == nullptr) {
-        return nullptr;
-    }
     void* env = nullptr;
-    const jint status = vm->GetEnv(&env, JNI_VERSION_1_4);
-    if (status == JNI_EDETACHED) {
-        if (vm->AttachCurrentThread(&env, nullptr) != JNI_OK) {
-            return nullptr;
-        }
-    } else if (status != JNI_OK) {
+    if (vm == nullptr || vm->GetEnv(&env, JNI_VERSION_1_4) != JNI_OK) {
         return nullptr;
     }
     return static_cast<JNIEnv*>(env);
+}
+
+void HostBridge::setRenderingThread() {
+    state().renderingThread = std::this_thread::get_id();
 }
 
 void HostBridge::registerMethod(const std::string& classPath, const std::string& method,
@@ -380,6 +424,10 @@ void HostBridge::unregisterAllMethods() {
 
 void HostBridge::setTraceHook(HostTraceHook hook) {
     state().traceHook = std::move(hook);
+}
+
+void HostBridge::setReturnHook(HostReturnHook hook) {
+    state().returnHook = std::move(hook);
 }
 
 void HostBridge::addSecret(const std::string& secret) {

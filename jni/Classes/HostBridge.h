@@ -54,13 +54,19 @@ struct HostCall {
 
 using HostMethod = std::function<HostValue(const std::vector<HostArg>& args)>;
 using HostTraceHook = std::function<void(const HostCall& call, bool found)>;
+// `result` as a trace writes it: "" for void, true/false, a number, a quoted text or null.
+using HostReturnHook = std::function<void(const HostCall& call, const std::string& result)>;
 
 // The library's only way to reach its host: static methods of host classes named by class path,
 // method name and JNI signature. With a Java VM recorded by JNI_OnLoad the call goes through JNI
 // (every local reference deleted, pending exceptions cleared); without one it goes to the
 // in-process table the desktop host fills. A missing class or method is a neutral result: void
 // does nothing, bool gives false, int 0, string " " (also for a null string). Every call, found
-// or not, is reported to the trace hook. Used on the rendering thread only.
+// or not, is reported to the trace hook when it starts (before the host method runs, so whatever
+// the host does meanwhile comes after it), and a found one to the return hook when it returns.
+// Host calls belong to the rendering thread: the one the renderer started on, or else the first
+// to call. A call from any other thread is refused (logged, neutral result, nothing traced) and
+// never attaches that thread to the Java VM.
 class HostBridge {
 public:
     static constexpr const char* kAdsHandler = "com/kiwoapps/AdNetworks/AdsHandler";
@@ -85,8 +91,11 @@ public:
     // The Java VM the host loaded the library into; null on the desktop host.
     static void setJavaVM(JavaVM* vm);
     static JavaVM* getJavaVM();
-    // The calling thread's JNI environment, attaching the thread if needed; null without a VM.
+    // The calling thread's JNI environment; null without a VM or for a thread the VM does not
+    // know.
     static JNIEnv* getEnv();
+    // Makes the calling thread the rendering thread (the renderer calls it when it starts).
+    static void setRenderingThread();
 
     // The in-process table (used only while no Java VM is recorded).
     static void registerMethod(const std::string& classPath, const std::string& method,
@@ -94,6 +103,7 @@ public:
     static void unregisterAllMethods();
 
     static void setTraceHook(HostTraceHook hook);
+    static void setReturnHook(HostReturnHook hook);
 
     // Texts the trace never shows: an argument containing one is written redacted even when
     // its caller did not mark it. The secret build-time settings are known from the start;

@@ -1,6 +1,7 @@
 #include "PetalRenderer.h"
 
 #include "AppDelegate.h"
+#include "HostBridge.h"
 #include "petal/Director.h"
 #include "petal/GLView.h"
 #include "petal/NotificationCenter.h"
@@ -29,6 +30,7 @@ extern "C" JNIEXPORT void JNICALL Java_org_petal_lib_PetalRenderer_nativeInit(JN
                                                                               jclass /*renderer*/,
                                                                               jint width,
                                                                               jint height) {
+    HostBridge::setRenderingThread();
     if (petal::Director::sharedDirector()->getOpenGLView() != nullptr) {
         restoreGraphicsState();
     } else {

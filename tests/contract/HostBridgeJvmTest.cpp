@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "FacebookX.h"
 #include "FlurryX.h"
@@ -551,6 +552,33 @@ TEST_F(HostBridgeJvmTest, TheRendererEntryDeclaredInJavaStartsTheLibrary) {
     EXPECT_EQ(view->getFrameSize().width, 576.0f);
     EXPECT_EQ(view->getFrameSize().height, 768.0f);
     takeCalls();
+}
+
+// Host calls belong to the rendering thread: one from a worker thread reaches no Java method, is
+// logged, and leaves the worker as it was, not attached to the JVM.
+TEST_F(HostBridgeJvmTest, AHostCallFromAnotherThreadIsRefusedAndAttachesNothing) {
+    GameCenter::login();
+    ASSERT_EQ(takeCalls(), std::vector<std::u16string>{u"GameCenter.login()"});
+
+    LogCapture log;
+    int traced = 0;
+    HostBridge::setTraceHook([&](const HostCall&, bool) { ++traced; });
+    jint attachedAfter = JNI_OK;
+    std::thread worker([&] {
+        GameCenter::login();
+        void* workerEnv = nullptr;
+        attachedAfter = JavaVmHost::shared().vm->GetEnv(&workerEnv, JNI_VERSION_1_4);
+    });
+    worker.join();
+    HostBridge::setTraceHook(nullptr);
+
+    EXPECT_TRUE(takeCalls().empty());
+    EXPECT_EQ(attachedAfter, JNI_EDETACHED);
+    EXPECT_EQ(traced, 0);
+    EXPECT_EQ(log.count("GameCenter.login refused: host calls belong to the rendering thread"), 1);
+
+    GameCenter::login();
+    EXPECT_EQ(takeCalls(), std::vector<std::u16string>{u"GameCenter.login()"});
 }
 
 }  // namespace

@@ -115,6 +115,39 @@ TEST_F(HostBridgeTest, TheTraceShowsEveryCallWithSecretsRedacted) {
     EXPECT_EQ(traced, expected);
 }
 
+// What the host does during a call, a callback it fires included, comes between the call and its
+// return in the trace.
+TEST_F(HostBridgeTest, TheTraceShowsACallBeforeWhatTheHostDoesDuringIt) {
+    HostBridge::registerMethod(kAds, "showRewardedVideo", "(Ljava/lang/String;)Z",
+                               [](const std::vector<HostArg>&) {
+                                   HostCallbacks::bannerLoaded(3);
+                                   return HostValue::ofBool(true);
+                               });
+    HostBridge::registerMethod(kAds, "secret", "()Ljava/lang/String;",
+                               [](const std::vector<HostArg>&) {
+                                   return HostValue::ofText(VeloraSettings::kPlayHavenSecret);
+                               });
+    HostCallbacks::setTraceHook([this](const std::string& name, const std::vector<HostArg>&) {
+        traced.push_back("callback " + name);
+    });
+    HostBridge::setReturnHook([this](const HostCall& call, const std::string& result) {
+        traced.push_back("return " + call.method + " " + result);
+    });
+    HostBridge::callBool(kAds, "showRewardedVideo", "(Ljava/lang/String;)Z", {"reward"});
+    std::string buffer;
+    HostBridge::callString(buffer, kAds, "secret", "()Ljava/lang/String;");
+    HostBridge::setReturnHook(nullptr);
+    HostCallbacks::setTraceHook(nullptr);
+    const std::vector<std::string> expected = {
+        "com/kiwoapps/AdNetworks/AdsHandler.showRewardedVideo(Ljava/lang/String;)Z \"reward\"",
+        "callback bannerLoaded",
+        "return showRewardedVideo true",
+        "com/kiwoapps/AdNetworks/AdsHandler.secret()Ljava/lang/String;",
+        "return secret <redacted>",
+    };
+    EXPECT_EQ(traced, expected);
+}
+
 class RecordingReceiver : public HostCallbackReceiver {
 public:
     std::vector<std::string> received;

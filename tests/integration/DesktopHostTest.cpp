@@ -164,7 +164,8 @@ TEST_F(DesktopHostTest, BackgroundPausesTheGameUntilForeground) {
 
 // The host loads the library as a host would; the trace keeps the order of what happened: the
 // launch handler's host calls come between the renderer initialisation and the script, then
-// the life cycle, a host call from the title screen's more-fun button, and a host callback.
+// the life cycle, a host call from the title screen's more-fun button (what the host does for it
+// written between the call and its return), and a host callback.
 TEST_F(DesktopHostTest, TraceShowsEntriesHostCallsAndCallbacksInOrder) {
     const std::string ads = "call com/kiwoapps/AdNetworks/AdsHandler.";
     const std::string chartboost = "call com/kiwoapps/AdNetworks/ChartboostBridge.";
@@ -212,9 +213,10 @@ TEST_F(DesktopHostTest, TraceShowsEntriesHostCallsAndCallbacksInOrder) {
     expected.insert(expected.end(), launchHostCalls.begin(), launchHostCalls.end());
     expected.insert(expected.end(),
                     {"entry applicationDidEnterBackground", "entry applicationWillEnterForeground",
-                     "host openURL market://search?q=pub:Kiwo Apps",
                      "call org/petal/lib/PetalActivity.openURL(Ljava/lang/String;)V "
                      "\"market://search?q=pub:Kiwo Apps\"",
+                     "host openURL market://search?q=pub:Kiwo Apps",
+                     "return org/petal/lib/PetalActivity.openURL(Ljava/lang/String;)V",
                      "callback interstitialReady 6, \"game_start\""});
     std::vector<std::string> seen;
     for (const std::string& line : trace) {

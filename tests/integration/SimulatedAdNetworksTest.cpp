@@ -265,6 +265,9 @@ TEST(SimulatedAdNetworksHostTest, HeyzapReadyFirstChartboostLaterTheScenesShowCh
     const std::string showChartboost =
         "call com/kiwoapps/AdNetworks/ChartboostBridge.showInterstitial(Ljava/lang/String;)V "
         "\"cb_rev_loop\"";
+    // The host's own line for the show comes during the call, between the call and its return.
+    const std::string showChartboostReturns =
+        "return com/kiwoapps/AdNetworks/ChartboostBridge.showInterstitial(Ljava/lang/String;)V";
     auto shownEvent = [&](const char* category, const char* placement) {
         return ads + "GASendEvent(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V \"" +
                category + "\", \"Ad Show Call\", \"Interstitial Chartboost " + placement +
@@ -282,15 +285,17 @@ TEST(SimulatedAdNetworksHostTest, HeyzapReadyFirstChartboostLaterTheScenesShowCh
         // The second visit to mode selection: Chartboost, first in priority order.
         "log Kiwo Ad Services | Ad Type: Interstistial | Method: Show | Network: Chartboost | "
         "Placement: game_start",
-        "host ads: Chartboost interstitial shown (location \"cb_rev_loop\")",
         showChartboost,
+        "host ads: Chartboost interstitial shown (location \"cb_rev_loop\")",
+        showChartboostReturns,
         shownEvent("Monetization v2", "game_start"),
         "host ads: Chartboost interstitial closed",
         // The end scene: Chartboost again; Heyzap's entries stay unshown.
         "log Kiwo Ad Services | Ad Type: Interstistial | Method: Show | Network: Chartboost | "
         "Placement: game_end",
-        "host ads: Chartboost interstitial shown (location \"cb_rev_loop\")",
         showChartboost,
+        "host ads: Chartboost interstitial shown (location \"cb_rev_loop\")",
+        showChartboostReturns,
         shownEvent("CrossPromotion", "game_end"),
         "host ads: Chartboost interstitial closed",
     };
