@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ActionTesting.h"
+#include "petal/ActionEase.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
 #include "petal/ActionManager.h"
@@ -115,6 +117,58 @@ TEST_F(ActionManagerTest, DestroyedNodesDropTheirActions) {
     }
     EXPECT_EQ(move->referenceCount(), 1u);
     test::frame();
+}
+
+// A panel that has left the scene is asked to slide away again: the slide waits for a stage the
+// panel will never join, and its callback calls the panel itself. Once its owner lets go, the
+// panel goes, wherever in the action the callback sits.
+TEST_F(ActionManagerTest, WaitingActionsDoNotKeepTheirOwnNodeAlive) {
+    struct Case {
+        const char* name;
+        std::function<Action*(Node*)> slide;
+    };
+    const Case cases[] = {
+        {"a call after a move",
+         [](Node* self) {
+             return Sequence::create(MoveBy::create(0.5f, Point(0, 10)),
+                                     CallFunc::create(self, &Node::removeFromParent), nullptr);
+         }},
+        {"a call with the node, eased and repeated",
+         [](Node* self) {
+             return RepeatForever::create(
+                 EaseIn::create(Spawn::create(DelayTime::create(1),
+                                              CallFuncN::create([](Node*) {}, self), nullptr),
+                                2));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = Ref::liveCount();
+        {
+            RefPtr<Node> panel(test::TintedNode::create());
+            scene->addChild(panel);
+            panel->removeFromParent();
+            panel->runAction(c.slide(panel));
+            test::frame();
+            EXPECT_EQ(test::TintedNode::alive, 2);
+        }
+        test::frame();
+        EXPECT_EQ(test::TintedNode::alive, 1);
+        EXPECT_EQ(Ref::liveCount(), before);
+    }
+}
+
+// A callback on another object still keeps that object for as long as the action waits.
+TEST_F(ActionManagerTest, WaitingCallbacksKeepOtherObjectsAlive) {
+    RefPtr<Node> waiting(Node::create());
+    {
+        RefPtr<Node> callee(test::TintedNode::create());
+        waiting->runAction(CallFunc::create(callee.get(), &Node::removeFromParent));
+    }
+    test::frame();
+    EXPECT_EQ(test::TintedNode::alive, 2);
+    waiting->stopAllActions();
+    EXPECT_EQ(test::TintedNode::alive, 1);
 }
 
 TEST_F(ActionManagerTest, FinishedActionsAreReleasedAndDuplicatesIgnored) {

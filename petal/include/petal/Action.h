@@ -28,6 +28,11 @@ public:
     virtual void step(float dt) {}
     virtual void update(float t) {}
     virtual bool isDone() const { return true; }
+    // Lets go of any reference this action, or an action inside it, keeps to `object`. The
+    // action manager calls it with the node the action is started on: that node's destruction
+    // ends its actions, so a reference to it from inside them would only keep it alive for ever
+    // once nothing else holds it (a node off the stage never steps them to the end).
+    virtual void releaseKept(const Ref* object) {}
 
     Node* getTarget() const { return target_; }
     // The node the action was last started on; unlike the target it stays set after `stop()`.

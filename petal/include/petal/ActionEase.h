@@ -32,6 +32,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void releaseKept(const Ref* object) override;
 
 protected:
     virtual float ease(float t) const = 0;

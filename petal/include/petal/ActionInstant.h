@@ -70,7 +70,8 @@ private:
 
 // Calls a function. The member-function form keeps one reference to its object for as long as
 // the action exists, so the object outlives every call: `CallFunc::create(this,
-// &MyLayer::done)` for any class deriving from Ref.
+// &MyLayer::done)` for any class deriving from Ref. Started on that object itself, it keeps no
+// reference (the node's own destruction ends the action).
 class CallFunc : public ActionInstant {
 public:
     static CallFunc* create(std::function<void()> function);
@@ -88,6 +89,7 @@ public:
 
     void update(float t) override { execute(); }
     void execute();
+    void releaseKept(const Ref* object) override;
     CallFunc* clone() const override;
     Ref* getKeptObject() const { return keepAlive_.get(); }
 
@@ -116,6 +118,7 @@ public:
     bool init(std::function<void(Node*)> function, Ref* keepAlive);
 
     void update(float t) override;
+    void releaseKept(const Ref* object) override;
     CallFuncN* clone() const override;
 
 private:

@@ -230,6 +230,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    void releaseKept(const Ref* object) override;
     Sequence* clone() const override;
     // The reversed actions in reverse order; null if one of them has no reverse.
     Sequence* reverse() const override;
@@ -259,6 +260,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    void releaseKept(const Ref* object) override;
     Spawn* clone() const override;
     // Each action reversed, the shorter ones delayed so that all end together.
     Spawn* reverse() const override;
@@ -278,6 +280,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    void releaseKept(const Ref* object) override;
     Repeat* clone() const override;
     Repeat* reverse() const override;
     FiniteTimeAction* getInnerAction() const { return inner_.get(); }
@@ -300,6 +303,7 @@ public:
     void step(float dt) override;
     void stop() override;
     bool isDone() const override { return false; }
+    void releaseKept(const Ref* object) override;
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
     ActionInterval* getInnerAction() const { return inner_.get(); }

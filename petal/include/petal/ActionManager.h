@@ -16,7 +16,10 @@ class Node;
 // are removed. A target whose actions are paused keeps them without advancing; `paused` in
 // `addAction` applies when the target has no actions yet (nodes pass "not running", so the
 // actions of a node off the stage wait until it enters). Targets are not retained, except while
-// their own actions step: a node drops its actions when it is cleaned up or destroyed.
+// their own actions step: a node drops its actions when it is cleaned up or destroyed, and an
+// action added to a node lets go of any reference it keeps to that node (a callback on the node
+// itself), so a node off the stage that everyone else has released is destroyed, not kept by its
+// own waiting actions.
 //
 // Actions added during an update first step in the next one. Removing actions, targets or the
 // action that is stepping (an action that stops itself or removes its own node) is safe at any

@@ -8,9 +8,12 @@ namespace petal {
 // A new object starts with one reference owned by its creator. `autorelease()` hands that
 // reference to the current autorelease pool, which releases it when the director drains the
 // pool after each frame (or when a test drains it). The object is deleted when its count
-// reaches zero. Objects are used from the rendering thread only.
+// reaches zero. Objects are used from the rendering thread only. `liveCount()` tells how many
+// exist right now in the whole process (any thread), for leak checks in tests and tools.
 class Ref {
 public:
+    static std::size_t liveCount();
+
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
@@ -21,7 +24,7 @@ public:
     unsigned referenceCount() const { return references_; }
 
 protected:
-    Ref() = default;
+    Ref();
 
 private:
     unsigned references_ = 1;

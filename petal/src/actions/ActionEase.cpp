@@ -19,6 +19,10 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
+void ActionEase::releaseKept(const Ref* object) {
+    inner_->releaseKept(object);
+}
+
 // The ends are passed through untouched so the inner action lands exactly on its end state.
 void ActionEase::update(float t) {
     inner_->update(t == 0 || t == 1 ? t : ease(t));

@@ -31,6 +31,13 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         byTarget_[target] = actions;
     }
     action->retain();
+    // A target that nothing else holds goes at the next drain, not under its caller.
+    target->retain();
+    action->releaseKept(target);
+    if (target->referenceCount() == 1)
+        target->autorelease();
+    else
+        target->release();
     actions->entries.push_back(Entry{action, updating_ ? updateSerial_ : 0u});
     action->startWithTarget(target);
 }

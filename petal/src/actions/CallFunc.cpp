@@ -23,6 +23,11 @@ void CallFunc::execute() {
     function();
 }
 
+void CallFunc::releaseKept(const Ref* object) {
+    if (keepAlive_.get() == object)
+        keepAlive_.reset();
+}
+
 CallFunc* CallFunc::clone() const {
     return create(function_, keepAlive_.get());
 }

@@ -23,6 +23,11 @@ void CallFuncN::update(float t) {
     function(target_);
 }
 
+void CallFuncN::releaseKept(const Ref* object) {
+    if (keepAlive_.get() == object)
+        keepAlive_.reset();
+}
+
 CallFuncN* CallFuncN::clone() const {
     return create(function_, keepAlive_.get());
 }

@@ -49,6 +49,10 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
+void Repeat::releaseKept(const Ref* object) {
+    inner_->releaseKept(object);
+}
+
 Repeat* Repeat::clone() const {
     return create(inner_->clone(), times_);
 }

@@ -38,6 +38,10 @@ void RepeatForever::stop() {
     Action::stop();
 }
 
+void RepeatForever::releaseKept(const Ref* object) {
+    inner_->releaseKept(object);
+}
+
 RepeatForever* RepeatForever::clone() const {
     return create(inner_->clone());
 }

@@ -74,6 +74,11 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
+void Sequence::releaseKept(const Ref* object) {
+    for (const auto& action : actions_)
+        action->releaseKept(object);
+}
+
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
     for (const auto& action : actions_)

@@ -64,6 +64,11 @@ void Spawn::stop() {
     ActionInterval::stop();
 }
 
+void Spawn::releaseKept(const Ref* object) {
+    for (const auto& action : actions_)
+        action->releaseKept(object);
+}
+
 Spawn* Spawn::clone() const {
     std::vector<FiniteTimeAction*> copies;
     for (const auto& action : actions_)
