@@ -32,9 +32,10 @@ constexpr float kDropInSeconds = 3;
 constexpr float kDropInElasticPeriod = 0.5f;
 constexpr float kLeaveSeconds = 0.5f;
 
-// The panel lies over its opener's own buttons (the home button among them): its menus answer
-// a touch before any menu of the scene underneath.
-constexpr int kPanelTouchPriority = petal::Menu::kDefaultTouchPriority - 1;
+// The panel lies over its opener's own buttons (the home button among them): its menus, then its
+// scrolling, answer a touch before its frame swallows what is left.
+constexpr int kPanelMenuPriority = PopupLayer::kTouchPriority - 2;
+constexpr int kScrollPriority = PopupLayer::kTouchPriority - 1;
 
 petal::Size windowSize() {
     return petal::Director::sharedDirector()->getWinSize();
@@ -82,6 +83,10 @@ bool PopupLayer::init() {
     }
     setBackground();
     setScrollView();
+    setTouchMode(petal::TouchMode::OneByOne);
+    setSwallowsTouches(true);
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
     return true;
 }
 
@@ -94,11 +99,11 @@ void PopupLayer::setBackground() {
 
     const petal::Size& panel = gridBackground->getContentSize();
     petal::MenuItemImage* close = petal::MenuItemImage::create(
-        kCloseButtonPicture, kCloseButtonPicture, this, &PopupLayer::removeFromParentWithAnimation);
+        kCloseButtonPicture, kCloseButtonPicture, this, &PopupLayer::closeButtonClicked);
     close->setPosition(petal::Point(0.98f * panel.width, 0.98f * panel.height));
     petal::Menu* menu = petal::Menu::create(close, nullptr);
     menu->setPosition(petal::Point(0, 0));
-    menu->setTouchPriority(kPanelTouchPriority);
+    menu->setTouchPriority(kPanelMenuPriority);
     gridBackground->addChild(menu, 1);
 }
 
@@ -113,6 +118,7 @@ void PopupLayer::setScrollView() {
     scrollView->updateInset();
     scrollView->setDirection(petal::ScrollViewDirection::Vertical);
     scrollView->setBounceable(true);
+    scrollView->setTouchPriority(kScrollPriority);
     scrollView->setContentSize(petal::Size(panel.width, kContentHeightInPanels * panel.height));
     gridBackground->addChild(scrollView);
 }
@@ -149,7 +155,7 @@ void PopupLayer::populateScrollView() {
     }
 
     petal::Menu* grid = petal::Menu::createWithArray(gridCells);
-    grid->setTouchPriority(kPanelTouchPriority);
+    grid->setTouchPriority(kPanelMenuPriority);
     grid->setPosition(
         petal::Point(static_cast<float>(columnPitch / 2), static_cast<float>(rowPitch / 2)));
     scrollView->addChild(grid, 1);
@@ -161,6 +167,7 @@ void PopupLayer::populateScrollView() {
 
 void PopupLayer::onEnter() {
     petal::Layer::onEnter();
+    leaving = false;
     populateScrollView();
     const float height = getContentSize().height;
     setPosition(petal::Point(0, height));
@@ -175,10 +182,34 @@ void PopupLayer::menuItemCallback(petal::Ref* sender) {
     removeFromParentWithAnimation(this);
 }
 
+void PopupLayer::closeButtonClicked(petal::Ref* sender) {
+    if (leaving) {
+        return;
+    }
+    std::function<void()> closed = closeCallback;
+    removeFromParentWithAnimation(sender);
+    if (closed) {
+        closed();
+    }
+}
+
 void PopupLayer::removeFromParentWithAnimation(petal::Ref* /*sender*/) {
+    // A second slide would only wait, or run again, on a panel that is already on its way out.
+    if (leaving || getParent() == nullptr) {
+        return;
+    }
+    leaving = true;
     runAction(petal::Sequence::create(
         petal::MoveTo::create(kLeaveSeconds, petal::Point(getPositionX(), windowSize().height)),
         petal::CallFunc::create(this, &PopupLayer::removeFromParent), nullptr));
+}
+
+bool PopupLayer::touchBegan(petal::Touch* touch) {
+    if (!isVisibleInTree()) {
+        return false;
+    }
+    const petal::Point point = gridBackground->convertTouchToNodeSpace(touch);
+    return petal::Rect(petal::Point(), gridBackground->getContentSize()).containsPoint(point);
 }
 
 void PopupLayer::removeFromParent() {

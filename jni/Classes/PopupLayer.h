@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <type_traits>
 
 #include "petal/Array.h"
 #include "petal/Layer.h"
+#include "petal/Menu.h"
 #include "petal/RefPtr.h"
 #include "petal/ScrollView.h"
 #include "petal/Sprite.h"
@@ -16,9 +18,14 @@ using SEL_ItemHandler = void (petal::Ref::*)(petal::Ref* item);
 // enters the scene), drops in from above the window with an elastic bounce over 3 s, and on a tap
 // of a thumbnail calls the selector on the target with that item and slides up out of the window
 // in 0.5 s, then leaves its parent. Its close button slides it away without a choice. It disables
-// nothing in its owner. Rendering thread only.
+// nothing in its owner, but it takes every touch that begins inside its frame: only its cells,
+// its close button and its scrolling answer there, never what lies beneath. Rendering thread only.
 class PopupLayer : public petal::Layer {
 public:
+    // The panel's frame answers before the menus of its opener (and anything else the opener
+    // puts between this and them); its own menus and scroll view answer before the frame.
+    static constexpr int kTouchPriority = petal::Menu::kDefaultTouchPriority - 2;
+
     // A panel without list or callback.
     static PopupLayer* create();
     // The same as create().
@@ -45,10 +52,18 @@ public:
 
     // A grid cell was tapped.
     void menuItemCallback(petal::Ref* sender);
-    // Slides the panel up out of the window, then removes it; the sender is ignored.
+    // The close button: the close callback, then the slide away.
+    void closeButtonClicked(petal::Ref* sender);
+    // Called when the player closes the panel with its own button (not after a choice).
+    void setCloseCallback(std::function<void()> callback) { closeCallback = std::move(callback); }
+    // Slides the panel up out of the window, then removes it; the sender is ignored. A panel
+    // that is already leaving, or is in no parent, stays as it is.
     void removeFromParentWithAnimation(petal::Ref* sender);
+    bool isLeaving() const { return leaving; }
     // Asks the parent to remove the panel (with clean-up).
     void removeFromParent() override;
+    // Claims a touch that begins inside the panel's frame.
+    bool touchBegan(petal::Touch* touch) override;
 
     petal::ScrollView* scrollView = nullptr;
     petal::Sprite* gridBackground = nullptr;
@@ -56,4 +71,8 @@ public:
     petal::Ref* target = nullptr;
     SEL_ItemHandler selector = nullptr;
     petal::RefPtr<petal::Array> items;
+
+private:
+    std::function<void()> closeCallback;
+    bool leaving = false;
 };

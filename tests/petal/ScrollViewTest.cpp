@@ -185,4 +185,31 @@ TEST_F(ScrollViewTest, ATapSelectsButADragFromAnItemScrollsAndSelectsNothing) {
     EXPECT_FALSE(item->isSelected());
 }
 
+// A view lying over a menu of the scene beneath: at its default priority the menu takes a drag
+// that begins on it; given a priority before the menu's, the view scrolls and the menu sees
+// nothing, whether set before or after the view joined the stage.
+TEST_F(ScrollViewTest, APriorityBeforeAMenuBeneathLetsTheViewScroll) {
+    auto* below = MenuItem::create(target, &Target::pressed);
+    below->setContentSize(Size(400, 400));
+    below->setPosition(viewCentre());
+    scene->addChild(Menu::create(below, nullptr), -1);
+    const auto dragDown = [&] {
+        view->setContentOffset(Point(0, 0));
+        test::touchDown(nullptr, viewCentre());
+        test::touchMove(nullptr, viewCentre() + Point(0, -30));
+        test::touchUp(nullptr, viewCentre() + Point(0, -30));
+        return view->getContentOffset().y;
+    };
+    EXPECT_EQ(dragDown(), 0);
+    EXPECT_EQ(target->senders.size(), 1u);
+
+    view->setTouchPriority(Menu::kDefaultTouchPriority - 1);
+    EXPECT_NEAR(dragDown(), -30, 0.5);
+    view->removeFromParentAndCleanup(false);
+    scene->addChild(view);
+    EXPECT_EQ(view->getTouchPriority(), Menu::kDefaultTouchPriority - 1);
+    EXPECT_NEAR(dragDown(), -30, 0.5);
+    EXPECT_EQ(target->senders.size(), 1u);
+}
+
 }  // namespace

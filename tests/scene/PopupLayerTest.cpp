@@ -60,7 +60,9 @@ petal::Sprite* thumbnail(petal::MenuItem* gridCell) {
 class Chooser : public petal::Layer {
 public:
     void chosen(petal::Ref* item) { picks.push_back(item); }
+    void touchesBegan(const petal::TouchSet&) override { ++layerTouches; }
     std::vector<petal::Ref*> picks;
+    int layerTouches = 0;
 };
 
 class PopupLayerTest : public petal::test::OffscreenTest {
@@ -380,4 +382,57 @@ TEST_F(PopupLayerTest, ACellOverTheOpenersOwnButtonTakesTheTap) {
     petal::test::tapCentre(corner);
     EXPECT_EQ(homePresses, 0);
     EXPECT_EQ(chooser->picks, std::vector<petal::Ref*>{game()->crownItems->objectAtIndex(2)});
+}
+
+// The open panel takes every touch that begins inside its frame: a scene button lying under its
+// rim, its margin or the view's space beside the cells is not pressed, nor does the opener's
+// layer hear of it; the grid still scrolls from there.
+TEST_F(PopupLayerTest, TouchesOnThePanelBesideItsCellsReachNothingBeneath) {
+    int presses = 0;
+    auto* under =
+        petal::MenuItemSprite::create(petal::Sprite::create("Common/grid_view_item_background.png"),
+                                      nullptr, nullptr, [&](petal::Ref*) { ++presses; });
+    under->setScale(3);
+    petal::Menu* sceneMenu = petal::Menu::create(under, nullptr);
+    sceneMenu->setPosition(Point(0, 0));
+    chooser->addChild(sceneMenu, 1);
+    chooser->setTouchEnabled(true);
+    PopupLayer* popup = openSettled(firstItems(game()->hairItems, 4));
+    petal::Sprite* panel = popup->gridBackground;
+    const Size frame = panel->getContentSize();
+    petal::ScrollView* view = popup->scrollView;
+    const Point besideCells = view->convertToWorldSpace(
+        Point(0.5f * view->getViewSize().width, 0.1f * view->getViewSize().height));
+    for (std::size_t i = 0; i < popup->gridCells->count(); ++i)
+        ASSERT_FALSE(petal::test::worldBox(cell(popup, i)).containsPoint(besideCells));
+
+    const struct {
+        const char* name;
+        Point world;
+    } spots[] = {
+        {"rim", panel->convertToWorldSpace(Point(2, 0.5f * frame.height))},
+        {"margin",
+         panel->convertToWorldSpace(Point(0.5f * frame.width, 0.5f * view->getPositionY()))},
+        {"beside the cells", besideCells},
+    };
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(spot.name);
+        under->setPosition(spot.world);
+        ASSERT_TRUE(petal::test::worldBox(under).containsPoint(spot.world));
+        petal::test::tap(nullptr, spot.world);
+    }
+    EXPECT_EQ(presses, 0);
+    EXPECT_TRUE(chooser->picks.empty());
+    EXPECT_EQ(chooser->layerTouches, 0);
+
+    const float opened = view->getContentOffset().y;
+    petal::test::drag(nullptr, besideCells, besideCells + Point(0, 150), 10);
+    EXPECT_GT(view->getContentOffset().y, opened + 100);
+    EXPECT_EQ(presses, 0);
+
+    // Once the panel has gone, the same button answers.
+    popup->removeFromParentWithAnimation(nullptr);
+    petal::test::advance(0.6);
+    petal::test::tap(nullptr, besideCells);
+    EXPECT_EQ(presses, 1);
 }

@@ -18,8 +18,8 @@ enum class ScrollViewDirection { None, Horizontal, Vertical, Both };
 // at half speed there) and springs back on release, otherwise it stops at them. A release while
 // moving keeps the content gliding with deceleration. Touches that begin outside the view are
 // neither claimed nor passed to the content (menus inside check the view). Registered while running
-// as a targeted, swallowing handler at priority 0, so menus inside (at -128) see their touches
-// first and hand them over once they move beyond a small threshold.
+// as a targeted, swallowing handler at priority 0 (or the one set), so menus inside (at -128) see
+// their touches first and hand them over once they move beyond a small threshold.
 class ScrollView : public Node, public TargetedTouchDelegate {
 public:
     static constexpr int kTouchPriority = 0;
@@ -47,6 +47,9 @@ public:
     bool isClippingToBounds() const { return clipping_; }
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
+    // A view lying over other handlers (a panel above its opener's menus) drags before them.
+    void setTouchPriority(int priority);
+    int getTouchPriority() const { return touchPriority_; }
 
     // Moves the content to `offset` (kept within the limits unless bouncing is on), at once or
     // gliding over kBounceDuration.
@@ -99,6 +102,7 @@ private:
     bool clipping_ = true;
     bool touchEnabled_ = true;
     bool registered_ = false;
+    int touchPriority_ = kTouchPriority;
 
     Touch* touch_ = nullptr;
     bool dragging_ = false;

@@ -162,9 +162,16 @@ bool ScrollView::containsWorldPoint(const Point& worldPoint) const {
     return Rect(Point(), viewSize_).containsPoint(convertToNodeSpace(worldPoint));
 }
 
+void ScrollView::setTouchPriority(int priority) {
+    touchPriority_ = priority;
+    if (registered_) {
+        Director::sharedDirector()->getTouchDispatcher()->setPriority(this, priority);
+    }
+}
+
 void ScrollView::onEnter() {
     Node::onEnter();
-    Director::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority,
+    Director::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, touchPriority_,
                                                                           true);
     registered_ = true;
     scheduleUpdate();
