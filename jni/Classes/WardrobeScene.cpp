@@ -146,19 +146,30 @@ void WardrobeScene::openGrid(PopupLayer* newPopup) {
     SoundManager::sharedSoundManager()->playButtonClick();
     dismissGrid();
     popup = newPopup;
+    newPopup->setCloseCallback([this] { onGridClosed(); });
     addChild(newPopup, kPopupZOrder);
 }
 
+// Closing a grid with its own button hands the scene its touches back: the table may already
+// be down (a category opened while it was sinking), and then nothing else would.
+void WardrobeScene::onGridClosed() {
+    popup = nullptr;
+    setTouchEnabled(true);
+}
+
+// Only a panel still in the scene slides away; one that has left after a choice is let go.
 void WardrobeScene::dismissGrid() {
-    if (popup) {
+    if (popup && popup->getParent() != nullptr) {
         popup->removeFromParentWithAnimation(this);
-        popup = nullptr;
     }
+    popup = nullptr;
 }
 
 void WardrobeScene::addSparkles(double x, double y) {
     petal::ParticleSystem* sparkles = petal::ParticleSystem::create(kSparklesParticles);
     sparkles->setPosition(at(x, y));
+    // A finished burst draws nothing; a child choosing on and on would pile them up.
+    sparkles->setAutoRemoveOnFinish(true);
     background->addChild(sparkles, kSparklesZOrder);
 }
 

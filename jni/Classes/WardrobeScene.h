@@ -21,7 +21,8 @@ class Sprite;
 // hidden until the scene shows it; a pulsing home button to the mode selection. Positions are
 // fractions of the background's size (W, H), in its coordinates. Touch handling is off while a
 // grid is open. The next button calls the scene's own `nextBtnPressed()`, so one callback serves
-// both scenes. Rendering thread only.
+// both scenes. Closing a grid with its own button turns touch handling back on. Rendering thread
+// only.
 class WardrobeScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "Common/background_gameplay.png";
@@ -50,7 +51,8 @@ public:
     void touchesBegan(const petal::TouchSet& touches) override;
 
     // Owned by the scene graph, except the grid: one reference is held until the next category
-    // is opened or the cross dismisses it, even after it has slid away by itself.
+    // is opened, the cross dismisses it or its own close button closes it; after a choice it is
+    // kept until then, even once it has slid away by itself.
     CharacterLayer* getCharacterLayer() const { return characterLayer; }
     petal::Sprite* getTable() const { return table; }
     petal::Sprite* getFlower() const { return flower; }
@@ -87,6 +89,7 @@ protected:
     // Touches off, the click, the open grid dismissed, then `newPopup` above the background.
     void openGrid(PopupLayer* newPopup);
     void dismissGrid();
+    void onGridClosed();
     void addSparkles(double x, double y);
     void showNextSpriteButton();
 

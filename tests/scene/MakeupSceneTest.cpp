@@ -303,8 +303,13 @@ TEST_F(MakeupSceneTest, OpeningAnotherGridWhileOneIsOpenSwapsThem) {
     EXPECT_EQ(lipsticks->getParent(), makeup);
     EXPECT_EQ(lipsticks->getZOrder(), 9);
 
+    // The open panel covers most of the table: the blush button answers below its frame.
     sounds->forgetRecentRequests();
-    test::tapCentre(tableButton(MakeupScene::kBlushButtonPicture));
+    petal::MenuItemSprite* blush = tableButton(MakeupScene::kBlushButtonPicture);
+    const Point belowPanel = test::toWorld(
+        blush, Point(blush->getContentSize().width / 2, blush->getContentSize().height / 10));
+    ASSERT_FALSE(test::worldBox(lipsticks->gridBackground).containsPoint(belowPanel));
+    test::tap(nullptr, belowPanel);
     PopupLayer* blushes = makeup->getPopup();
     ASSERT_NE(blushes, lipsticks.get());
     EXPECT_EQ(blushes->items.get(), game()->blushItems.get());
@@ -323,24 +328,29 @@ TEST_F(MakeupSceneTest, OpeningAnotherGridWhileOneIsOpenSwapsThem) {
     EXPECT_EQ(player()->lipstick.get(), nullptr);
 }
 
-TEST_F(MakeupSceneTest, AGridClosedByItsOwnCloseButtonLeavesTouchesOffUntilTheTableCross) {
-    PopupLayer* popup = openGrid(MakeupScene::kBlushButtonPicture);
+// A category opened while the table sinks, then closed by the grid's own button: the table is
+// down, so only the flower can bring it back, and it must answer.
+TEST_F(MakeupSceneTest, AGridClosedByItsOwnCloseButtonGivesTheSceneItsTouchesBack) {
+    raiseTable();
+    test::tapCentre(cross());
+    test::advance(0.1);
+    test::tapCentre(tableButton(MakeupScene::kBlushButtonPicture));
+    PopupLayer* popup = makeup->getPopup();
     ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(makeup->isTouchEnabled());
+    test::advance(3);
     petal::Sprite* close = test::findSprite("Common/cross.png", popup);
     ASSERT_NE(close, nullptr);
     test::tapCentre(close->getParent());
     test::advance(0.55);
     EXPECT_EQ(popup->getParent(), nullptr);
-    EXPECT_FALSE(makeup->isTouchEnabled());
-    EXPECT_FALSE(makeup->getNextSpriteButton()->isVisible());
-
-    // The table's buttons still work: the cross lowers it and lets go of the kept grid.
-    test::tapCentre(cross());
-    test::advance(0.5);
-    EXPECT_TRUE(makeup->isTouchEnabled());
     EXPECT_EQ(makeup->getPopup(), nullptr);
     EXPECT_EQ(makeup->getTable()->getPosition(), at(0.5, -0.5));
-    EXPECT_TRUE(makeup->getFlower()->isVisible());
+    EXPECT_TRUE(makeup->isTouchEnabled());
+
+    choose(MakeupScene::kBlushButtonPicture, 1);
+    EXPECT_EQ(player()->blush.get(), itemAt(game()->blushItems, 1));
+    EXPECT_TRUE(makeup->getNextSpriteButton()->isVisible());
 }
 
 TEST_F(MakeupSceneTest, ButtonsAndTheBackKeyLeadToTheirNeighbours) {
