@@ -7,9 +7,11 @@
 #include "Player.h"
 #include "PopupLayer.h"
 #include "SoundManager.h"
+#include "petal/Director.h"
 #include "petal/Sprite.h"
 #include "petal/String.h"
 #include "petal/TextureCache.h"
+#include "petal/TouchDispatcher.h"
 
 namespace {
 
@@ -135,30 +137,35 @@ void DressupScene::finishChoice(bool showNext, bool withSplashes) {
     lowerTable();
 }
 
-void DressupScene::touchesBegan(const petal::TouchSet& touches) {
-    const petal::Point point = onBackground(touches);
-    if (raiseTableIfOnFlower(point)) {
-        return;
-    }
-    if (crownSprite->isVisible() && crownSprite->boundingBox().containsPoint(point)) {
-        isCrownGrabbed = true;
-    }
+void DressupScene::registerWithTouchDispatcher() {
+    WardrobeScene::registerWithTouchDispatcher();
+    petal::Director::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(
+        this, kCrownTouchPriority, true);
 }
 
-void DressupScene::touchesMoved(const petal::TouchSet& touches) {
+bool DressupScene::touchBegan(petal::Touch* touch) {
+    const petal::Point point = background->convertTouchToNodeSpace(touch);
+    if (!crownSprite->isVisible() || !crownSprite->boundingBox().containsPoint(point)) {
+        return false;
+    }
+    isCrownGrabbed = true;
+    return true;
+}
+
+void DressupScene::touchMoved(petal::Touch* touch) {
     if (!isCrownGrabbed) {
         return;
     }
-    const petal::Point point = onBackground(touches);
+    const petal::Point point = background->convertTouchToNodeSpace(touch);
     crownSprite->setPosition(point);
     player()->crown->setPosition(point);
 }
 
-void DressupScene::touchesEnded(const petal::TouchSet&) {
+void DressupScene::touchEnded(petal::Touch*) {
     isCrownGrabbed = false;
 }
 
-void DressupScene::touchesCancelled(const petal::TouchSet&) {
+void DressupScene::touchCancelled(petal::Touch*) {
     isCrownGrabbed = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WardrobeScene.h"
+#include "petal/Menu.h"
 
 namespace petal {
 class Ref;
@@ -13,8 +14,10 @@ class Sprite;
 // necklace or crown shows the next button, a hair only once all three kinds are chosen; a crown,
 // and a hair with all three chosen, add three camera splashes. The crown is a sprite of its own
 // above the girl and the table, hidden until a crown is chosen in this visit; the player can
-// then drag it, from a touch that begins on it until that finger lifts, and the chosen crown
-// remembers where it was put for the end scene. Next leads to the end scene, previous and the
+// then drag it, from a touch that begins on it until that finger lifts (or the touch is
+// cancelled), and the chosen crown remembers where it was put for the end scene. A touch that
+// begins on the shown crown takes it even over the buttons it covers (an open grid still comes
+// first). Next leads to the end scene, previous and the
 // back key to the makeup scene.
 class DressupScene : public WardrobeScene {
 public:
@@ -23,6 +26,8 @@ public:
     static constexpr const char* kCrownButtonPicture = "Common/button_crown.png";
     static constexpr const char* kCrownPicture = "Character/crown_1.png";
     static constexpr int kCrownZOrder = 10;
+    // After an open grid's panel, before every menu of the scene.
+    static constexpr int kCrownTouchPriority = petal::Menu::kDefaultTouchPriority - 1;
     static constexpr int kStage = 2;
 
     static petal::Scene* scene();
@@ -43,13 +48,16 @@ public:
     void neclaceButtonClicked(petal::Ref* item);
     void crownButtonClicked(petal::Ref* item);
 
-    // The flower first; otherwise a touch on the shown crown grabs it.
-    void touchesBegan(const petal::TouchSet& touches) override;
+    // The flower as in the makeup scene, and the crown as a handler of its own that answers
+    // before the scene's buttons.
+    void registerWithTouchDispatcher() override;
+    // A touch that begins on the shown crown grabs it.
+    bool touchBegan(petal::Touch* touch) override;
     // A grabbed crown follows the finger, and the chosen crown keeps the place.
-    void touchesMoved(const petal::TouchSet& touches) override;
-    // Lifting the finger lets go of the crown.
-    void touchesEnded(const petal::TouchSet& touches) override;
-    void touchesCancelled(const petal::TouchSet& touches) override;
+    void touchMoved(petal::Touch* touch) override;
+    // Lifting the finger, or a cancelled touch, lets go of the crown.
+    void touchEnded(petal::Touch* touch) override;
+    void touchCancelled(petal::Touch* touch) override;
 
     void nextBtnPressed() override;
     void prevBtnPressed() override;

@@ -274,6 +274,35 @@ TEST_F(DressupSceneTest, TheChosenCrownFollowsTheFingerAndRemembersWhereItWasPut
     EXPECT_EQ(chosen->getPosition(), at(0.3, 0.8));
 }
 
+// The crown is drawn above the home and next buttons: a touch on it there takes the crown, and
+// the hidden button stays quiet.
+TEST_F(DressupSceneTest, TheCrownDroppedOverAButtonIsGrabbedThere) {
+    settle();
+    chooseCrown(1);
+    Sprite* crown = dressup->getCrownSprite();
+    petal::Node* home = test::menuItemShowing("5_Endscreen/home.png", dressup->getBackground());
+    ASSERT_NE(home, nullptr);
+    const struct {
+        const char* name;
+        petal::Node* button;
+    } buttons[] = {{"home", home}, {"next", dressup->getNextSpriteButton()}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.name);
+        const Point over = dressup->getBackground()->convertToNodeSpace(
+            test::worldBox(b.button).origin + Point(test::worldBox(b.button).size.width / 2,
+                                                    test::worldBox(b.button).size.height / 2));
+        test::drag(dressup->getBackground(), crown->getPosition(), over, 6);
+        ASSERT_EQ(crown->getPosition(), over);
+        sounds->forgetRecentRequests();
+        test::drag(dressup->getBackground(), over, over + Point(0, -40), 4);
+        EXPECT_EQ(crown->getPosition(), over + Point(0, -40));
+        test::advance(0.6);
+        EXPECT_EQ(test::runningMoveIn(), nullptr);
+        EXPECT_EQ(test::findFirst<DressupScene>(), dressup);
+        EXPECT_TRUE(sounds->recentRequests().empty());
+    }
+}
+
 TEST_F(DressupSceneTest, TheEndSceneShowsTheCrownWhereItWasDragged) {
     settle();
     chooseCrown(0);
