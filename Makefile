@@ -2,7 +2,7 @@
 # both install missing Debian packages and build from nothing.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test sanitize bench build release deps art clean
+.PHONY: play test ci sanitize bench build release deps art clean
 
 play: release
 	tools/play.sh build/release
@@ -12,6 +12,13 @@ test:
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
+
+# The debug suite as CI runs it: the same build and tests, with every warning an error.
+ci:
+	tools/deps.sh test
+	cmake --preset ci >/dev/null
+	cmake --build --preset ci -j $(JOBS)
+	ctest --preset ci -j $(JOBS)
 
 sanitize:
 	tools/deps.sh test
