@@ -116,12 +116,26 @@ endif()
 # The certificate authorities that https transfers trust, as a PEM file; empty: the system's.
 velora_setting(VELORA_HTTP_CA_FILE "" "absolute path of a PEM file, or empty" "^(/.+)?$")
 
-# Privacy notice
-velora_setting(VELORA_PRIVACY_PAGE_URL "http://www.example.com/privacy"
-    "full web address" "^https?://.+$")
-velora_setting(VELORA_FEEDBACK_EMAIL "feedback@example.com" "e-mail address"
-    "^[^@ ]+@[^@ ]+\\.[^@ ]+$")
-string(REGEX REPLACE "^https?://" "" VELORA_PRIVACY_PAGE_ADDRESS "${VELORA_PRIVACY_PAGE_URL}")
+# Privacy notice: the page its link opens (only ever over https) and the address of its last line.
+# Build folders configured before the page had to be https hold the old placeholder: move it on.
+if(DEFINED CACHE{VELORA_PRIVACY_PAGE_URL} AND VELORA_PRIVACY_PAGE_URL STREQUAL
+                                               "http://www.example.com/privacy")
+    unset(VELORA_PRIVACY_PAGE_URL CACHE)
+endif()
+velora_setting(VELORA_PRIVACY_PAGE_URL "https://www.example.com/privacy"
+    "https address: https://host[:port][/path], no spaces or quotes"
+    "^https://[A-Za-z0-9.-]+(:[0-9]+)?(/[^ \"\\\\]*)?$")
+velora_setting(VELORA_FEEDBACK_EMAIL "feedback@example.com" "e-mail address, no spaces or quotes"
+    "^[^@ \"\\\\]+@[^@ \"\\\\]+\\.[^@ \"\\\\]+$")
+string(REGEX REPLACE "^https://" "" VELORA_PRIVACY_PAGE_ADDRESS "${VELORA_PRIVACY_PAGE_URL}")
+
+# Parental gate: ON puts a gate in front of every action that leaves the game or asks for money
+velora_setting(VELORA_GATE_LINK_OUTS "OFF" "ON or OFF" "^(ON|OFF)$")
+if(VELORA_GATE_LINK_OUTS STREQUAL "ON")
+    set(VELORA_GATE_LINK_OUTS_VALUE true)
+else()
+    set(VELORA_GATE_LINK_OUTS_VALUE false)
+endif()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/VeloraSettings.h.in
                ${CMAKE_BINARY_DIR}/generated/VeloraSettings.h @ONLY)
