@@ -40,6 +40,7 @@ bool GameManager::init() {
     sceneAdmitsBanner = false;
     isConfigRequestPending = true;
     isFirstModeSelectionEntry = true;
+    isFirstMainMenuEntry = true;
     getData();
     player = Player::create();
     afterFirstSession = false;

@@ -51,6 +51,7 @@ public:
     // True from creation until the configuration service is started: one request per run.
     bool isConfigRequestPending = false;
     bool isFirstModeSelectionEntry = true;
+    bool isFirstMainMenuEntry = true;  // the main menu offers the privacy notice on it
     petal::RefPtr<petal::Array> hairItems;
     petal::RefPtr<petal::Array> crownItems;
     petal::RefPtr<petal::Array> neclaceItems;

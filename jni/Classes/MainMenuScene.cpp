@@ -4,6 +4,8 @@
 #include "CharacterLayer.h"
 #include "GameManager.h"
 #include "HostBridge.h"
+#include "KiwoParentalGateX.h"
+#include "KiwoPrivacyPolicyX.h"
 #include "ModeSelectionScene.h"
 #include "RateX.h"
 #include "SoundManager.h"
@@ -14,6 +16,7 @@
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/Touch.h"
+#include "petal/UserDefault.h"
 
 namespace {
 
@@ -53,6 +56,10 @@ bool MainMenuScene::init() {
     clearChosenItems(game->player.get());
     setTouchMode(petal::TouchMode::AllAtOnce);
     setTouchEnabled(true);
+    if (game->isFirstMainMenuEntry) {
+        game->isFirstMainMenuEntry = false;
+        showPrivacyPolicy();
+    }
     return true;
 }
 
@@ -73,7 +80,8 @@ void MainMenuScene::setButtons() {
     addPlayButton();
     addMoreFunButton();
     addFeedbackButton();
-    menu = petal::Menu::create(playButton, moreFunButton, feedbackButton, nullptr);
+    addPrivacyButton();
+    menu = petal::Menu::create(playButton, moreFunButton, feedbackButton, privacyButton, nullptr);
     menu->setPosition(0, 0);
     background->addChild(menu, kMenuZOrder);
     addSparkles();
@@ -105,6 +113,14 @@ void MainMenuScene::addFeedbackButton() {
     feedbackButton->runAction(ActionHandler::getRepeatingRotateAction(0.7f, 7));
 }
 
+void MainMenuScene::addPrivacyButton() {
+    privacyButton = petal::MenuItemImage::create(kPrivacyButtonPicture, kPrivacyButtonPicture, this,
+                                                 &MainMenuScene::ppxBtnCalled);
+    privacyButton->setPosition(privacyButton->getContentSize().width,
+                               at(0.05 * backgroundSize.height));
+    privacyButton->setScale(0.7f);
+}
+
 void MainMenuScene::addSparkles() {
     const petal::Size play = playButton->getContentSize();
     Sparkle::addTo(playButton, petal::Point(at(0.6 * play.width), at(0.9 * play.height)), 2);
@@ -130,7 +146,7 @@ void MainMenuScene::playButtonCallBack(petal::Ref*) {
 
 void MainMenuScene::moreFunButtonCallBack(petal::Ref*) {
     SoundManager::sharedSoundManager()->playButtonClick();
-    HostBridge::openURL(kPublisherPageURL);
+    KiwoParentalGateX::runGuarded([] { HostBridge::openURL(kPublisherPageURL); });
 }
 
 void MainMenuScene::feedbackButtonCallBack(petal::Ref*) {
@@ -138,5 +154,23 @@ void MainMenuScene::feedbackButtonCallBack(petal::Ref*) {
         privacyNotice->removeFromParentAndCleanup(true);
         privacyNotice = nullptr;
     }
-    RateX::rateApp("");
+    KiwoParentalGateX::runGuarded([] { RateX::rateApp(""); });
+}
+
+void MainMenuScene::ppxBtnCalled(petal::Ref*) {
+    if (privacyNotice != nullptr) {
+        privacyNotice->removeFromParentAndCleanup(true);
+        privacyNotice = nullptr;
+    }
+    privacyNotice = KiwoPrivacyPolicyX::create(this, petal::MenuCallback());
+    if (privacyNotice != nullptr) {
+        addChild(privacyNotice);
+    }
+}
+
+void MainMenuScene::showPrivacyPolicy() {
+    if (!petal::UserDefault::sharedUserDefault()->getBoolForKey(
+            KiwoPrivacyPolicyX::kAcknowledgedKey)) {
+        ppxBtnCalled(this);
+    }
 }

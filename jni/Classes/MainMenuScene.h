@@ -11,8 +11,11 @@ class Ref;
 // The title screen, and the start of every new game: entering it resets the girl to her default
 // look and clears every chosen item. It shows the title over a background with three animated
 // buttons: play (to mode selection; a touch on the title does the same after a click), more fun
-// (the publisher's page in the market application) and feedback (the host's rating page). It
-// never carries the icon banner. The back key quits (the scene has no previous button).
+// (the publisher's page in the market application) and feedback (the host's rating page), and a
+// small button that opens the privacy notice. Its first entry in a run offers the notice until
+// the player has pressed its okay once. More fun and feedback leave the game, so they wait
+// behind a parental gate when link-outs are gated. It never carries the icon banner. The back
+// key quits (the scene has no previous button).
 class MainMenuScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "0_MainMenuScene/background.png";
@@ -20,6 +23,7 @@ public:
     static constexpr const char* kPlayPicture = "0_MainMenuScene/play.png";
     static constexpr const char* kMoreFunPicture = "0_MainMenuScene/more_fun.png";
     static constexpr const char* kFeedbackPicture = "0_MainMenuScene/feedback.png";
+    static constexpr const char* kPrivacyButtonPicture = "KiwoParentalControls/ppx_showBtn.png";
     static constexpr const char* kPublisherPageURL = "market://search?q=pub:Kiwo Apps";
     static constexpr int kMenuZOrder = 1;
 
@@ -39,17 +43,24 @@ public:
     void moreFunButtonCallBack(petal::Ref* sender);
     // Closes the privacy notice if one is shown, then asks the host for the rating page.
     void feedbackButtonCallBack(petal::Ref* sender);
+    // Removes the privacy notice shown, if any, and shows a fresh one.
+    void ppxBtnCalled(petal::Ref* sender);
+    // Shows the privacy notice unless it has been read.
+    void showPrivacyPolicy();
 
     petal::Sprite* getTitle() const { return title; }
     petal::MenuItemImage* getPlayButton() const { return playButton; }
     petal::MenuItemImage* getMoreFunButton() const { return moreFunButton; }
     petal::MenuItemImage* getFeedbackButton() const { return feedbackButton; }
+    petal::MenuItemImage* getPrivacyButton() const { return privacyButton; }
+    petal::Node* getPrivacyNotice() const { return privacyNotice; }
 
 private:
     void startNewGame();
     void addPlayButton();
     void addMoreFunButton();
     void addFeedbackButton();
+    void addPrivacyButton();
     void addSparkles();
 
     // All owned by the scene graph.
@@ -58,5 +69,6 @@ private:
     petal::MenuItemImage* playButton = nullptr;
     petal::MenuItemImage* moreFunButton = nullptr;
     petal::MenuItemImage* feedbackButton = nullptr;
+    petal::MenuItemImage* privacyButton = nullptr;
     petal::Node* privacyNotice = nullptr;  // the privacy notice shown, if any
 };

@@ -49,6 +49,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "FacialDecor.h"
 #include "HostBridge.h"
 #include "HostCallbacks.h"
+#include "KiwoParentalGateX.h"
+#include "KiwoPrivacyPolicyX.h"
 #include "LifeCycle.h"
 #include "MainMenuScene.h"
 #include "MakeupScene.h"
@@ -131,6 +133,17 @@ std::size_t residentBytes() {
     std::size_t pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// The running scene's nodes without the privacy notice and the parental gate: those come and go
+// on their own (the notice drops in on the first title of a run only).
+std::size_t sceneNodesWithoutOverlays() {
+    std::size_t overlays = 0;
+    for (petal::Node* node : test::allNodes()) {
+        if (dynamic_cast<KiwoPrivacyPolicyX*>(node) || dynamic_cast<KiwoParentalGateX*>(node))
+            overlays += test::allNodes(node).size();
+    }
+    return test::allNodes().size() - overlays;
 }
 
 // ---- one game run, in the child process
@@ -370,7 +383,7 @@ void Monkey::observe() {
     if (arrived && !visitCounted_) {
         // Each visit is a new scene: on arrival it holds what it built and nothing else.
         visitCounted_ = true;
-        const std::size_t nodes = test::allNodes().size();
+        const std::size_t nodes = sceneNodesWithoutOverlays();
         visitArrival_ = visitPeak_ = nodes;
         auto first = firstArrival_.emplace(visitScene_, nodes);
         const int change = static_cast<int>(nodes) - static_cast<int>(first.first->second);

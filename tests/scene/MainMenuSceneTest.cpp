@@ -6,17 +6,23 @@
 
 #include "GameManager.h"
 #include "HostBridge.h"
+#include "KiwoParentalGateX.h"
+#include "KiwoPrivacyPolicyX.h"
 #include "MainMenuScene.h"
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
+#include "SceneTestSupport.h"
 #include "SoundManager.h"
+#include "TempSettings.h"
 #include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/RefPtr.h"
 #include "petal/Scene.h"
+#include "petal/ScrollView.h"
 #include "petal/Sprite.h"
 #include "petal/Transition.h"
+#include "petal/UserDefault.h"
 
 namespace {
 
@@ -28,7 +34,13 @@ const std::string kClick = "effect Sounds/btn_click.wav";
 
 class MainMenuSceneTest : public test::OffscreenTest {
 protected:
+    // Not the run's first entry unless a test says so: no privacy notice drops in.
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        game->isFirstMainMenuEntry = false;
+    }
     void TearDown() override {
+        KiwoParentalGateX::setLinkOutsGated(false);
         HostBridge::unregisterAllMethods();
         OffscreenTest::TearDown();
     }
@@ -67,6 +79,7 @@ protected:
 
     GameManager* game = GameManager::sharedGameManager();
     SoundManager* sounds = SoundManager::sharedSoundManager();
+    TempSettings settings;
     petal::RefPtr<petal::Scene> scene;
     std::vector<std::vector<std::string>> hostCalls;
 };
@@ -137,7 +150,15 @@ TEST_F(MainMenuSceneTest, TitleAndButtonsStandWhereTheDesignPutsThem) {
     EXPECT_EQ(buttons->getParent(), background);
     EXPECT_EQ(buttons->getZOrder(), 1);
     EXPECT_EQ(buttons->getPosition(), Point(0, 0));
-    EXPECT_EQ(buttons->getChildrenCount(), 3u);
+    EXPECT_EQ(buttons->getChildrenCount(), 4u);
+
+    // The privacy button (100 × 100) in the same menu, its own width from the left edge.
+    petal::MenuItemImage* privacy = menu->getPrivacyButton();
+    ASSERT_NE(privacy, nullptr);
+    EXPECT_EQ(privacy->getParent(), buttons);
+    EXPECT_EQ(privacy->getPosition(), Point(100, 51.2f));
+    EXPECT_FLOAT_EQ(privacy->getScale(), 0.7f);
+    EXPECT_NE(test::findSprite("KiwoParentalControls/ppx_showBtn.png", privacy), nullptr);
 
     // One sparkle on play (300 × 300) and one on more fun (260 × 150), in their own frames.
     std::vector<petal::Sprite*> sparkles =
@@ -214,6 +235,115 @@ TEST_F(MainMenuSceneTest, BackKeyPausesTheMusicAndEndsTheGame) {
     test::frame();
     EXPECT_EQ(sounds->recentRequests(), std::deque<std::string>{"pause music"});
     EXPECT_TRUE(petal::Director::sharedDirector()->isEnded());
+}
+
+// ---- the privacy notice
+
+TEST_F(MainMenuSceneTest, FirstEntryOfARunOffersTheNoticeUntilItWasRead) {
+    struct Case {
+        bool firstEntry, read, shown;
+    };
+    for (const Case& c :
+         {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "first entry " << c.firstEntry << ", read " << c.read);
+        game->isFirstMainMenuEntry = c.firstEntry;
+        petal::UserDefault::sharedUserDefault()->setBoolForKey("KiwoPrivacyPolicy", c.read);
+        MainMenuScene* menu = runMainMenu();
+        EXPECT_EQ(menu->getPrivacyNotice() != nullptr, c.shown);
+        EXPECT_EQ(test::findAll<KiwoPrivacyPolicyX>().size(), c.shown ? 1u : 0u);
+        EXPECT_FALSE(game->isFirstMainMenuEntry);
+    }
+    // Once read, the button still opens the notice, every time.
+    MainMenuScene* menu = runMainMenu();
+    test::tapCentre(menu->getPrivacyButton());
+    EXPECT_NE(menu->getPrivacyNotice(), nullptr);
+}
+
+TEST_F(MainMenuSceneTest, PrivacyButtonReplacesTheNoticeWithOneDroppingInAgain) {
+    MainMenuScene* menu = runMainMenu();
+    test::tapCentre(menu->getPrivacyButton());
+    petal::RefPtr<petal::Node> first(menu->getPrivacyNotice());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getParent(), menu);
+    test::advance(KiwoPrivacyPolicyX::kDropSeconds);
+
+    test::tapCentre(menu->getPrivacyButton());
+    petal::Node* second = menu->getPrivacyNotice();
+    EXPECT_NE(second, first.get());
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(second->getParent(), menu);
+    EXPECT_EQ(second->getPosition(), Point(0, 1024));
+    EXPECT_EQ(test::findAll<KiwoPrivacyPolicyX>().size(), 1u);
+}
+
+TEST_F(MainMenuSceneTest, TouchesBesideTheNoticesButtonsReachTheMainMenu) {
+    MainMenuScene* menu = runMainMenu();
+    test::tapCentre(menu->getPrivacyButton());
+    test::advance(KiwoPrivacyPolicyX::kDropSeconds);
+    // The play button stands on the notice's text box.
+    auto* notice = static_cast<KiwoPrivacyPolicyX*>(menu->getPrivacyNotice());
+    const petal::Rect box = test::worldBox(notice->getTextBox());
+    ASSERT_TRUE(box.containsPoint(test::worldBox(menu->getPlayButton()).origin + Point(60, 60)));
+    test::tapCentre(menu->getPlayButton());
+    EXPECT_NE(sceneMovingIn<petal::TransitionMoveInR>(), nullptr);
+}
+
+TEST_F(MainMenuSceneTest, FeedbackClosesTheNoticeFirst) {
+    MainMenuScene* menu = runMainMenu();
+    auto& rated = recordHostMethod(HostBridge::kAdsHandler, "rateApp");
+    test::tapCentre(menu->getPrivacyButton());
+    petal::RefPtr<petal::Node> notice(menu->getPrivacyNotice());
+    test::tapCentre(menu->getFeedbackButton());
+    EXPECT_EQ(notice->getParent(), nullptr);
+    EXPECT_EQ(menu->getPrivacyNotice(), nullptr);
+    EXPECT_EQ(rated.size(), 1u);
+}
+
+// ---- leaving the game behind a parental gate
+
+TEST_F(MainMenuSceneTest, MoreFunAndFeedbackWaitForTheGateWhenLinkOutsAreGated) {
+    struct Case {
+        const char* method;
+        const char* classPath;
+        petal::MenuItemImage* (MainMenuScene::*button)() const;
+        std::string argument;
+    };
+    const Case cases[] = {
+        {"openURL", HostBridge::kActivity, &MainMenuScene::getMoreFunButton,
+         "market://search?q=pub:Kiwo Apps"},
+        {"rateApp", HostBridge::kAdsHandler, &MainMenuScene::getFeedbackButton, ""},
+    };
+    KiwoParentalGateX::setLinkOutsGated(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        hostCalls.clear();
+        MainMenuScene* menu = runMainMenu();
+        auto& calls = recordHostMethod(c.classPath, c.method);
+        petal::MenuItemImage* button = (menu->*c.button)();
+
+        // A wrong answer opens nothing and leaves the child on the main menu.
+        test::tapCentre(button);
+        auto* gate = test::findFirst<KiwoParentalGateX>();
+        ASSERT_NE(gate, nullptr);
+        test::advance(KiwoParentalGateX::kDropSeconds);
+        gate->setCase(0, 1, 1);
+        test::tapCentre(gate->getKey(5));
+        test::tapCentre(gate->getDoneKey());
+        test::advance(3);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(test::findFirst<KiwoParentalGateX>(), nullptr);
+        EXPECT_EQ(petal::Director::sharedDirector()->getNextScene(), nullptr);
+
+        // Pressed again, a right answer goes on at once.
+        test::tapCentre(button);
+        gate = test::findFirst<KiwoParentalGateX>();
+        ASSERT_NE(gate, nullptr);
+        test::advance(KiwoParentalGateX::kDropSeconds);
+        gate->setCase(0, 1, 1);
+        test::tapCentre(gate->getKey(4));
+        test::tapCentre(gate->getDoneKey());
+        EXPECT_EQ(calls, (std::vector<std::vector<std::string>>{{c.argument}}));
+    }
 }
 
 }  // namespace
