@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "KiwoParentalGateX.h"
 #include "PetalRenderer.h"
 #include "ScriptRunner.h"
 #include "petal/Director.h"
@@ -130,6 +131,12 @@ bool DesktopHost::prepare(std::string& error) {
     if (!options_.tracePath.empty() && !trace_.open(options_.tracePath)) {
         error = "cannot write the trace " + options_.tracePath;
         return false;
+    }
+    if (options_.gateLinkOuts) {
+        KiwoParentalGateX::setLinkOutsGated(true);
+    }
+    if (options_.hasGateSeed) {
+        KiwoParentalGateX::seedQuestions(options_.gateSeed);
     }
     petal::FileUtils* files = petal::FileUtils::sharedFileUtils();
     if (!options_.dataDir.empty()) {

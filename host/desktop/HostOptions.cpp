@@ -24,6 +24,19 @@ bool parseSize(const std::string& text, int& width, int& height) {
            parseSide(text.substr(x + 1), height);
 }
 
+bool parseSeed(const std::string& text, std::uint32_t& seed) {
+    if (text.empty() || text.size() > 10 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+    if (value > UINT32_MAX) {
+        return false;
+    }
+    seed = static_cast<std::uint32_t>(value);
+    return true;
+}
+
 struct ValueOption {
     const char* name;
     std::string HostOptions::*field;
@@ -65,14 +78,16 @@ bool parseHostOptions(int argc, const char* const argv[], HostOptions& options,
             return true;
         };
 
-        if (name == "--headless" || name == "--offline" || name == "--help" || name == "-h") {
+        if (name == "--headless" || name == "--offline" || name == "--gate-link-outs" ||
+            name == "--help" || name == "-h") {
             if (hasValue) {
                 error = name + " takes no value";
                 return false;
             }
-            bool& flag = name == "--headless"  ? options.headless
-                         : name == "--offline" ? options.offline
-                                               : options.help;
+            bool& flag = name == "--headless"         ? options.headless
+                         : name == "--offline"        ? options.offline
+                         : name == "--gate-link-outs" ? options.gateLinkOuts
+                                                      : options.help;
             flag = true;
             continue;
         }
@@ -84,6 +99,17 @@ bool parseHostOptions(int argc, const char* const argv[], HostOptions& options,
                 error = "--size wants WIDTHxHEIGHT in pixels, such as 576x768";
                 return false;
             }
+            continue;
+        }
+        if (name == "--gate-seed") {
+            if (!takeValue()) {
+                return false;
+            }
+            if (!parseSeed(value, options.gateSeed)) {
+                error = "--gate-seed wants a decimal number from 0 to 4294967295";
+                return false;
+            }
+            options.hasGateSeed = true;
             continue;
         }
         bool known = false;
@@ -118,5 +144,7 @@ std::string hostUsage() {
            "  --offline           report no network to the game\n"
            "  --ads PLAN          simulate ad networks, e.g. heyzap=fills,chartboost=slow,\n"
            "                      admob=fails:1 (fills, fails, slow = fills after 3 s; :SECONDS\n"
-           "                      sets the delay; all=... for every network)\n";
+           "                      sets the delay; all=... for every network)\n"
+           "  --gate-link-outs    a parental gate in front of every way out of the game\n"
+           "  --gate-seed N       the same parental-gate questions in every run\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The desktop host's command line.
@@ -16,11 +17,15 @@ struct HostOptions {
                                // the host was started in
     std::string scriptPath;
     std::string tracePath;
-    std::string ads;  // the simulated ad networks' plan; empty: none
+    std::string ads;            // the simulated ad networks' plan; empty: none
+    bool gateLinkOuts = false;  // a parental gate in front of every link out of the game
+    bool hasGateSeed = false;
+    std::uint32_t gateSeed = 0;  // the parental gate's questions, the same in every run
 };
 
 // Reads `--name value` and `--name=value` options. False, with the reason in `error`, for an
-// unknown option, a missing value or a size that is not WxH with both at least 1.
+// unknown option, a missing value, a size that is not WxH with both at least 1 or a seed that is
+// not a decimal 32-bit number.
 bool parseHostOptions(int argc, const char* const argv[], HostOptions& options, std::string& error);
 
 std::string hostUsage();

@@ -1,6 +1,7 @@
 #include "KiwoHouseAdsX.h"
 
 #include "HostBridge.h"
+#include "KiwoParentalGateX.h"
 #include "petal/ActionEase.h"
 #include "petal/ActionInterval.h"
 #include "petal/Director.h"
@@ -147,12 +148,14 @@ void KiwoHouseAdsX::interstitialBackgroundLeft(KiwoHouseAdsBGX* leaving) {
 
 // ---- touches
 
+// The store is outside the game: behind a parental gate when link-outs are gated.
 void KiwoHouseAdsX::NHA_BannerClicked(petal::Ref*) {
-    NHA_GotoStore();
+    KiwoParentalGateX::runGuarded([this] { NHA_GotoStore(); });
 }
 
+// With a gate, the interstitial makes way for it at once; the store opens on a right answer.
 void KiwoHouseAdsX::NHA_InterstitialClicked(petal::Ref*) {
-    NHA_GotoStore();
+    KiwoParentalGateX::runGuarded([this] { NHA_GotoStore(); });
     NHA_hideHouseInterstitialAd();
 }
 

@@ -11,7 +11,7 @@ class Ref;
 }  // namespace petal
 
 // The publisher's own banner and interstitial, drawn from packaged pictures; touching either
-// opens the publisher's page in the market.
+// opens the publisher's page in the market (behind a parental gate when link-outs are gated).
 //
 // The banner touches the top edge, centred. While it is up this node is the director's
 // notification node, and every frame it puts the banner into the running scene when the banner

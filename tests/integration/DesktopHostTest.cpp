@@ -92,6 +92,36 @@ double number(json_t* array, std::size_t index) {
     return json_number_value(json_array_get(array, index));
 }
 
+// The number of nodes of `type` in a dumped tree.
+std::size_t countType(json_t* node, const std::string& type) {
+    if (!json_is_object(node)) {
+        return 0;
+    }
+    const char* own = json_string_value(json_object_get(node, "type"));
+    std::size_t count = own != nullptr && type == own ? 1 : 0;
+    json_t* children = json_object_get(node, "children");
+    for (std::size_t i = 0; i < json_array_size(children); ++i) {
+        count += countType(json_array_get(children, i), type);
+    }
+    return count;
+}
+
+std::size_t countInDump(const std::string& path, const std::string& type) {
+    Json dump = loadJson(path);
+    return dump ? countType(json_object_get(dump.get(), "scene"), type) : 0;
+}
+
+// The trace lines that call the host's openURL.
+std::vector<std::string> openedURLs(const std::string& trace) {
+    std::vector<std::string> opened;
+    for (const std::string& line : lines(trace)) {
+        if (line.rfind("call org/petal/lib/PetalActivity.openURL", 0) == 0) {
+            opened.push_back(line);
+        }
+    }
+    return opened;
+}
+
 class DesktopHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -273,10 +303,56 @@ TEST_F(DesktopHostTest, BadCommandLinesAreRefused) {
                                                {"--size"},
                                                {"--warp"},
                                                {"--headless=yes"},
+                                               {"--gate-link-outs=yes"},
+                                               {"--gate-seed", "4294967296"},
+                                               {"--gate-seed", "-1"},
                                                {"--script", dir.file("missing.script")}}) {
         SCOPED_TRACE(args[0]);
         EXPECT_EQ(runVelora(dir, args).status, 2);
     }
+}
+
+// The gate script: with link-outs gated, more fun answered wrongly opens nothing; pressed again
+// and answered rightly, it opens the publisher's page.
+TEST_F(DesktopHostTest, GateScriptOpensThePublisherPageOnlyAfterTheRightAnswer) {
+    std::ifstream file(std::string(VELORA_SOURCE_DIR) + "/host/desktop/gate.script");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string script = text.str();
+    const std::string marker = "# answered wrongly\n";
+    const std::size_t wrongEnds = script.find(marker);
+    ASSERT_NE(wrongEnds, std::string::npos);
+    const std::vector<std::string> gated = {"--gate-link-outs", "--gate-seed", "7", "--trace",
+                                            dir.file("trace.txt")};
+
+    HostRun run = runScript(dir, script.substr(0, wrongEnds) + "dump wrong.json\n", gated);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(openedURLs(dir.read("trace.txt")).empty());
+    EXPECT_EQ(countInDump(dir.file("shots/wrong.json"), "KiwoParentalGateX"), 0u);
+    EXPECT_EQ(countInDump(dir.file("shots/wrong.json"), "MainMenuScene"), 1u);
+
+    run = runScript(dir, script, gated);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(openedURLs(dir.read("trace.txt")),
+              std::vector<std::string>{"call org/petal/lib/PetalActivity.openURL("
+                                       "Ljava/lang/String;)V \"market://search?q=pub:Kiwo Apps\""});
+    for (const char* shot : {"gate-asked.png", "gate-failed.png", "gate-passed.png"}) {
+        EXPECT_EQ(access(dir.file(std::string("shots/") + shot).c_str(), R_OK), 0) << shot;
+    }
+}
+
+// The privacy notice drops in on the first launch; okay is remembered in the settings file, so
+// the next launch shows none, while the privacy button still opens it.
+TEST_F(DesktopHostTest, PrivacyNoticeOnFirstLaunchUntilOkayWasPressed) {
+    HostRun run = runScript(dir, "wait 3.5\ndump first.json\ntap 0.5 0.7585\nwait 2\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(countInDump(dir.file("shots/first.json"), "KiwoPrivacyPolicyX"), 1u);
+    EXPECT_NE(dir.read("data/UserDefault.xml").find("KiwoPrivacyPolicy"), std::string::npos);
+
+    run = runScript(dir, "wait 3.5\ndump second.json\ntap 0.13 0.95\nwait 3.5\ndump button.json\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(countInDump(dir.file("shots/second.json"), "KiwoPrivacyPolicyX"), 0u);
+    EXPECT_EQ(countInDump(dir.file("shots/button.json"), "KiwoPrivacyPolicyX"), 1u);
 }
 
 }  // namespace

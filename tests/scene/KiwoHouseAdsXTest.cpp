@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "HostBridge.h"
+#include "KiwoParentalGateX.h"
 #include "OffscreenTest.h"
 #include "petal/Director.h"
 #include "petal/Layer.h"
@@ -74,6 +75,7 @@ protected:
         test::run(first.scene);
     }
     void TearDown() override {
+        KiwoParentalGateX::setLinkOutsGated(false);
         houseAds()->NHA_hideHouseBannerAd();
         houseAds()->NHA_hideHouseInterstitialAd();
         HostBridge::unregisterAllMethods();
@@ -255,6 +257,33 @@ TEST_F(KiwoHouseAdsXTest, AnInterstitialStillUpLeavesWithItsScene) {
     // It can be shown again over the new scene.
     showInterstitial();
     EXPECT_EQ(houseAds()->getBackground()->getParent(), second.scene.get());
+}
+
+// With link-outs gated, the store opens only on a right answer; the interstitial makes way for
+// the gate at once, whatever the answer.
+TEST_F(KiwoHouseAdsXTest, WithLinkOutsGatedTheStoreWaitsForTheGate) {
+    KiwoParentalGateX::setLinkOutsGated(true);
+    houseAds()->NHA_showHouseBannerAd();
+    test::frame();
+    auto* banner = static_cast<petal::MenuItem*>(houseAds()->getBannerMenu()->getChildren()[0]);
+    showInterstitial();
+    test::tap(interstitialItem(), Point(100, 100));
+    EXPECT_FALSE(interstitialIsUp());
+    auto* gate = test::findFirst<KiwoParentalGateX>();
+    ASSERT_NE(gate, nullptr);
+    test::advance(KiwoParentalGateX::kDropSeconds);
+    test::tapCentre(gate->getCancelKey());
+    test::advance(KiwoParentalGateX::kLeaveSeconds + 0.1);
+    EXPECT_TRUE(opened.empty());
+
+    test::tapCentre(banner);
+    gate = test::findFirst<KiwoParentalGateX>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(opened.empty());
+    test::advance(KiwoParentalGateX::kDropSeconds);
+    gate->setCase(1, 20, 20);
+    test::tapCentre(gate->getDoneKey());
+    EXPECT_EQ(opened, std::vector<std::string>{KiwoHouseAdsX::kPublisherPageURL});
 }
 
 }  // namespace
