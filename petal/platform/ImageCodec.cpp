@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
+#include <climits>
 #include <cstring>
+
+#include "PngDecoder.h"
 
 namespace petal {
 namespace imagecodec {
@@ -14,19 +16,18 @@ namespace {
 void initialiseDecoders() {
     static bool initialised = false;
     if (!initialised) {
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF);
+        IMG_Init(IMG_INIT_JPG | IMG_INIT_TIF);
         initialised = true;
     }
 }
 
 SDL_Surface* load(Image::Format format, SDL_RWops* source) {
     switch (format) {
-        case Image::Format::PNG:
-            return IMG_LoadPNG_RW(source);
         case Image::Format::JPEG:
             return IMG_LoadJPG_RW(source);
         case Image::Format::TIFF:
             return IMG_LoadTIF_RW(source);
+        case Image::Format::PNG:
         case Image::Format::Unknown:
             break;
     }
@@ -42,8 +43,15 @@ bool hasAlphaChannel(const SDL_Surface* surface) {
 
 }  // namespace
 
-bool decode(Image::Format format, const std::uint8_t* data, std::size_t size, Decoded& out,
-            std::string& error) {
+bool decode(Image::Format format, const std::uint8_t* data, std::size_t size, int width, int height,
+            Decoded& out, std::string& error) {
+    if (format == Image::Format::PNG) {
+        return decodePNG(data, size, width, height, out, error);
+    }
+    if (size > static_cast<std::size_t>(INT_MAX)) {
+        error = "too many bytes for the decoder";
+        return false;
+    }
     initialiseDecoders();
     SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (source == nullptr) {
@@ -71,7 +79,9 @@ bool decode(Image::Format format, const std::uint8_t* data, std::size_t size, De
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(out.rgba.data() + row * static_cast<std::size_t>(y),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + rgba->pitch * y, row);
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(y),
+                    row);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

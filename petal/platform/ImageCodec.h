@@ -17,10 +17,10 @@ struct Decoded {
     std::vector<std::uint8_t> rgba;
 };
 
-// Decodes with the decoder of `format` only (never guessing another); on failure `error` says
-// why.
-bool decode(Image::Format format, const std::uint8_t* data, std::size_t size, Decoded& out,
-            std::string& error);
+// Decodes with the decoder of `format` only (never guessing another) a picture whose header
+// declared `width` × `height`; on failure `error` says why.
+bool decode(Image::Format format, const std::uint8_t* data, std::size_t size, int width, int height,
+            Decoded& out, std::string& error);
 
 }  // namespace imagecodec
 }  // namespace petal

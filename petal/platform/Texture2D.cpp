@@ -1,73 +1,37 @@
 #include "petal/Texture2D.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <set>
 
 #include "petal/Director.h"
+#include "petal/Image.h"
 
 namespace petal {
 
 namespace {
 
-// Opaque pictures (RGB) and palette pictures (what optimised PNGs often are) are widened by hand:
-// SDL's general converter is several times slower for them.
-bool widenByHand(const SDL_Surface* source, SDL_Surface* target) {
-    const SDL_PixelFormat* format = source->format;
-    bool rgb = format->format == SDL_PIXELFORMAT_RGB24;
-    bool palette = format->format == SDL_PIXELFORMAT_INDEX8 && format->palette;
-    if (!rgb && !palette)
-        return false;
-    std::uint8_t table[256][4] = {};
-    if (palette) {
-        const SDL_Palette* colours = format->palette;
-        for (int i = 0; i < colours->ncolors && i < 256; ++i) {
-            const SDL_Color& colour = colours->colors[i];
-            table[i][0] = colour.r;
-            table[i][1] = colour.g;
-            table[i][2] = colour.b;
-            table[i][3] = colour.a;
-        }
-        Uint32 key = 0;
-        if (SDL_GetColorKey(const_cast<SDL_Surface*>(source), &key) == 0 && key < 256)
-            table[key][3] = 0;
-    }
-    for (int y = 0; y < source->h; ++y) {
-        const std::uint8_t* in =
-            static_cast<const std::uint8_t*>(source->pixels) + y * source->pitch;
-        std::uint8_t* out = static_cast<std::uint8_t*>(target->pixels) + y * target->pitch;
-        for (int x = 0; x < source->w; ++x, out += 4) {
-            const std::uint8_t* pixel = rgb ? in + x * 3 : table[in[x]];
-            out[0] = pixel[0];
-            out[1] = pixel[1];
-            out[2] = pixel[2];
-            out[3] = rgb ? 255 : pixel[3];
-        }
-    }
-    return true;
-}
-
-// Straight-alpha RGBA bytes in memory order, whatever the file held.
-SDL_Surface* toRGBA(SDL_Surface* surface) {
+// A surface holding a copy of `width` × `height` RGBA pixels, rows top to bottom.
+SDL_Surface* surfaceWithRGBA(const std::uint8_t* pixels, int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface)
         return nullptr;
-    if (surface->format->format == SDL_PIXELFORMAT_RGBA32)
-        return surface;
-    SDL_Surface* converted = nullptr;
-    if (SDL_MUSTLOCK(surface) == 0) {
-        converted =
-            SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGBA32);
-        if (converted && !widenByHand(surface, converted)) {
-            SDL_FreeSurface(converted);
-            converted = nullptr;
-        }
-    }
-    if (!converted)
-        converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    return converted;
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y)
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) +
+                        y * static_cast<std::size_t>(surface->pitch),
+                    pixels + y * row, row);
+    return surface;
+}
+
+// The picture at `path`, decoded (and its header checked) by Image.
+SDL_Surface* decodeFile(const std::string& path) {
+    Image image;
+    if (!image.initWithImageFile(path))
+        return nullptr;
+    return surfaceWithRGBA(image.getData().data(), image.getWidth(), image.getHeight());
 }
 
 std::set<Texture2D*>& liveTextures() {
@@ -128,21 +92,17 @@ bool Texture2D::initWithFile(const std::string& fullPath) {
     if (fullPath.empty())
         return false;
     path_ = fullPath;
-    return adoptSurface(toRGBA(IMG_Load(fullPath.c_str())));
+    return adoptSurface(decodeFile(fullPath));
 }
 
 bool Texture2D::initWithRGBA(const std::uint8_t* pixels, int width, int height,
                              float pixelsPerPoint) {
-    if (!pixels || width <= 0 || height <= 0)
+    if (!pixels || width <= 0 || height <= 0 || width > Image::Limits::kCapSide ||
+        height > Image::Limits::kCapSide)
         return false;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = surfaceWithRGBA(pixels, width, height);
     if (!surface)
         return false;
-    for (int row = 0; row < height; ++row)
-        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch,
-                    pixels + static_cast<std::size_t>(row) * width * 4,
-                    static_cast<std::size_t>(width) * 4);
     pixelsPerPoint_ = pixelsPerPoint;
     return adoptSurface(surface);
 }
@@ -195,7 +155,7 @@ bool Texture2D::reload() {
     destroyNative();
     if (pixels_ || path_.empty())
         return pixels_ != nullptr;
-    return adoptSurface(toRGBA(IMG_Load(path_.c_str())));
+    return adoptSurface(decodeFile(path_));
 }
 
 std::size_t Texture2D::memoryBytes() const {

@@ -12,6 +12,7 @@
 #include "LogCapture.h"
 #include "TempDirectory.h"
 #include "petal/Image.h"
+#include "petal/Texture2D.h"
 
 namespace {
 
@@ -123,6 +124,57 @@ Bytes pngWithHeader(std::uint32_t width, std::uint32_t height) {
             png.push_back((v >> shift) & 0xff);
     png.insert(png.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
     return png;
+}
+
+const std::string kHostile = std::string(VELORA_SOURCE_DIR) + "/tests/fixtures/hostile/";
+
+std::uint32_t crc32(const Bytes& bytes, std::size_t from) {
+    std::uint32_t crc = 0xffffffffu;
+    for (std::size_t i = from; i < bytes.size(); ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// Appends a PNG chunk; its checksum is right unless `badCrc`.
+void addChunk(Bytes& png, const char* type, const Bytes& data, bool badCrc = false) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        png.push_back((data.size() >> shift) & 0xff);
+    const std::size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    const std::uint32_t crc = crc32(png, start) ^ (badCrc ? 1u : 0u);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        png.push_back((crc >> shift) & 0xff);
+}
+
+// A 4 × 4 RGB PNG's signature and header chunk, with nothing after them.
+Bytes pngSignatureAndHeader() {
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    addChunk(png, "IHDR", {0, 0, 0, 4, 0, 0, 0, 4, 8, 2, 0, 0, 0});
+    return png;
+}
+
+struct TiffEntry {
+    std::uint16_t tag, type;
+    std::uint32_t count, value;
+};
+
+// A little-endian TIFF holding only a first directory of `entries`.
+Bytes tiffWithEntries(const std::vector<TiffEntry>& entries) {
+    Bytes out = {'I', 'I', 42, 0, 8, 0, 0, 0};
+    auto put = [&out](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.push_back((value >> (8 * i)) & 0xff);
+    };
+    put(static_cast<std::uint32_t>(entries.size()), 2);
+    for (const TiffEntry& e : entries) {
+        put(e.tag, 2), put(e.type, 2), put(e.count, 4), put(e.value, 4);
+    }
+    put(0, 4);
+    return out;
 }
 
 class ImageTest : public ::testing::Test {
@@ -302,6 +354,128 @@ TEST_F(ImageTest, SaveDoesNotWriteThroughAPlantedSymlink) {
     EXPECT_TRUE(image.savePNG(dir.file("out.png"), false));
     EXPECT_EQ(dir.read("victim"), "precious");
     EXPECT_EQ(pngColourType(readFile(dir.file("out.png"))), 6);
+}
+
+}  // namespace
+
+namespace {
+
+// The hand-made files that crashed, hung or filled the game: each is refused with one logged line
+// naming the file, whether loaded as an image or as a texture.
+TEST_F(ImageTest, HostilePicturesAreRefusedWithOneLineEach) {
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"tall-title.png", "PNG of 16384 x 44000 is too large"},
+        {"text-then-end.png", "cannot decode PNG: the file ends inside a chunk"},
+        {"size-twice.tif", "malformed TIFF header"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = kHostile + c.file;
+        LogCapture log;
+        Image image;
+        EXPECT_FALSE(image.initWithImageFile(path)) << c.file;
+        EXPECT_EQ(petal::Texture2D::createWithFile(path), nullptr) << c.file;
+        EXPECT_EQ(log.count(path + ": " + c.reason), 2) << c.file;
+        EXPECT_EQ(log.lines().size(), 2u) << c.file;
+    }
+}
+
+// Cut short after any chunk, or repeating a broken chunk, a PNG is refused at once with a single
+// line, however the decoder library would have carried on.
+TEST_F(ImageTest, PngsCutAfterAChunkFailFastAndQuietly) {
+    const struct {
+        const char* type;
+        Bytes data;
+    } chunks[] = {
+        {"tEXt", {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'h', 'i'}},
+        {"zTXt", {'C', 0, 0, 0x78, 0x9c, 0x03, 0, 0, 0, 0, 1}},
+        {"iTXt", {'C', 0, 0, 0, 0, 0, 'h', 'i'}},
+        {"tIME", {0x07, 0xea, 12, 24, 20, 30, 0}},
+        {"pHYs", {0, 0, 0x0b, 0x13, 0, 0, 0x0b, 0x13, 1}},
+        {"gAMA", {0, 0, 0xb1, 0x8f}},
+        {"prVt", {1, 2, 3}},
+        {"IDAT", {0x78, 0x9c, 0x62}},
+    };
+    for (const auto& chunk : chunks) {
+        for (int copies : {1, 3}) {
+            for (bool badCrc : {false, true}) {
+                Bytes png = pngSignatureAndHeader();
+                for (int i = 0; i < copies; ++i)
+                    addChunk(png, chunk.type, chunk.data, badCrc);
+                LogCapture log;
+                Image image;
+                EXPECT_FALSE(image.initWithImageData(png.data(), png.size()))
+                    << chunk.type << " x" << copies;
+                EXPECT_EQ(log.lines().size(), 1u) << chunk.type << " x" << copies;
+            }
+        }
+    }
+    Bytes noisy = pngSignatureAndHeader();  // a warning per chunk, endlessly
+    for (int i = 0; i < 1000; ++i)
+        addChunk(noisy, "tEXt", {'C', 0, 'x'}, true);
+    LogCapture log;
+    Image image;
+    EXPECT_FALSE(image.initWithImageData(noisy.data(), noisy.size()));
+    EXPECT_EQ(log.count("too many warnings"), 1);
+}
+
+TEST_F(ImageTest, TiffSizeMustBeNamedOnceAsOneShortOrLong) {
+    const TiffEntry width{256, 4, 1, 20000}, height{257, 3, 1, 7};
+    const struct {
+        std::vector<TiffEntry> entries;
+        bool readable;
+    } cases[] = {
+        {{width, height}, true},
+        {{width, height, {256, 3, 1, 1}}, false},      // width twice
+        {{width, {257, 4, 1, 20000}, height}, false},  // height twice, the same kind
+        {{{256, 4, 2, 20000}, height}, false},         // two values
+        {{{256, 2, 1, 20000}, height}, false},         // text
+        {{{256, 4, 1, 0}, height}, false},             // zero
+        {{width}, false},                              // no height
+    };
+    for (const auto& c : cases) {
+        Bytes tiff = tiffWithEntries(c.entries);
+        int w = 0, h = 0;
+        EXPECT_EQ(Image::readDimensions(tiff.data(), tiff.size(), w, h), c.readable)
+            << c.entries.size() << " entries";
+        if (c.readable) {
+            EXPECT_EQ(w, 20000);
+            EXPECT_EQ(h, 7);
+        }
+    }
+}
+
+// Limits a caller raises past the caps are held at the caps, so sizes never outgrow the size_t
+// arithmetic of decoding and drawing.
+TEST_F(ImageTest, RaisedLimitsStopAtTheCaps) {
+    Image::Limits open;
+    open.maxBytes = SIZE_MAX;
+    open.maxWidth = open.maxHeight = INT32_MAX;
+    open.maxPixels = UINT64_MAX;
+    LogCapture log;
+    Image image;
+    for (auto [w, h] : {std::pair{16385u, 1u}, {1u, 16385u}, {8193u, 8192u}, {0x7fffffffu, 2u}}) {
+        Bytes header = pngWithHeader(w, h);
+        EXPECT_FALSE(image.initWithImageData(header.data(), header.size(), open)) << w << "x" << h;
+    }
+    EXPECT_EQ(log.count("too large"), 4);
+    const std::uint8_t pixel[4] = {};
+    EXPECT_FALSE(image.initWithRGBAData(pixel, Image::Limits::kCapSide + 1, 1));
+    EXPECT_FALSE(image.initWithRGBAData(pixel, 1, Image::Limits::kCapSide + 1));
+}
+
+// Only regular files are read: a pipe named as a picture would block the game for good.
+TEST_F(ImageTest, FilesOtherThanRegularOnesAreRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo(dir.file("pipe.png").c_str(), 0600), 0);
+    LogCapture log;
+    Image image;
+    EXPECT_FALSE(image.initWithImageFile(dir.file("pipe.png")));
+    EXPECT_FALSE(image.initWithImageFile(dir.path()));
+    EXPECT_EQ(log.count("not a regular file"), 2);
+    EXPECT_FALSE(image.initWithImageFile(dir.file("absent.png")));
+    EXPECT_EQ(log.lines().size(), 2u) << "a missing file is the caller's to report";
 }
 
 }  // namespace

@@ -20,10 +20,11 @@ namespace petal {
 // on first draw; a texture created before a rendering surface exists simply uploads later.
 class Texture2D : public Ref {
 public:
-    // Decodes a PNG / JPEG / TIFF file (a full path); null (nothing logged) when unreadable.
+    // Decodes a PNG / JPEG / TIFF file (a full path) through Image's checked entry; null when
+    // missing (not logged) or refused (logged by Image).
     static Texture2D* createWithFile(const std::string& fullPath);
-    // Copies `width` × `height` RGBA pixels (rows top to bottom). A pixels-per-point of 0 follows
-    // the director's content scale factor.
+    // Copies `width` × `height` RGBA pixels (rows top to bottom), each side at most Image's cap.
+    // A pixels-per-point of 0 follows the director's content scale factor.
     static Texture2D* createWithRGBA(const std::uint8_t* pixels, int width, int height,
                                      float pixelsPerPoint = 0);
     Texture2D();

@@ -1,7 +1,11 @@
 #include "petal/Image.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "ImageCodec.h"
@@ -33,6 +37,63 @@ const char* formatName(Image::Format format) {
             break;
     }
     return "unknown";
+}
+
+Image::Limits capped(const Image::Limits& limits) {
+    Image::Limits out = limits;
+    out.maxBytes = std::min(out.maxBytes, Image::Limits::kCapBytes);
+    out.maxWidth = std::min(out.maxWidth, Image::Limits::kCapSide);
+    out.maxHeight = std::min(out.maxHeight, Image::Limits::kCapSide);
+    out.maxPixels = std::min(out.maxPixels, Image::Limits::kCapPixels);
+    return out;
+}
+
+enum class ReadResult { Read, Missing, Refused };
+
+// Reads a whole picture file of at most `maxBytes`. Only regular files are read, and a pipe or
+// device named in their place is refused without blocking.
+ReadResult readPicture(const std::string& path, std::size_t maxBytes,
+                       std::vector<std::uint8_t>& bytes, std::string& why) {
+    if (path.empty()) {
+        return ReadResult::Missing;
+    }
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return ReadResult::Missing;
+        }
+        why = std::strerror(errno);
+        return ReadResult::Refused;
+    }
+    struct stat info;
+    ReadResult result = ReadResult::Read;
+    if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "not a regular file";
+        result = ReadResult::Refused;
+    } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        why = std::to_string(info.st_size) + " bytes is more than " + std::to_string(maxBytes);
+        result = ReadResult::Refused;
+    } else {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = read(file, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        bytes.resize(got);
+        if (got != static_cast<std::size_t>(info.st_size)) {
+            why = std::string("cannot read it whole: ") + std::strerror(errno);
+            result = ReadResult::Refused;
+        }
+    }
+    close(file);
+    return result;
 }
 
 }  // namespace
@@ -71,40 +132,83 @@ void Image::clear() {
     pixels_.clear();
 }
 
+Image* Image::createWithImageFile(const std::string& path) {
+    Image* image = new Image();
+    if (image->initWithImageFile(path)) {
+        image->autorelease();
+        return image;
+    }
+    delete image;
+    return nullptr;
+}
+
 bool Image::initWithImageData(const std::uint8_t* data, std::size_t size) {
     return initWithImageData(data, size, Limits());
 }
 
 bool Image::initWithImageData(const std::uint8_t* data, std::size_t size, const Limits& limits) {
+    std::string why;
+    if (!decode(data, size, limits, why)) {
+        log("Image refused: %s", why.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Image::initWithImageFile(const std::string& path) {
+    return initWithImageFile(path, Limits());
+}
+
+bool Image::initWithImageFile(const std::string& path, const Limits& limits) {
     clear();
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    ReadResult read = readPicture(path, capped(limits).maxBytes, bytes, why);
+    if (read == ReadResult::Missing) {
+        return false;
+    }
+    if (read == ReadResult::Refused || !decode(bytes.data(), bytes.size(), limits, why)) {
+        log("Image refused: %s: %s", path.c_str(), why.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Image::decode(const std::uint8_t* data, std::size_t size, const Limits& requested,
+                   std::string& why) {
+    clear();
+    const Limits limits = capped(requested);
     if (size > limits.maxBytes) {
-        log("Image refused: %zu bytes is more than %zu", size, limits.maxBytes);
+        why = std::to_string(size) + " bytes is more than " + std::to_string(limits.maxBytes);
         return false;
     }
     Format format = detectFormat(data, size);
     if (format == Format::Unknown) {
-        log("Image refused: not a PNG, JPEG or TIFF (%zu bytes)", size);
+        why = "not a PNG, JPEG or TIFF (" + std::to_string(size) + " bytes)";
         return false;
     }
+    const std::string name = formatName(format);
     int width = 0, height = 0;
     if (!readImageDimensions(format, data, size, width, height)) {
-        log("Image refused: malformed %s header", formatName(format));
+        why = "malformed " + name + " header";
         return false;
     }
     if (width > limits.maxWidth || height > limits.maxHeight ||
         static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > limits.maxPixels) {
-        log("Image refused: %s of %d x %d is too large", formatName(format), width, height);
+        why = name + " of " + std::to_string(width) + " x " + std::to_string(height) +
+              " is too large";
         return false;
     }
     imagecodec::Decoded decoded;
     std::string error;
-    if (!imagecodec::decode(format, data, size, decoded, error)) {
-        log("Image refused: cannot decode %s: %s", formatName(format), error.c_str());
+    if (!imagecodec::decode(format, data, size, width, height, decoded, error)) {
+        why = "cannot decode " + name + ": " + error;
         return false;
     }
     if (decoded.width != width || decoded.height != height) {
-        log("Image refused: %s decoded as %d x %d, header says %d x %d", formatName(format),
-            decoded.width, decoded.height, width, height);
+        why = name + " decoded as " + std::to_string(decoded.width) + " x " +
+              std::to_string(decoded.height) + ", header says " + std::to_string(width) + " x " +
+              std::to_string(height);
         return false;
     }
     width_ = width;
@@ -117,12 +221,15 @@ bool Image::initWithImageData(const std::uint8_t* data, std::size_t size, const 
 
 bool Image::initWithRGBAData(const std::uint8_t* pixels, int width, int height) {
     clear();
-    if (pixels == nullptr || width <= 0 || height <= 0)
+    if (pixels == nullptr || width <= 0 || height <= 0 || width > Limits::kCapSide ||
+        height > Limits::kCapSide ||
+        static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > Limits::kCapPixels)
         return false;
     width_ = width;
     height_ = height;
     hasAlpha_ = true;
-    pixels_.assign(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
+    pixels_.assign(pixels,
+                   pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     return true;
 }
 

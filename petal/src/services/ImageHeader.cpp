@@ -71,6 +71,9 @@ bool jpegDimensions(const Reader& in, int& width, int& height) {
     return false;
 }
 
+constexpr std::uint32_t kImageWidth = 256, kImageLength = 257;
+constexpr std::uint32_t kShort = 3, kLong = 4;
+
 bool tiffDimensions(const Reader& in, int& width, int& height) {
     if (!in.has(0, 8))
         return false;
@@ -80,14 +83,20 @@ bool tiffDimensions(const Reader& in, int& width, int& height) {
     std::size_t entries = in.u16(directory);
     if (!in.has(directory + 2, entries * 12))
         return false;
+    // Decoders disagree on which of two width or height entries counts: a size named twice, or
+    // in a form other than one SHORT or LONG, is refused rather than guessed.
     std::uint32_t w = 0, h = 0;
     for (std::size_t i = 0; i < entries; ++i) {
         std::size_t entry = directory + 2 + i * 12;
         std::uint32_t tag = in.u16(entry), type = in.u16(entry + 2), count = in.u32(entry + 4);
-        if ((tag != 256 && tag != 257) || count != 1)
+        if (tag != kImageWidth && tag != kImageLength)
             continue;
-        std::uint32_t value = type == 3 ? in.u16(entry + 8) : type == 4 ? in.u32(entry + 8) : 0;
-        (tag == 256 ? w : h) = value;
+        std::uint32_t& size = tag == kImageWidth ? w : h;
+        if (size != 0 || count != 1 || (type != kShort && type != kLong))
+            return false;
+        size = type == kShort ? in.u16(entry + 8) : in.u32(entry + 8);
+        if (size == 0)
+            return false;
     }
     return store(w, h, width, height);
 }
