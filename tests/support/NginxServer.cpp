@@ -52,7 +52,16 @@ std::string userDirective() {
     return std::string("user nobody ") + itsGroup->gr_name + ";\n";
 }
 
-std::string configuration(const std::string& folder, int port, const std::string& extra) {
+std::string listenDirective(int port, const NginxServer::Options& options) {
+    std::string listen = "    listen 127.0.0.1:" + std::to_string(port);
+    if (options.certificateFile.empty() || options.keyFile.empty())
+        return listen + ";\n";
+    return listen + " ssl;\n    ssl_certificate " + options.certificateFile +
+           ";\n    ssl_certificate_key " + options.keyFile + ";\n";
+}
+
+std::string configuration(const std::string& folder, int port,
+                          const NginxServer::Options& options) {
     const std::string temp = folder + "/temp/";
     return userDirective() +
            "daemon off;\n"
@@ -84,13 +93,9 @@ std::string configuration(const std::string& folder, int port, const std::string
            temp +
            "scgi;\n"
            "  types { text/html html; text/plain txt; application/json json; image/png png; }\n"
-           "  default_type application/octet-stream;\n"
-           "  server {\n"
-           "    listen 127.0.0.1:" +
-           std::to_string(port) +
-           ";\n"
-           "    root " +
-           folder + "/www;\n" + extra +
+           "  default_type application/octet-stream;\n" +
+           options.httpConfig + "\n  server {\n" + listenDirective(port, options) + "    root " +
+           folder + "/www;\n" + options.serverConfig +
            "\n  }\n"
            "}\n";
 }
@@ -101,13 +106,17 @@ const char* nginxBinary() {
 
 }  // namespace
 
-NginxServer::NginxServer(const std::string& serverConfig) {
+NginxServer::NginxServer(const std::string& serverConfig)
+    : NginxServer(Options{serverConfig, "", "", ""}) {}
+
+NginxServer::NginxServer(const Options& options) {
+    https_ = !options.certificateFile.empty() && !options.keyFile.empty();
     // Workers running as nobody must reach the documents.
     ::chmod(folder_.path().c_str(), 0755);
     ::mkdir(documentRoot().c_str(), 0755);
     ::mkdir(folder_.file("temp").c_str(), 0755);
     for (int attempt = 0; attempt < 5 && !running(); ++attempt)
-        start(serverConfig);
+        start(options);
 }
 
 NginxServer::~NginxServer() {
@@ -115,20 +124,23 @@ NginxServer::~NginxServer() {
 }
 
 std::string NginxServer::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return std::string(https_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 bool NginxServer::addFile(const std::string& name, const std::string& content) const {
+    // Folders on the way are made readable for the workers too.
+    for (std::size_t slash = name.find('/'); slash != std::string::npos;
+         slash = name.find('/', slash + 1))
+        ::mkdir(folder_.file("www/" + name.substr(0, slash)).c_str(), 0755);
     if (!folder_.write("www/" + name, content))
         return false;
     return ::chmod(folder_.file("www/" + name).c_str(), 0644) == 0;
 }
 
-bool NginxServer::start(const std::string& serverConfig) {
+bool NginxServer::start(const Options& options) {
     port_ = freePort();
     const std::string config = folder_.file("nginx.conf");
-    if (port_ == 0 ||
-        !folder_.write("nginx.conf", configuration(folder_.path(), port_, serverConfig)))
+    if (port_ == 0 || !folder_.write("nginx.conf", configuration(folder_.path(), port_, options)))
         return false;
     // Everything the child needs is prepared first: after fork only exec-safe calls remain.
     const std::string output = folder_.file("stderr.log");

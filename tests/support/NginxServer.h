@@ -12,7 +12,16 @@
 // workers run as nobody) and as an ordinary user.
 class NginxServer {
 public:
+    struct Options {
+        std::string serverConfig;  // inside the server block
+        std::string httpConfig;    // inside the http block, before the server (maps and such)
+        // With both, the server speaks https only, with this PEM certificate and key.
+        std::string certificateFile;
+        std::string keyFile;
+    };
+
     explicit NginxServer(const std::string& serverConfig = "");
+    explicit NginxServer(const Options& options);
     ~NginxServer();
     NginxServer(const NginxServer&) = delete;
     NginxServer& operator=(const NginxServer&) = delete;
@@ -26,10 +35,11 @@ public:
     std::string errorLog() const { return folder_.read("error.log"); }
 
 private:
-    bool start(const std::string& serverConfig);
+    bool start(const Options& options);
     void stop();
 
     TempDirectory folder_;
     pid_t pid_ = -1;
+    bool https_ = false;
     int port_ = 0;
 };

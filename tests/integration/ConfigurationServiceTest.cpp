@@ -1,0 +1,602 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CrossPromo.h"
+#include "FaultServer.h"
+#include "FileOperation.h"
+#include "HostBridge.h"
+#include "KiwoHTTPServiceX.h"
+#include "LogCapture.h"
+#include "NetworkAdObj.h"
+#include "NginxServer.h"
+#include "OffscreenTest.h"
+#include "TempDirectory.h"
+#include "VeloraSettings.h"
+#include "petal/AutoreleasePool.h"
+#include "petal/FileUtils.h"
+#include "petal/HttpClient.h"
+#include "petal/Image.h"
+#include "petal/Sprite.h"
+
+namespace {
+
+using petal::HttpClient;
+using namespace std::chrono_literals;
+
+const std::string kKey = VeloraSettings::kGameImplementationKey;
+
+std::string readSource(const std::string& relative) {
+    std::ifstream in(std::string(VELORA_SOURCE_DIR) + "/" + relative);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// What the delegate heard, one line per delivery, in order.
+std::string describe(petal::Dictionary* placements) {
+    if (placements == nullptr) {
+        return "ads none";
+    }
+    std::string line = "ads";
+    for (const auto& entry : *placements) {
+        line += " " + entry.first + "(";
+        const char* blank = "";
+        for (petal::Ref* object : *static_cast<petal::Array*>(entry.second)) {
+            auto* network = static_cast<NetworkAdObj*>(object);
+            line += blank + std::string(network->getAdName()) + "/" +
+                    std::to_string(network->getAdID()) + "/" +
+                    std::to_string(network->getAdPriority()) + "/" + network->getAdType();
+            blank = " ";
+        }
+        line += ")";
+    }
+    return line;
+}
+
+std::string describe(petal::Array* games, bool superMode) {
+    if (games == nullptr) {
+        return "games null";
+    }
+    std::string line = superMode ? "games super:" : "games normal:";
+    for (petal::Ref* object : *games) {
+        auto* game = static_cast<CrossPromo*>(object);
+        line += " " + game->name() + "/" + std::to_string(game->getPriority());
+    }
+    return line;
+}
+
+struct Recorder : KiwoServiceDelegate {
+    void onCrossPromoResponse(petal::Array* games, bool superMode) override {
+        deliveries.push_back(describe(games, superMode));
+        if (games != nullptr) {
+            lastGames = games;
+        }
+    }
+    void onAdMediationResponse(petal::Dictionary* placements) override {
+        deliveries.push_back(describe(placements));
+    }
+    std::vector<std::string> deliveries;
+    petal::RefPtr<petal::Array> lastGames;
+};
+
+std::string game(const std::string& name, int priority, const std::string& icon = "") {
+    return R"({"priority":)" + std::to_string(priority) +
+           R"(,"gameImpl":{"gameImplementationName":")" + name + R"(","icon":")" + icon +
+           R"(","link":"market://details?id=com.)" + name + R"(","gameImplementationKey":"k-)" +
+           name + R"(","packageName":"com.)" + name + R"("}})";
+}
+
+// The answer's parts: A from the service, B as the cache holds it.
+const std::string kPlacementsA =
+    R"([{"adPlacementTag":"at_launch","adPriorities":[
+        {"adNetworkName":"ADMOB","adTypeTag":"Banner","priority":2},
+        {"adNetworkName":"CHARTBOOST","adTypeTag":"Interstitial"}]}])";
+const std::string kGamesA = R"({"crossPromoDetails":[)" + game("Bee", 2) + "," + game("Ant", 1) +
+                            "," + game("Cat", 2) + "]}";
+const std::string kPlacementsB =
+    R"([{"adPlacementTag":"at_end","adPriorities":[
+        {"adNetworkName":"HEYZAP","adTypeTag":"Interstitial","priority":1}]}])";
+const std::string kGamesB = R"({"crossPromoDetails":[)" + game("Dog", 5) + "]}";
+
+std::string document(const std::string& mode, const std::string& placements,
+                     const std::string& games) {
+    std::string members;
+    auto add = [&members](const std::string& name, const std::string& value) {
+        if (!value.empty()) {
+            members += (members.empty() ? "\"" : ",\"") + name + "\":" + value;
+        }
+    };
+    add("crossPromoMode", mode);
+    add("adPlacementPriorities", placements);
+    add("crossPromo", games);
+    return "{" + members + "}";
+}
+
+const std::string kDocumentA = document("true", kPlacementsA, kGamesA);
+const std::string kDocumentB = document("", kPlacementsB, kGamesB);
+const std::string kAdsA = "ads at_launch(ADMOB/0/2/Banner CHARTBOOST/1/0/Interstitial)";
+const std::string kAdsB = "ads at_end(HEYZAP/0/1/Interstitial)";
+const std::string kGamesASuper = "games super: Ant/1 Bee/2 Cat/2";
+const std::string kGamesANormal = "games normal: Ant/1 Bee/2 Cat/2";
+const std::string kGamesB_ = "games normal: Dog/5";
+const std::string kNoGames = "games normal:";
+
+// The service's own site (map and locations) on a loopback nginx, plus an address that answers
+// a good document with an error status.
+NginxServer::Options serviceOptions() {
+    NginxServer::Options options;
+    options.httpConfig = readSource("service/nginx/gik-map.conf");
+    options.serverConfig = readSource("service/nginx/locations.conf") +
+                           "\nlocation ^~ /down/ {\n  default_type application/json;\n"
+                           "  return 503 '" +
+                           kDocumentA + "';\n}\n";
+    return options;
+}
+
+class ConfigurationServiceTest : public petal::test::OffscreenTest {
+protected:
+    static void SetUpTestSuite() { nginx = new NginxServer(serviceOptions()); }
+    static void TearDownTestSuite() {
+        delete nginx;
+        nginx = nullptr;
+    }
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        ASSERT_TRUE(nginx->running()) << nginx->errorLog();
+        petal::FileUtils::sharedFileUtils()->setWritablePath(data.path());
+        setNetworkStatus(2);
+    }
+    void TearDown() override {
+        HttpClient::destroyInstance();
+        HttpClient::setSendObserver(nullptr);
+        HostBridge::unregisterAllMethods();
+        service.reset();
+        OffscreenTest::TearDown();
+    }
+
+    static void setNetworkStatus(int status) {
+        HostBridge::registerMethod(
+            HostBridge::kAdsHandler, "NetworkIsPresent", "()I",
+            [status](const std::vector<HostArg>&) { return HostValue::ofInt(status); });
+    }
+    static void publish(const std::optional<std::string>& text) {
+        const std::string path = nginx->documentRoot() + "/games/" + kKey + ".json";
+        if (text) {
+            ASSERT_TRUE(nginx->addFile("games/" + kKey + ".json", *text));
+        } else {
+            std::remove(path.c_str());
+        }
+    }
+    // A fresh client with `recorder` as its delegate, pointed at `base` on the service.
+    KiwoHTTPServiceX* client(const std::string& base = "") {
+        service = KiwoHTTPServiceX::create();
+        service->setDelagate(&recorder);
+        service->setServiceUrl(nginx->url(base));
+        return service;
+    }
+    // Runs frames until `count` deliveries have arrived and no transfer is left (bounded).
+    bool framesUntilDelivered(std::size_t count) {
+        for (int frame = 0; frame < 20000; ++frame) {
+            HttpClient::getInstance()->dispatchResponses();
+            if (recorder.deliveries.size() >= count &&
+                HttpClient::getInstance()->getPendingCount() == 0) {
+                return true;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+    std::optional<std::string> cache() const {
+        std::ifstream in(data.file("ads.data"), std::ios::binary);
+        if (!in) {
+            return std::nullopt;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static NginxServer* nginx;
+    TempDirectory data;
+    Recorder recorder;
+    petal::RefPtr<KiwoHTTPServiceX> service;
+};
+NginxServer* ConfigurationServiceTest::nginx = nullptr;
+
+const std::string kSampleAds =
+    "ads at_end(CHARTBOOST/0/1/Interstitial HEYZAP/1/2/Interstitial ADCOLONY/2/3/Video) "
+    "at_launch(CHARTBOOST/0/1/Interstitial HEYZAP/1/2/Interstitial ADMOB/2/1/Banner "
+    "HOUSE_AD/3/2/Banner) at_mid(HEYZAP/0/1/Interstitial CHARTBOOST/1/2/Interstitial)";
+const std::string kSampleGames =
+    "games normal: PuddlePals/1 MoonberryBakery/2 PipsPetSpa/3 StarlitBallet/4 SunnySeaside/5 "
+    "TwirlyTeaParty/6 BubbletownBath/7 GlimmerGarden/8 SnowdropSweets/9 RainbowRollerRink/10";
+
+struct Case {
+    const char* name;
+    int networkStatus;                     // 2 reachable
+    std::optional<std::string> published;  // none: the service answers 404 with an HTML page
+    std::optional<std::string> cached;     // "ads.data" before the request; none: no file
+    bool sampleReadable;                   // the packaged SampleJson.txt
+    std::string base;                      // where on the service the client asks
+    std::size_t maxBody;                   // the HTTP client's body limit; 0: the default
+    std::vector<std::string> deliveries;
+    bool stores;  // "ads.data" holds the answer afterwards; otherwise it is unchanged
+};
+
+// Every document is read the way the game reads it, from the service or the cache, and heard
+// by the delegate in the order it is told.
+TEST_F(ConfigurationServiceTest, DocumentsAndWhatTheDelegateHears) {
+    const std::string nullSecond =
+        R"([{"adPlacementTag":"at_launch","adPriorities":[
+            {"adNetworkName":"ADMOB","adTypeTag":"Banner","priority":2},
+            {"adNetworkName":"CHARTBOOST","adTypeTag":"Interstitial"}]},
+           {"adPlacementTag":"at_mid","adPriorities":null}])";
+    const Case cases[] = {
+        {"full answer, stored, dictionary then list",
+         2,
+         kDocumentA,
+         kDocumentB,
+         true,
+         "",
+         0,
+         {kAdsA, kGamesASuper},
+         true},
+        {"404 with an HTML page: the whole cache",
+         2,
+         std::nullopt,
+         kDocumentB,
+         true,
+         "",
+         0,
+         {kAdsB, kGamesB_},
+         false},
+        {"good ad part, no cross-promotion part",
+         2,
+         document("", kPlacementsA, ""),
+         kDocumentB,
+         true,
+         "",
+         0,
+         {kAdsA, kGamesB_},
+         false},
+        {"second placement without networks: its first kept, the cache's read over it",
+         2,
+         document("", nullSecond, kGamesA),
+         kDocumentB,
+         true,
+         "",
+         0,
+         {"ads at_end(HEYZAP/0/1/Interstitial) at_launch(ADMOB/0/2/Banner "
+          "CHARTBOOST/1/0/Interstitial)",
+          kGamesANormal},
+         false},
+        {"crossPromoMode as a string is ignored",
+         2,
+         document(R"("TRUE")", kPlacementsA, kGamesA),
+         kDocumentB,
+         true,
+         "",
+         0,
+         {kAdsA, kGamesANormal},
+         true},
+        {"error status with a good document: delivered, not stored",
+         2,
+         kDocumentA,
+         kDocumentB,
+         true,
+         "/down",
+         0,
+         {kAdsA, kGamesASuper},
+         false},
+        {"body over the client's limit: the cache",
+         2,
+         kDocumentA,
+         kDocumentB,
+         true,
+         "",
+         64,
+         {kAdsB, kGamesB_},
+         false},
+        {"reachability 1: the cache, no request",
+         1,
+         kDocumentA,
+         kDocumentB,
+         true,
+         "",
+         0,
+         {kAdsB, kGamesB_},
+         false},
+        {"offline first run: the packaged sample",
+         0,
+         kDocumentA,
+         std::nullopt,
+         true,
+         "",
+         0,
+         {kSampleAds, kSampleGames},
+         false},
+        {"neither file readable",
+         0,
+         kDocumentA,
+         std::nullopt,
+         false,
+         "",
+         0,
+         {"ads none", kNoGames},
+         false},
+        {"cache unreadable as JSON",
+         0,
+         kDocumentA,
+         std::string("{\"adPlace"),
+         true,
+         "",
+         0,
+         {"ads none", kNoGames},
+         false},
+        {"cache with an empty crossPromoDetails",
+         0,
+         kDocumentA,
+         document("", kPlacementsB, R"({"crossPromoDetails":[]})"),
+         true,
+         "",
+         0,
+         {kAdsB, kNoGames},
+         false},
+        {"cache without an ad part still answers the list",
+         0,
+         kDocumentA,
+         document("", "", kGamesB),
+         true,
+         "",
+         0,
+         {"ads none", kGamesB_},
+         false},
+    };
+    TempDirectory noResources;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.deliveries.clear();
+        std::remove(data.file("ads.data").c_str());
+        if (c.cached) {
+            ASSERT_TRUE(data.write("ads.data", *c.cached));
+        }
+        publish(c.published);
+        setNetworkStatus(c.networkStatus);
+        petal::FileUtils::sharedFileUtils()->setResourceDirectory(
+            c.sampleReadable ? VELORA_IMAGES_DIR : noResources.path());
+        HttpClient::getInstance()->setMaxResponseSize(c.maxBody != 0 ? c.maxBody : 16u << 20);
+
+        KiwoHTTPServiceX* under = client(c.base);
+        under->setDownloadsIcons(false);
+        under->makeGameImplementationCall(kKey, "", "");
+        ASSERT_TRUE(framesUntilDelivered(c.deliveries.size()));
+        EXPECT_EQ(recorder.deliveries, c.deliveries);
+        EXPECT_EQ(cache(), c.stores ? c.published : c.cached);
+        HttpClient::destroyInstance();
+    }
+}
+
+// A transfer that breaks off brings no body: the cache answers and stays as it was.
+TEST_F(ConfigurationServiceTest, BrokenOffTransferFallsBackToTheCache) {
+    FaultServer faults;
+    ASSERT_TRUE(data.write("ads.data", kDocumentB));
+    service = KiwoHTTPServiceX::create();
+    service->setDelagate(&recorder);
+    service->setServiceUrl(faults.url("/truncate/4000"));
+    service->makeGameImplementationCall(kKey, "", "");
+    ASSERT_TRUE(framesUntilDelivered(2));
+    EXPECT_EQ(recorder.deliveries, (std::vector<std::string>{kAdsB, kGamesB_}));
+    EXPECT_EQ(cache(), kDocumentB);
+}
+
+// The request's two forms as they leave the client.
+struct SentRequest {
+    std::string url;
+    std::vector<std::string> headers;
+};
+
+std::vector<SentRequest>& observeRequests() {
+    static std::vector<SentRequest> sent;
+    sent.clear();
+    HttpClient::setSendObserver([](const petal::HttpRequest& request) {
+        sent.push_back({request.getUrl(), request.getHeaders()});
+    });
+    return sent;
+}
+
+TEST_F(ConfigurationServiceTest, NotSignedInPutsTheKeyInTheAddress) {
+    publish(kDocumentA);
+    std::vector<SentRequest>& sent = observeRequests();
+    client()->setDownloadsIcons(false);
+    service->makeGameImplementationCall(kKey, "", "");
+    ASSERT_TRUE(framesUntilDelivered(2));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].url, nginx->url("/rest/game/impl/" + kKey));
+    EXPECT_TRUE(sent[0].headers.empty());
+    EXPECT_EQ(recorder.deliveries, (std::vector<std::string>{kAdsA, kGamesASuper}));
+}
+
+// A token goes only over https; to a plain http address the request is the not-signed-in one.
+// Whatever happens, the token is in no log line.
+TEST_F(ConfigurationServiceTest, SignedInSendsTheTokenOnlyOverHttps) {
+    TempDirectory tls;
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
+        "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+        tls.file("key.pem") + " -out " + tls.file("cert.pem") + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ::chmod(tls.path().c_str(), 0755);
+    ::chmod(tls.file("key.pem").c_str(), 0644);
+    NginxServer::Options options = serviceOptions();
+    options.certificateFile = tls.file("cert.pem");
+    options.keyFile = tls.file("key.pem");
+    NginxServer secure(options);
+    ASSERT_TRUE(secure.running()) << secure.errorLog();
+    ASSERT_TRUE(secure.addFile("games/" + kKey + ".json", kDocumentA));
+    publish(kDocumentB);
+
+    const std::string token = "ya29.token-4711";
+    std::vector<SentRequest>& sent = observeRequests();
+    LogCapture log;
+    client()->setDownloadsIcons(false);
+    service->setServiceUrl(secure.url(""));
+    HttpClient::getInstance()->setCaFile(tls.file("cert.pem"));
+    service->makeGameImplementationCall(kKey, "kid@example.com", token);
+    ASSERT_TRUE(framesUntilDelivered(2));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].url, secure.url("/rest/game/impl"));
+    EXPECT_EQ(sent[0].headers, (std::vector<std::string>{"Authorization:" + token, "GIK:" + kKey}));
+    EXPECT_EQ(recorder.deliveries, (std::vector<std::string>{kAdsA, kGamesASuper}));
+    EXPECT_EQ(log.count("SDK::email address == kid@example.com"), 1);
+
+    // The same client keeps its placements and its mode between requests.
+    recorder.deliveries.clear();
+    service->setServiceUrl(nginx->url(""));
+    service->makeGameImplementationCall(kKey, token, token);
+    ASSERT_TRUE(framesUntilDelivered(2));
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].url, nginx->url("/rest/game/impl/" + kKey));
+    EXPECT_TRUE(sent[1].headers.empty());
+    EXPECT_EQ(
+        recorder.deliveries,
+        (std::vector<std::string>{"ads at_end(HEYZAP/0/1/Interstitial) at_launch(ADMOB/0/2/Banner "
+                                  "CHARTBOOST/1/0/Interstitial)",
+                                  "games super: Dog/5"}));
+    EXPECT_EQ(log.count("token-4711"), 0);
+}
+
+TEST_F(ConfigurationServiceTest, DevelopmentModeUsesTheDevelopmentAddress) {
+    KiwoHTTPServiceX* fresh = KiwoHTTPServiceX::create();
+    std::string production = VeloraSettings::kConfigProductionBaseUrl;
+    EXPECT_EQ(fresh->getURL(), production);
+    EXPECT_EQ(production.compare(0, 8, "https://"), 0);
+    fresh->setDevMode(true);
+    EXPECT_EQ(fresh->getURL(), VeloraSettings::kConfigDevelopmentBaseUrl);
+    fresh->setServiceUrl("http://127.0.0.1:9/");
+    EXPECT_EQ(fresh->getURL(), "http://127.0.0.1:9");
+}
+
+// Both addresses of the service answer JSON with caching headers fit for each; a GIK header
+// that is not a UUID, or a document asked for by its file name, is 404.
+TEST_F(ConfigurationServiceTest, ServiceAnswersBothFormsAndRefusesOtherKeys) {
+    publish(kDocumentA);
+    struct Probe {
+        std::string path;
+        std::vector<std::string> headers;
+        long status;
+        std::string cacheControl;
+    };
+    const Probe probes[] = {
+        {"/rest/game/impl/" + kKey, {}, 200, "Cache-Control: public, max-age=300"},
+        {"/rest/game/impl",
+         {"GIK:" + kKey, "Authorization:t"},
+         200,
+         "Cache-Control: private, no-cache"},
+        {"/rest/game/impl", {"GIK:../games/" + kKey}, 404, ""},
+        {"/rest/game/impl", {"GIK:" + kKey + "x"}, 404, ""},
+        {"/rest/game/impl", {}, 404, ""},
+        {"/rest/game/impl/not-a-key", {}, 404, ""},
+        {"/games/" + kKey + ".json", {}, 404, ""},
+    };
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.path + (probe.headers.empty() ? "" : " " + probe.headers[0]));
+        struct Seen : petal::Ref {
+            bool called = false;
+            long status = 0;
+            std::string body;
+            std::vector<std::string> headers;
+        };
+        petal::RefPtr<Seen> seen = new Seen();
+        seen->release();
+        petal::HttpRequest* request = petal::HttpRequest::create();
+        request->setUrl(nginx->url(probe.path));
+        request->setHeaders(probe.headers);
+        Seen* target = seen;
+        request->setResponseCallback(seen, [target](HttpClient*, petal::HttpResponse* response) {
+            target->called = true;
+            target->status = response->getResponseCode();
+            target->body = response->getResponseDataString();
+            target->headers = response->getResponseHeaders();
+        });
+        HttpClient::getInstance()->send(request);
+        for (int frame = 0; frame < 20000 && !seen->called; ++frame) {
+            HttpClient::getInstance()->dispatchResponses();
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(seen->called);
+        EXPECT_EQ(seen->status, probe.status);
+        if (probe.status == 200) {
+            EXPECT_EQ(seen->body, kDocumentA);
+            auto has = [&seen](const std::string& line) {
+                return std::find(seen->headers.begin(), seen->headers.end(), line) !=
+                       seen->headers.end();
+            };
+            EXPECT_TRUE(has("Content-Type: application/json; charset=utf-8"));
+            EXPECT_TRUE(has(probe.cacheControl));
+        }
+    }
+}
+
+// Icons come from the service into the writable folder, where the records point, and load as
+// sprites. A name that is not a plain file name fetches nothing and writes nothing anywhere; its
+// record points where no sprite loads, so the banner falls back to the built-in list.
+TEST_F(ConfigurationServiceTest, IconsAreSavedWhereTheRecordsPointAndHostileNamesFetchNothing) {
+    petal::Image picture;
+    std::vector<std::uint8_t> rgba(8 * 6 * 4, 200);
+    ASSERT_TRUE(picture.initWithRGBAData(rgba.data(), 8, 6));
+    TempDirectory scratch;
+    ASSERT_TRUE(picture.savePNG(scratch.file("icon.png"), false));
+    std::ifstream in(scratch.file("icon.png"), std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(nginx->addFile("icons/icon.png", png));
+    ASSERT_TRUE(nginx->addFile("icons/broken.png", "not a picture"));
+
+    const std::string icon = nginx->url("/icons/icon.png");
+    const std::string longName(300, 'a');
+    const std::string games = R"({"crossPromoDetails":[)" + game("Puzzle", 1, icon) + "," +
+                              game("Broken", 2, nginx->url("/icons/broken.png")) + "," +
+                              game("../../x", 3, icon) + "," + game("a/b", 4, icon) + "," +
+                              game(".hidden", 5, icon) + "," + game(longName, 6, icon) + "]}";
+    publish(document("", kPlacementsA, games));
+    TempDirectory outer;
+    const std::string writable = outer.path() + "/in/deeper/";
+    std::filesystem::create_directories(writable);
+    petal::FileUtils::sharedFileUtils()->setWritablePath(writable);
+    std::vector<SentRequest>& sent = observeRequests();
+    client()->makeGameImplementationCall(kKey, "", "");
+    ASSERT_TRUE(framesUntilDelivered(2));
+
+    EXPECT_EQ(sent.size(), 3u);  // the document, Puzzle's icon and Broken's
+    ASSERT_NE(recorder.lastGames.get(), nullptr);
+    ASSERT_EQ(recorder.lastGames->count(), 6u);
+    auto* puzzle = static_cast<CrossPromo*>(recorder.lastGames->objectAtIndex(0));
+    EXPECT_EQ(puzzle->localImagePath(), writable + "Puzzle.png");
+    petal::Sprite* sprite = petal::Sprite::create(puzzle->localImagePath());
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 8);
+    for (std::size_t i = 1; i < 6; ++i) {
+        auto* entry = static_cast<CrossPromo*>(recorder.lastGames->objectAtIndex(i));
+        SCOPED_TRACE(entry->name().substr(0, 20));
+        EXPECT_EQ(petal::Sprite::create(entry->localImagePath())->getTexture(), nullptr);
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(outer.path())) {
+        files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{outer.path() + "/in", outer.path() + "/in/deeper",
+                                               writable + "Puzzle.png", writable + "ads.data"}));
+}
+
+}  // namespace
