@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "GameManager.h"
+#include "KiwoGRPServer.h"
 #include "KiwoParentalGateX.h"
 #include "PetalRenderer.h"
 #include "ScriptRunner.h"
@@ -170,6 +172,26 @@ void DesktopHost::start() {
     view->setEventHook([this](const SDL_Event& event) { return handleWindowEvent(&event); });
     entry("nativeInit " + std::to_string(options_.width) + " " + std::to_string(options_.height));
     Java_org_petal_lib_PetalRenderer_nativeInit(nullptr, nullptr, options_.width, options_.height);
+    startConfigurationClient();
+}
+
+// The game's own flow never asks the configuration service; the command line can. A sign-in
+// lets the games service answer, and a service address starts the client once, as the loading
+// scene would.
+void DesktopHost::startConfigurationClient() {
+    GameManager* manager = GameManager::sharedGameManager();
+    if (!options_.signedInAs.empty()) {
+        gamesService_ = std::make_unique<DesktopGamesService>(options_.signedInAs);
+        gamesService_->registerMethods();
+        manager->isGamesServiceDisabled = false;
+    }
+    if (options_.serverAdPriorities) {
+        manager->usesServerAdPriorities = true;
+    }
+    if (!options_.configUrl.empty()) {
+        KiwoGRPServer::instance()->setServiceUrl(options_.configUrl);
+        manager->initiateKiwoGRPSDK();
+    }
 }
 
 int DesktopHost::runInteractive() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DesktopGamesService.h"
 #include "DesktopServices.h"
 #include "HostOptions.h"
 #include "LifeCycle.h"
@@ -27,6 +28,7 @@ public:
 private:
     bool prepare(std::string& error);
     void start();
+    void startConfigurationClient();
     int runInteractive();
     int runScript(const std::vector<ScriptCommand>& commands);
     void frame(float dt);
@@ -39,5 +41,6 @@ private:
     LifeCycle lifeCycle_;
     std::unique_ptr<DesktopServices> services_;
     std::unique_ptr<SimulatedAdNetworks> ads_;
+    std::unique_ptr<DesktopGamesService> gamesService_;
     bool quit_ = false;
 };

@@ -50,6 +50,8 @@ const ValueOption kPathOptions[] = {
     {"--script", &HostOptions::scriptPath},
     {"--trace", &HostOptions::tracePath},
     {"--ads", &HostOptions::ads},
+    {"--config-url", &HostOptions::configUrl},
+    {"--signed-in", &HostOptions::signedInAs},
 };
 
 }  // namespace
@@ -79,15 +81,16 @@ bool parseHostOptions(int argc, const char* const argv[], HostOptions& options,
         };
 
         if (name == "--headless" || name == "--offline" || name == "--gate-link-outs" ||
-            name == "--help" || name == "-h") {
+            name == "--server-ad-priorities" || name == "--help" || name == "-h") {
             if (hasValue) {
                 error = name + " takes no value";
                 return false;
             }
-            bool& flag = name == "--headless"         ? options.headless
-                         : name == "--offline"        ? options.offline
-                         : name == "--gate-link-outs" ? options.gateLinkOuts
-                                                      : options.help;
+            bool& flag = name == "--headless"               ? options.headless
+                         : name == "--offline"              ? options.offline
+                         : name == "--gate-link-outs"       ? options.gateLinkOuts
+                         : name == "--server-ad-priorities" ? options.serverAdPriorities
+                                                            : options.help;
             flag = true;
             continue;
         }
@@ -127,6 +130,11 @@ bool parseHostOptions(int argc, const char* const argv[], HostOptions& options,
             return false;
         }
     }
+    if (!options.configUrl.empty() && options.configUrl.compare(0, 7, "http://") != 0 &&
+        options.configUrl.compare(0, 8, "https://") != 0) {
+        error = "--config-url wants an http:// or https:// address";
+        return false;
+    }
     SimulatedAdNetworks::Plan ads;
     return options.ads.empty() || SimulatedAdNetworks::parsePlan(options.ads, ads, error);
 }
@@ -141,7 +149,12 @@ std::string hostUsage() {
            "  --gallery-dir DIR   where saved photographs go (default: DATA/gallery)\n"
            "  --trace FILE        write host calls, host callbacks and log lines to FILE\n"
            "  --resources DIR     the folder holding Images/ (default: found automatically)\n"
-           "  --offline           report no network to the game\n"
+           "  --offline           report no network to the game (NetworkIsPresent answers 0)\n"
+           "  --config-url URL    ask the configuration service at URL (such as\n"
+           "                      http://127.0.0.1:8080) once the game has started\n"
+           "  --signed-in EMAIL   play a games-service sign-in as EMAIL with a made-up token\n"
+           "  --server-ad-priorities\n"
+           "                      let the service's ad placements configure the ad mediation\n"
            "  --ads PLAN          simulate ad networks, e.g. heyzap=fills,chartboost=slow,\n"
            "                      admob=fails:1 (fills, fails, slow = fills after 3 s; :SECONDS\n"
            "                      sets the delay; all=... for every network)\n"

@@ -21,6 +21,9 @@ struct HostOptions {
     bool gateLinkOuts = false;  // a parental gate in front of every link out of the game
     bool hasGateSeed = false;
     std::uint32_t gateSeed = 0;  // the parental gate's questions, the same in every run
+    std::string configUrl;       // the configuration service's address; empty: the build's
+    std::string signedInAs;      // a games-service sign-in with this address; empty: signed out
+    bool serverAdPriorities = false;  // the service's ad placements configure the mediation
 };
 
 // Reads `--name value` and `--name=value` options. False, with the reason in `error`, for an

@@ -3,6 +3,8 @@
 #include "HostBridge.h"
 #include "HostCallbacks.h"
 #include "VeloraSettings.h"
+#include "petal/HttpClient.h"
+#include "petal/HttpRequest.h"
 #include "petal/Log.h"
 
 namespace {
@@ -24,6 +26,17 @@ std::string describeCallback(const std::string& name, const std::vector<HostArg>
         line += args[i].traceText();
     }
     return line;
+}
+
+// "GET <url> [header line, header line]"
+std::string describeRequest(const petal::HttpRequest& request) {
+    std::string line = "GET " + request.getUrl();
+    const char* separator = " [";
+    for (const std::string& header : request.getHeaders()) {
+        line += separator + header;
+        separator = ", ";
+    }
+    return request.getHeaders().empty() ? line : line + "]";
 }
 
 }  // namespace
@@ -51,6 +64,8 @@ bool Trace::open(const std::string& path) {
         write("callback", describeCallback(name, args));
     });
     petal::setLogSink([this](const std::string& line) { write("log", line); });
+    petal::HttpClient::setSendObserver(
+        [this](const petal::HttpRequest& request) { write("request", describeRequest(request)); });
     return true;
 }
 
@@ -62,6 +77,7 @@ void Trace::close() {
     HostBridge::setReturnHook(nullptr);
     HostCallbacks::setTraceHook(nullptr);
     petal::setLogSink(nullptr);
+    petal::HttpClient::setSendObserver(nullptr);
     std::fclose(file_);
     file_ = nullptr;
 }
@@ -90,5 +106,6 @@ std::string Trace::redact(std::string text) {
             text.replace(at, secret.size(), "<redacted>");
         }
     }
-    return text;
+    // Texts that became secret at run time too (a sign-in token).
+    return HostBridge::redactSecrets(text);
 }

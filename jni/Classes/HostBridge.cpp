@@ -436,6 +436,19 @@ void HostBridge::addSecret(const std::string& secret) {
     }
 }
 
+std::string HostBridge::redactSecrets(std::string text) {
+    for (const std::string& secret : state().secrets) {
+        if (secret.empty()) {
+            continue;
+        }
+        for (std::size_t at = text.find(secret); at != std::string::npos;
+             at = text.find(secret, at)) {
+            text.replace(at, secret.size(), "<redacted>");
+        }
+    }
+    return text;
+}
+
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     HostBridge::setJavaVM(vm);
     return JNI_VERSION_1_4;

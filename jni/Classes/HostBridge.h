@@ -109,4 +109,6 @@ public:
     // its caller did not mark it. The secret build-time settings are known from the start;
     // texts that become secret at run time (a sign-in token) are added here.
     static void addSecret(const std::string& secret);
+    // `text` with every known secret replaced by "<redacted>".
+    static std::string redactSecrets(std::string text);
 };

@@ -7,10 +7,12 @@
 
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "NginxServer.h"
 #include "TempDirectory.h"
 #include "VeloraSettings.h"
 #include "petal/Image.h"
@@ -296,6 +298,58 @@ TEST_F(DesktopHostTest, BadScriptsAreRefusedWithTheirLine) {
     }
 }
 
+std::string sourceFile(const std::string& relative) {
+    std::ifstream in(std::string(VELORA_SOURCE_DIR) + "/" + relative);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The command line plays the configuration client against a local service: the request in the
+// trace without the key or the made-up token (over http the sign-in is not sent), the answer
+// kept in the data folder, and the service's placements steering the ad mediation. Offline, the
+// client reads the cache instead.
+TEST_F(DesktopHostTest, ConfigurationClientPlaysAgainstALocalService) {
+    NginxServer::Options site;
+    site.httpConfig = sourceFile("service/nginx/gik-map.conf");
+    site.serverConfig = sourceFile("service/nginx/locations.conf");
+    NginxServer service(site);
+    ASSERT_TRUE(service.running()) << service.errorLog();
+    const std::string key = VeloraSettings::kGameImplementationKey;
+    // The packaged sample with its icons on the local service (they are not there: 404s).
+    const std::string sample =
+        std::regex_replace(sourceFile("Images/SampleJson.txt"),
+                           std::regex("http://promo\\.example\\.com"), service.url(""));
+    ASSERT_TRUE(service.addFile("games/" + key + ".json", sample));
+
+    const std::vector<std::string> options = {
+        "--config-url", service.url(""),       "--signed-in",           "kid@example.com",
+        "--trace",      dir.file("trace.txt"), "--server-ad-priorities"};
+    HostRun run = runScript(dir, "wait 1\n", options);
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::string trace = dir.read("trace.txt");
+    EXPECT_NE(trace.find("request GET " + service.url("/rest/game/impl/<redacted>") + "\n"),
+              std::string::npos)
+        << trace;
+    EXPECT_NE(trace.find("log SDK::email address == kid@example.com"), std::string::npos);
+    EXPECT_NE(trace.find("log priority List Array Interstitals Start CHARTBOOST"),
+              std::string::npos);
+    EXPECT_NE(trace.find("request GET " + service.url("/icons/Icon-PP.png")), std::string::npos);
+    EXPECT_EQ(trace.find("promo.example.com"), std::string::npos);
+    EXPECT_EQ(trace.find(key), std::string::npos);
+    EXPECT_FALSE(std::regex_search(trace, std::regex("desktop\\.[0-9a-f]{8}")));
+    EXPECT_EQ(dir.read("data/ads.data"), sample);
+
+    run = runScript(
+        dir, "wait 1\n",
+        {"--offline", "--config-url", service.url(""), "--trace", dir.file("offline.txt")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    trace = dir.read("offline.txt");
+    EXPECT_EQ(trace.find("request GET " + service.url("/rest")), std::string::npos) << trace;
+    EXPECT_NE(trace.find("log SDK::Reading game implementation From File"), std::string::npos);
+    EXPECT_NE(trace.find("log GRPSDK::Delegate Received"), std::string::npos);
+}
+
 TEST_F(DesktopHostTest, BadCommandLinesAreRefused) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--size", "0x10"},
@@ -306,6 +360,8 @@ TEST_F(DesktopHostTest, BadCommandLinesAreRefused) {
                                                {"--gate-link-outs=yes"},
                                                {"--gate-seed", "4294967296"},
                                                {"--gate-seed", "-1"},
+                                               {"--config-url", "ftp://x"},
+                                               {"--server-ad-priorities=1"},
                                                {"--script", dir.file("missing.script")}}) {
         SCOPED_TRACE(args[0]);
         EXPECT_EQ(runVelora(dir, args).status, 2);
