@@ -8,6 +8,7 @@ MAKEUP = "3_MakeupMode/Makeup/%s/%s.png"
 MAKEUP_GRID = "3_MakeupMode/Makeup_Grid/%s/%s.png"
 DRESSUP = "4_DressupMode/Dressup/%s/%s.png"
 DRESSUP_GRID = "4_DressupMode/Dressup_Grid/%s/%s.png"
+BLINK = "3_MakeupMode/Makeup/Eyeshades/eyeshade_%d_blink.png"
 HAIR_NAMES = ["hair_%d" % n for n in (1, 3, 4, 5, 6, 7, 8, 9, 10, 11)]
 
 
@@ -26,6 +27,16 @@ def build(ctx):
     ctx.svg("Character/character.png", body.svg())
     eye_defs, eye_content = face.eyes()
     ctx.svg("Character/eyes_default.png", girl.EYES.svg(eye_content, eye_defs))
+    body_defs, _ = body.drawing()
+    lid_defs, lid_content = face.closed_lids(body.face(), body_defs)
+    ctx.svg("Character/eyes_blink.png", girl.BLINK.svg(lid_content, lid_defs))
+    for number in range(1, 11):
+        # her blink while she wears an eye shade: the lids take its colour
+        shade_defs, shade_content = makeup.eyeshade(number)
+        lid_defs, lid_content = face.closed_lids(body.face() + shade_content, body_defs + shade_defs)
+        ctx.svg(BLINK % number, girl.BLINK.svg(lid_content, lid_defs))
+    sparkle_defs, sparkle_content = face.eye_sparkles()
+    ctx.svg("Character/eyes_sparkle.png", girl.BLINK.svg(sparkle_content, sparkle_defs))
 
     kinds = (
         (MAKEUP, MAKEUP_GRID, "Lipstick", "lipstick", girl.LIPSTICK, makeup.lipstick, makeup.lipstick_thumbnail),

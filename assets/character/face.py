@@ -1,7 +1,7 @@
 """The girl's big eyes and her lips, in scene space."""
 
 from lib import girl, palette as p
-from lib.svg import circle, ellipse, linear, path, pts, sparkle
+from lib.svg import circle, ellipse, heart_path, linear, path, pts, sparkle
 
 IRIS = ("#4E3A8E", "#7C63D4", "#B7A4F6")  # dark rim, middle, light bottom
 LASH = "#4A2A35"
@@ -108,3 +108,53 @@ def lips(colour, shade, gloss=p.WHITE, extra=""):
         + ellipse(cx + 14, cy + 16, 5, 3, gloss, 'opacity="0.6"')
         + extra
     )
+
+
+# Closed eyes and the eyes' reaction ------------------------------------------------------------
+
+
+def closed_lids(face_drawing, face_defs):
+    """Both eyes shut: the face itself, cut to the outline of the open eyes (a little grown, so no
+    edge of them shows), with a shaded lid, a lash line curving down and real, tapered lashes.
+    face_drawing is the body's face, drawn again under the cut so the skin matches it exactly."""
+    cut = "".join(eye_cover(centre, side, "#FFFFFF", 3) for centre, side in ((girl.EYE_L, -1), (girl.EYE_R, 1)))
+    # a mask, not a clip path: the outline of the eyes is partly made of strokes
+    defs = face_defs + ('<mask id="lidcut" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">%s</mask>'
+                        % (girl.DESIGN_W, girl.DESIGN_H, cut))
+    defs += linear("lidshade", [(0, p.SKIN_SHADE, 0), (0.6, p.SKIN_SHADE, 0.35), (1, p.SKIN_SHADE, 0.8)],
+                   0, girl.EYE_L[1] - 50, 0, girl.EYE_L[1] + 34, user=True)
+    content = '<g mask="url(#lidcut)">%s</g>' % face_drawing
+    for (ex, ey), side in ((girl.EYE_L, -1), (girl.EYE_R, 1)):
+        inner, outer = (ex - side * 60, ey + 2), (ex + side * 64, ey)
+        bend = (ex + side * 2, ey + 44)
+        lid = "M%s Q%s %s" % (pts([inner]), pts([(ex + side * 2, ey - 58)]), pts([outer]))
+        content += path(lid + " Q%s %s Z" % (pts([bend]), pts([inner])), "url(#lidshade)", outline=False)
+        crease = "M%s Q%s %s" % (pts([(ex - side * 46, ey - 20)]), pts([(ex, ey - 40)]),
+                                 pts([(ex + side * 50, ey - 22)]))
+        content += path(crease, "none", 'stroke="%s" stroke-width="3" opacity="0.7"' % p.SKIN_SHADE,
+                        outline=False)
+        line = "M%s Q%s %s" % (pts([inner]), pts([bend]), pts([outer]))
+        content += path(line, "none", 'stroke="%s" stroke-width="8"' % LASH, outline=False)
+        lashes = ""
+        for t, length, tilt in ((0.4, 12, 0.1), (0.54, 14, 0.25), (0.68, 16, 0.4), (0.81, 16, 0.6),
+                                (0.92, 13, 0.8)):
+            x = (1 - t) ** 2 * inner[0] + 2 * (1 - t) * t * bend[0] + t * t * outer[0]
+            y = (1 - t) ** 2 * inner[1] + 2 * (1 - t) * t * bend[1] + t * t * outer[1]
+            tip = (x + side * length * tilt, y + length * (1.1 - tilt * 0.4))
+            lashes += "M%s Q%s %s Q%s %s Z " % (
+                pts([(x - 3.5, y - 1)]), pts([((x + tip[0]) / 2 - side * 2, (y + tip[1]) / 2 + 1)]), pts([tip]),
+                pts([((x + tip[0]) / 2 + side * 3, (y + tip[1]) / 2 - 2)]), pts([(x + 3.5, y + 1)]))
+        content += path(lashes, LASH, outline=False)
+    return defs, content
+
+
+def eye_sparkles():
+    """The happy reaction: a big twinkle and a little heart shining in each eye."""
+    content = ""
+    for (ex, ey), side in ((girl.EYE_L, -1), (girl.EYE_R, 1)):
+        ix = ex + side * 3
+        content += sparkle(ix - side * 14, ey - 14, 24, p.WHITE)
+        content += circle(ix - side * 14, ey - 14, 6, p.WHITE)
+        content += path(heart_path(ix + side * 18, ey + 22, 20), "#FF8FB8", 'opacity="0.95"', width=2.5)
+        content += sparkle(ex + side * 82, ey - 46, 12, "#FFE58A")
+    return "", content

@@ -247,20 +247,5 @@ def mask():
 
 
 def closed_eyes():
-    defs = body.skin_defs()
-    content = ""
-    for (ex, ey), side in ((girl.EYE_L, -1), (girl.EYE_R, 1)):
-        content += face.eye_cover((ex, ey), side, "url(#skin)", 6)
-        lid = "M%s Q%s %s" % (pts([(ex - side * 60, ey + 4)]), pts([(ex + side * 2, ey + 40)]),
-                              pts([(ex + side * 62, ey + 2)]))
-        content += path(lid, "none", 'stroke="%s" stroke-width="8"' % face.LASH, outline=False)
-        for k, (t, length) in enumerate(((0.62, 16), (0.78, 18), (0.92, 16))):
-            x = (1 - t) ** 2 * (ex - side * 60) + 2 * (1 - t) * t * (ex + side * 2) + t * t * (ex + side * 62)
-            y = (1 - t) ** 2 * (ey + 4) + 2 * (1 - t) * t * (ey + 40) + t * t * (ey + 2)
-            content += path("M%s Q%s %s" % (pts([(x, y)]), pts([(x + side * 8, y + length * 0.6)]),
-                                            pts([(x + side * 14, y + length)])), "none",
-                            'stroke="%s" stroke-width="%s"' % (face.LASH, 5 - k * 0.5), outline=False)
-        crease = "M%s Q%s %s" % (pts([(ex - side * 44, ey - 22)]), pts([(ex, ey - 4)]), pts([(ex + side * 48, ey - 24)]))
-        content += path(crease, "none", 'stroke="%s" stroke-width="3" opacity="0.6"' % p.SKIN_SHADE,
-                        outline=False)
-    return defs, content
+    body_defs, _ = body.drawing()
+    return face.closed_lids(body.face(), body_defs)

@@ -58,13 +58,14 @@ class Canvas:
 
 # Canvases of every picture that lands on the girl (size in pixels).
 BODY = Canvas((BODY_X, BODY_Y), (BODY_W, BODY_H))
-EYES = Canvas(on_body(0.505, 0.62), (360, 180))
+EYES = Canvas(on_body(0.505, 0.62), (400, 200))
 EYESHADE = Canvas(on_body(0.5, 0.647), (420, 180))
 LIPSTICK = Canvas(on_body(0.51, 0.4), (160, 100))
 BLUSH = Canvas(on_body(0.5, 0.45), (420, 130))
 NECKLACE = Canvas(on_body(0.5, 0.28), (320, 260))
 HAIR = Canvas(on_body(0.52, 0.67), (720, 820))
 CLOSED_EYES = Canvas(on_layer(0.01, 0.263), (400, 240))
+BLINK = Canvas(on_body(0.505, 0.62), (400, 240))  # her own blink and sparkle, over the eyes
 TOWEL = Canvas(on_layer(0.015, 0.45), (500, 300))
 CROWN = Canvas(on_background(0.485, 0.7), (300, 200))
 FOAM = Canvas(on_background(0.5, 0.435), (440, 520))

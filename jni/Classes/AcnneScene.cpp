@@ -121,6 +121,7 @@ void AcnneScene::checkAllDone() {
     }
     allDone = true;
     nextButton->setVisible(true);
+    characterLayer->react();
     setTouchEnabled(true);
 }
 

@@ -1,10 +1,18 @@
 #include "CharacterLayer.h"
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "BaseItem.h"
 #include "GameManager.h"
 #include "Player.h"
+#include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
 #include "petal/String.h"
+#include "petal/TextureCache.h"
 
 namespace {
 
@@ -24,8 +32,33 @@ constexpr float kSlideSeconds = 0.5f;
 // Where a sliding item starts, as a fraction of the body's height.
 constexpr double kSlideStartY = 0.1;
 
+// The eyes' centre and the centres of the two eyes, as fractions of the body's size.
+constexpr double kEyesX = 0.505;
+constexpr double kEyesY = 0.62;
+constexpr double kEyeOffsetX = 0.175;
+
+constexpr const char* kBlinkPicture = "Character/eyes_blink.png";
+constexpr const char* kSparklePicture = "Character/eyes_sparkle.png";
+// Beside each eye shade's picture, her closed lids in its colour.
+constexpr const char* kShadedBlinkFormat = "%s_blink.png";
+// Her eyes stay open a few seconds, close for a moment, and now and then blink twice.
+constexpr float kOpenSeconds = 3.2f;
+constexpr float kOpenAgainSeconds = 2.6f;
+constexpr float kDoubleBlinkGapSeconds = 0.22f;
+constexpr float kClosedSeconds = 0.13f;
+constexpr float kSparkleInSeconds = 0.15f;
+constexpr float kSparkleHoldSeconds = 0.6f;
+constexpr float kSparkleOutSeconds = 0.3f;
+
 Player* player() {
     return GameManager::sharedGameManager()->player;
+}
+
+std::string shadedBlinkPicture(const std::string& eyeshadePicture) {
+    const std::string stem = eyeshadePicture.substr(0, eyeshadePicture.rfind('.'));
+    std::vector<char> name(stem.size() + std::strlen(kShadedBlinkFormat));
+    std::snprintf(name.data(), name.size(), kShadedBlinkFormat, stem.c_str());
+    return name.data();
 }
 
 }  // namespace
@@ -48,7 +81,10 @@ bool CharacterLayer::init() {
     eyeshadeSprite = nullptr;
     lipstickSprite = nullptr;
     blushSprite = nullptr;
+    blinkSprite = nullptr;
+    sparkleSprite = nullptr;
     addDefaultCharacterValues();
+    addLivelyEyes();
     return true;
 }
 
@@ -58,7 +94,7 @@ void CharacterLayer::addDefaultCharacterValues() {
         petal::Point(0, static_cast<float>(0.22 * characterSprite->getContentSize().height)));
     addChild(characterSprite, kBodyZ);
 
-    addToBody("Character/eyes_default.png", onBody(0.505, 0.62), kEyesZ, true);
+    addToBody("Character/eyes_default.png", onBody(kEyesX, kEyesY), kEyesZ, true);
     blushSprite = addToBody("Character/blush_1.png", onBody(0.5, 0.45), kBlushZ, false);
     eyeshadeSprite = addToBody("Character/eyeshade_1.png", onBody(0.5, 0.647), kEyeshadeZ, false);
     hairSprite = addToBody("Character/hair_default.png", onBody(0.52, 0.67), kHairZ, false);
@@ -92,6 +128,11 @@ void CharacterLayer::replaceEyeShadesSprite() {
         petal::Sprite* sprite =
             swapIn(eyeshadeSprite, chosen, kEyeshadeZ, onBody(0.5, kSlideStartY));
         moveIntoPlace(sprite, onBody(0.5, 0.647), kMakeupStage);
+        const std::string lids = shadedBlinkPicture(chosen->getInGameImageName()->getCString());
+        if (petal::Texture2D* texture =
+                petal::TextureCache::sharedTextureCache()->addImage(lids.c_str())) {
+            blinkSprite->setTexture(texture);
+        }
     }
 }
 
@@ -107,6 +148,84 @@ void CharacterLayer::updateCharacterLayer() {
     replaceEyeShadesSprite();
     replaceLipstickSprite();
     replaceHairSprite();
+}
+
+void CharacterLayer::react() {
+    sparkleSprite->stopAllActions();
+    sparkleSprite->setVisible(false);
+    if (eyesCoveredByScene()) {
+        return;
+    }
+    sparkleSprite->setOpacity(0);
+    sparkleSprite->setVisible(true);
+    sparkleSprite->runAction(petal::Sequence::create(petal::FadeTo::create(kSparkleInSeconds, 255),
+                                                     petal::DelayTime::create(kSparkleHoldSeconds),
+                                                     petal::FadeTo::create(kSparkleOutSeconds, 0),
+                                                     petal::Hide::create(), nullptr));
+}
+
+void CharacterLayer::holdStill() {
+    blinkSprite->stopAllActions();
+    blinkSprite->setVisible(false);
+}
+
+void CharacterLayer::addLivelyEyes() {
+    // The eyes' place on the body, in this layer's coordinates (the body is centred on its
+    // position).
+    const petal::Size& body = characterSprite->getContentSize();
+    const petal::Point eyes(
+        characterSprite->getPositionX() + static_cast<float>((kEyesX - 0.5) * body.width),
+        characterSprite->getPositionY() + static_cast<float>((kEyesY - 0.5) * body.height));
+    for (auto [sprite, picture] :
+         {std::pair{&blinkSprite, kBlinkPicture}, std::pair{&sparkleSprite, kSparklePicture}}) {
+        *sprite = petal::Sprite::create(picture);
+        (*sprite)->setPosition(eyes);
+        (*sprite)->setVisible(false);
+        addChild(*sprite, kBodyZ);
+    }
+    // Callbacks reach the layer through the sprite's parent: an action holding the layer would
+    // keep it alive through its own child.
+    auto onLayer = [](void (CharacterLayer::*step)()) {
+        return petal::CallFuncN::create([step](petal::Node* sprite) {
+            if (auto* layer = dynamic_cast<CharacterLayer*>(sprite->getParent())) {
+                (layer->*step)();
+            }
+        });
+    };
+    blinkSprite->runAction(petal::RepeatForever::create(petal::Sequence::create(
+        petal::DelayTime::create(kOpenSeconds), onLayer(&CharacterLayer::blink),
+        petal::DelayTime::create(kClosedSeconds), onLayer(&CharacterLayer::endBlink),
+        petal::DelayTime::create(kOpenAgainSeconds), onLayer(&CharacterLayer::blink),
+        petal::DelayTime::create(kClosedSeconds), onLayer(&CharacterLayer::endBlink),
+        petal::DelayTime::create(kDoubleBlinkGapSeconds), onLayer(&CharacterLayer::blink),
+        petal::DelayTime::create(kClosedSeconds), onLayer(&CharacterLayer::endBlink), nullptr)));
+}
+
+void CharacterLayer::blink() {
+    blinkSprite->setVisible(!eyesCoveredByScene());
+}
+
+void CharacterLayer::endBlink() {
+    blinkSprite->setVisible(false);
+}
+
+bool CharacterLayer::eyesCoveredByScene() const {
+    const petal::Size& body = characterSprite->getContentSize();
+    const petal::Point centre = blinkSprite->getPosition();
+    const float offset = static_cast<float>(kEyeOffsetX * body.width);
+    const petal::Point left(centre.x - offset, centre.y);
+    const petal::Point right(centre.x + offset, centre.y);
+    for (petal::Node* child : getChildren()) {
+        if (child == characterSprite || child == blinkSprite || child == sparkleSprite ||
+            !child->isVisible()) {
+            continue;
+        }
+        const petal::Rect box = child->boundingBox();
+        if (box.containsPoint(left) && box.containsPoint(right)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 petal::Point CharacterLayer::onBody(double x, double y) const {

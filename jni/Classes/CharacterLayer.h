@@ -11,7 +11,11 @@ class BaseItem;
 // game manager's player has chosen; with nothing chosen they leave it alone, except the hair,
 // which then shows its default style. Newly chosen blush and eye shade slide up into place in the
 // makeup stage (1), a newly chosen necklace in the dress-up stage (2); everything else is placed
-// at once. The layer keeps no record of what it shows. Rendering thread only.
+// at once. The layer keeps no record of what it shows. Over her eyes two children of this layer
+// keep her alive: an idle blink every few seconds (with the lids in the colour of the eye shade
+// she wears) and a short sparkle in her eyes after every item put on her or `react()`; neither
+// shows while a scene lays a picture of its own over both eyes (the face mask scene's closed
+// eyes). Rendering thread only.
 class CharacterLayer : public petal::Layer {
 public:
     static CharacterLayer* create();
@@ -29,6 +33,10 @@ public:
     void replaceLipstickSprite();
     // Necklace, blush, eye shade, lipstick, then hair.
     void updateCharacterLayer();
+    // The short happy reaction: a sparkle in her eyes for about a second.
+    void react();
+    // Stops the idle blink, her eyes open: she poses for a photograph.
+    void holdStill();
 
     // The sprites currently on the body (owned by the scene graph).
     petal::Sprite* characterSprite = nullptr;
@@ -37,8 +45,16 @@ public:
     petal::Sprite* eyeshadeSprite = nullptr;
     petal::Sprite* lipstickSprite = nullptr;
     petal::Sprite* blushSprite = nullptr;
+    // Children of this layer over her eyes, hidden between blinks and reactions.
+    petal::Sprite* blinkSprite = nullptr;
+    petal::Sprite* sparkleSprite = nullptr;
 
 private:
+    void addLivelyEyes();
+    void blink();
+    void endBlink();
+    // True while a visible child of this layer other than the girl's own covers both eyes.
+    bool eyesCoveredByScene() const;
     // A point at fractions of the body's content size.
     petal::Point onBody(double x, double y) const;
     petal::Sprite* addToBody(const char* path, const petal::Point& position, int zOrder,

@@ -127,6 +127,7 @@ void DressupScene::crownButtonClicked(petal::Ref* item) {
 }
 
 void DressupScene::finishChoice(bool showNext, bool withSplashes) {
+    characterLayer->react();
     setTouchEnabled(true);
     if (showNext) {
         showNextSpriteButton();

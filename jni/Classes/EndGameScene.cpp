@@ -106,6 +106,7 @@ void EndGameScene::addGirlGroomCakeLampSprite() {
     placeGirl(characterLayer);
     characterLayer->replaceHairSprite();
     characterLayer->updateCharacterLayer();
+    characterLayer->holdStill();  // no photograph with her eyes shut
 
     Crown* crown = GameManager::sharedGameManager()->player->crown.get();
     if (crown == nullptr) {

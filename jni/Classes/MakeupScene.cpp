@@ -110,6 +110,7 @@ void MakeupScene::blushButtonClicked(petal::Ref* item) {
 }
 
 void MakeupScene::finishChoice(bool withSplashes) {
+    characterLayer->react();
     setTouchEnabled(true);
     const Player* look = player();
     if (look->blush || look->eyeshade || look->lipstick) {

@@ -185,6 +185,7 @@ void SoapScene::rubSoap(const petal::Point& point) {
     if (foam->getOpacity() == 255) {
         slideOut(soap, &SoapScene::onSoapAddedActionEnd);
         currentStep = kBottleStep;
+        characterLayer->react();
     }
     advanceProgress(soap, kSoapProgressStep);
 }
@@ -201,6 +202,7 @@ void SoapScene::pourBottle(const petal::Point& point) {
     if (foam->getOpacity() == 0) {
         slideOut(bottle, &SoapScene::onBottleAddedActionEnd);
         currentStep = kWipeStep;
+        characterLayer->react();
     }
     advanceProgress(bottle, kRinseProgressStep);
 }
@@ -226,6 +228,7 @@ void SoapScene::rubWipe(const petal::Point& point) {
     if (water->getOpacity() <= kDryOpacity) {
         slideOut(wipe, &SoapScene::onTowelAddedActionEnd);
         currentStep = kDoneStep;
+        characterLayer->react();
     }
     advanceProgress(wipe, kWipeProgressStep);
 }

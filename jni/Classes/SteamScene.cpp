@@ -210,6 +210,7 @@ void SteamScene::touchesEnded(const petal::TouchSet&) {
 void SteamScene::onTowelMoved() {
     steam->setOpacity(0);
     nextButton->setVisible(true);
+    characterLayer->react();
 }
 
 void SteamScene::nextBtnPressed() {

@@ -404,6 +404,63 @@ TEST(GirlGeometryTest, ClosedEyesCoverTheOpenEyesCompletely) {
     EXPECT_EQ(uncovered, 0) << "pixels of the open eyes show through the closed ones";
 }
 
+// The closed eyes (the face mask scene's picture and her blink, bare or in each eye shade's
+// colour) are cut to the open eyes: nothing of them reaches more than a few pixels past the
+// open eyes' outline, and where the bare ones lie over bare face their skin is the face's own,
+// so no patch or seam shows round them.
+TEST(GirlGeometryTest, ClosedEyesAreCutToTheOpenEyesAndMatchTheSkinRoundThem) {
+    const Picture open = onBody("Character/eyes_default.png", 0.505, 0.62);
+    const Picture girl = body();
+    struct Closed {
+        std::string path;
+        Picture picture;
+        bool overBareSkin;
+    };
+    std::vector<Closed> closed = {
+        {"Close-eyes", onLayer("2_FacialMode/4_MaskScene/Close-eyes.png", 0.01, 0.263), true},
+        {"eyes_blink", onBody("Character/eyes_blink.png", 0.505, 0.62), true}};
+    for (const std::string& path :
+         kindPictures("3_MakeupMode/Makeup/Eyeshades/%s_blink.png", "eyeshade_", kOneToTen)) {
+        closed.push_back({path, onBody(path, 0.505, 0.62), false});
+    }
+    constexpr int kMargin = 8;
+    auto nearOpenEyes = [&](double x, double y) {
+        for (int dy = -kMargin; dy <= kMargin; dy += 2) {
+            for (int dx = -kMargin; dx <= kMargin; dx += 2) {
+                if (open.alphaAt(x + dx, y + dy) > 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (const Closed& c : closed) {
+        const Picture& picture = c.picture;
+        int outside = 0, ring = 0, unlike = 0;
+        for (int py = 0; py < picture.height; ++py) {
+            for (int px = 0; px < picture.width; ++px) {
+                const std::uint8_t* p =
+                    &picture.rgba[(static_cast<std::size_t>(py) * picture.width + px) * 4];
+                const double x = picture.backgroundX(px), y = picture.backgroundY(py);
+                outside += p[3] > 8 && !nearOpenEyes(x, y);
+                // bare skin round the open eyes that the closed ones paint over
+                const std::uint8_t* under = girl.pixelAt(x, y);
+                if (p[3] == 255 && open.alphaAt(x, y) == 0 && isSkin(under) && isSkin(p)) {
+                    ++ring;
+                    unlike += std::abs(p[0] - under[0]) + std::abs(p[1] - under[1]) +
+                                  std::abs(p[2] - under[2]) >
+                              9;
+                }
+            }
+        }
+        EXPECT_EQ(outside, 0) << c.path << " reaches past the open eyes";
+        EXPECT_GT(ring, 0) << c.path << " leaves the open eyes' edges bare";
+        if (c.overBareSkin) {
+            EXPECT_LE(unlike, ring / 50) << c.path << " differs from the skin under it";
+        }
+    }
+}
+
 TEST(GirlGeometryTest, FoamWaterMaskAndSteamLieOverTheFace) {
     struct Case {
         const char* path;

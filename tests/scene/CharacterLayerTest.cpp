@@ -13,6 +13,7 @@
 #include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
+#include "petal/TextureCache.h"
 
 using petal::Point;
 using petal::Sprite;
@@ -299,3 +300,62 @@ TEST_F(CharacterLayerTest, EveryChosenItemIsDrawnOnTheGirl) {
 }
 
 }  // namespace
+
+namespace {
+
+bool isShownAt(Sprite* sprite, double seconds) {
+    petal::test::advance(seconds);
+    return sprite->isVisible();
+}
+
+}  // namespace
+
+// Her eyes come alive on the layer itself, never among the body's described children: she
+// blinks every few seconds, now and then twice, and her eyes sparkle after a reaction.
+TEST_F(CharacterLayerTest, SheBlinksEveryFewSecondsAndHerEyesSparkleAfterAReaction) {
+    for (Sprite* sprite : {layer->blinkSprite, layer->sparkleSprite}) {
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getParent(), layer);
+        expectPoint(sprite->getPosition(),
+                    layer->characterSprite->getPosition() + onBody(0.005, 0.12), "over her eyes");
+    }
+    EXPECT_EQ(layer->blinkSprite->getFileName(), "Character/eyes_blink.png");
+    // open for 3.2 s, shut for 0.13 s; again 2.6 s later, then at once a second time
+    for (auto [seconds, shut] : {std::pair{3.1, false},
+                                 {0.15, true},
+                                 {0.15, false},
+                                 {2.6, true},
+                                 {0.15, false},
+                                 {0.18, true},
+                                 {0.17, false}}) {
+        EXPECT_EQ(isShownAt(layer->blinkSprite, seconds), shut);
+    }
+    EXPECT_FALSE(layer->sparkleSprite->isVisible());
+    layer->react();
+    EXPECT_TRUE(isShownAt(layer->sparkleSprite, 0.5));
+    EXPECT_FALSE(isShownAt(layer->sparkleSprite, 0.6));
+}
+
+TEST_F(CharacterLayerTest, NeitherBlinkNorSparkleShowsUnderTheScenesOwnClosedEyes) {
+    Sprite* closed = Sprite::create("2_FacialMode/4_MaskScene/Close-eyes.png");
+    closed->setPosition(Point(0.01f * 768, 0.263f * 1024));
+    layer->addChild(closed, 11);
+    layer->react();
+    EXPECT_FALSE(isShownAt(layer->sparkleSprite, 0.3));
+    EXPECT_FALSE(isShownAt(layer->blinkSprite, 3.25));
+    // once the scene takes its picture away she blinks again
+    closed->setVisible(false);
+    EXPECT_TRUE(isShownAt(layer->blinkSprite, 2.45));
+}
+
+TEST_F(CharacterLayerTest, HerLidsTakeTheColourOfTheEyeShadeAndSheHoldsStillForAPhoto) {
+    player()->eyeshade = static_cast<Eyeshade*>(catalogueItem(game()->eyeshadeItems.get(), 2));
+    layer->replaceEyeShadesSprite();
+    EXPECT_EQ(layer->blinkSprite->getTexture(),
+              petal::TextureCache::sharedTextureCache()->addImage(
+                  "3_MakeupMode/Makeup/Eyeshades/eyeshade_3_blink.png"));
+    layer->holdStill();
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_FALSE(isShownAt(layer->blinkSprite, 0.1));
+    }
+}
