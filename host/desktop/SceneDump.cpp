@@ -3,11 +3,11 @@
 #include <cxxabi.h>
 #include <jansson.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
+#include "petal/AtomicFile.h"
 #include "petal/Director.h"
 #include "petal/LabelTTF.h"
 #include "petal/Node.h"
@@ -94,10 +94,5 @@ bool SceneDump::writeFile(const petal::Node* root, const std::string& path) {
     json_object_set_new(document.get(), "time", json_real(director->getTotalTime()));
     json_object_set_new(document.get(), "scene", root != nullptr ? describe(*root) : json_null());
     const std::string text = serialise(document.get()) + "\n";
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
+    return petal::AtomicFile::write(path, text, 0644);
 }

@@ -8,7 +8,8 @@ class Node;
 
 // Writes a node tree as JSON: per node its type, texture (sprites) or text (labels), position,
 // anchor, content size, world bounding box, scale, rotation, opacity (nodes that have one),
-// visibility, z-order, tag and children, drawing order kept.
+// visibility, z-order, tag and children, drawing order kept. The file is written whole or not at
+// all.
 class SceneDump {
 public:
     // The tree of `root` with the window size and the virtual time; false if not written.
