@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include "LogCapture.h"
@@ -180,11 +181,13 @@ TEST_F(UserDefaultTest, FlushDoesNotWriteThroughAPlantedSymlink) {
 }
 
 // Two processes flush one folder over and over while this one reads: every read finds a whole
-// settings file holding the value written by one of them.
+// settings file holding the value written by one of them. VELORA_SETTINGS_FLUSHES sets a longer
+// soak.
 TEST_F(UserDefaultTest, TwoProcessesFlushingOneFolderNeverLeaveAShortFile) {
     settings()->setIntegerForKey("writer", 0);
     ASSERT_TRUE(settings()->flush());
-    constexpr int kFlushes = 300;
+    const char* soak = std::getenv("VELORA_SETTINGS_FLUSHES");
+    const int kFlushes = soak != nullptr && std::atoi(soak) > 0 ? std::atoi(soak) : 300;
     pid_t writers[2];
     for (int id = 0; id < 2; ++id) {
         writers[id] = fork();
