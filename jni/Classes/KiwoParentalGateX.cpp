@@ -283,9 +283,7 @@ void KiwoParentalGateX::showResult(bool passed) {
 void KiwoParentalGateX::stopAnswering() {
     keyMenu->setEnabled(false);
     actionMenu->setEnabled(false);
-    if (waitingGate == this) {
-        waitingGate = nullptr;
-    }
+    forgetIfWaiting();
 }
 
 // ---- coming and going
@@ -299,10 +297,18 @@ void KiwoParentalGateX::onEnter() {
 }
 
 void KiwoParentalGateX::onExit() {
+    forgetIfWaiting();
+    petal::Layer::onExit();
+}
+
+KiwoParentalGateX::~KiwoParentalGateX() {
+    forgetIfWaiting();
+}
+
+void KiwoParentalGateX::forgetIfWaiting() {
     if (waitingGate == this) {
         waitingGate = nullptr;
     }
-    petal::Layer::onExit();
 }
 
 void KiwoParentalGateX::removeFromParentWithAnimation(petal::Ref*) {

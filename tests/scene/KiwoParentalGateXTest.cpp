@@ -183,6 +183,7 @@ TEST_F(KiwoParentalGateXTest, CallbacksOfEachEnding) {
         SCOPED_TRACE(c.name);
         calls.clear();
         KiwoParentalGateX* gate = showGate(c.operation, c.first, c.second);
+        petal::RefPtr<KiwoParentalGateX> kept(gate);  // looked at once it has left
         press(gate, c.digits);
         test::tapCentre(c.cancel ? gate->getCancelKey() : gate->getDoneKey());
         EXPECT_EQ(calls, c.atOnce);

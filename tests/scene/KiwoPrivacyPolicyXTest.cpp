@@ -179,7 +179,7 @@ TEST_F(KiwoPrivacyPolicyXTest, DropsInOverThreeSeconds) {
 }
 
 TEST_F(KiwoPrivacyPolicyXTest, OkayStoresTheKeyAndParksTheNoticeAboveTheWindow) {
-    KiwoPrivacyPolicyX* notice = showNotice();
+    petal::RefPtr<KiwoPrivacyPolicyX> notice(showNotice());
     test::tapCentre(notice->getOkayButton());
     settings.reload();
     EXPECT_TRUE(petal::UserDefault::sharedUserDefault()->getBoolForKey("KiwoPrivacyPolicy"));
