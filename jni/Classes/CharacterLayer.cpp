@@ -233,6 +233,10 @@ petal::Point CharacterLayer::onBody(double x, double y) const {
     return petal::Point(static_cast<float>(x * body.width), static_cast<float>(y * body.height));
 }
 
+petal::Rect CharacterLayer::getBodyBox() const {
+    return nodeToParentTransform().apply(characterSprite->boundingBox());
+}
+
 petal::Sprite* CharacterLayer::addToBody(const char* path, const petal::Point& position, int zOrder,
                                          bool visible) {
     petal::Sprite* sprite = petal::Sprite::create(path);

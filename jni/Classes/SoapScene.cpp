@@ -104,6 +104,9 @@ void SoapScene::moveOutProgressBar() {
 }
 
 void SoapScene::getRepeatingAction() {
+    // Grabbing stops a tool's actions: a tool taken during its entrance would lose this very
+    // call (the bar, the sparkles, the wobbles), so it waits until here.
+    toolArrived = true;
     moveInProgressBar();
     petal::ParticleSystem* sparkles = petal::ParticleSystemQuad::create(kSparklesParticles);
     sparkles->setPosition(onBackground(0.5, 0.23));
@@ -123,7 +126,7 @@ petal::Rect SoapScene::getRectForSprite(const petal::Sprite* sprite) {
 }
 
 bool SoapScene::isOnGirl(const petal::Sprite* tool) const {
-    return getRectForSprite(tool).intersectsRect(characterLayer->boundingBox());
+    return getRectForSprite(tool).intersectsRect(characterLayer->getBodyBox());
 }
 
 void SoapScene::slideIn(petal::Sprite* tool, double x, float seconds) {
@@ -133,6 +136,7 @@ void SoapScene::slideIn(petal::Sprite* tool, double x, float seconds) {
 }
 
 void SoapScene::slideOut(petal::Sprite* tool, void (SoapScene::*done)()) {
+    toolArrived = false;
     tool->runAction(petal::Sequence::create(
         petal::MoveTo::create(kToolSlideSeconds, onBackground(1.5, kToolRestY)),
         petal::CallFunc::create(this, done), nullptr));
@@ -145,7 +149,7 @@ void SoapScene::advanceProgress(const petal::Sprite* tool, double step) {
 }
 
 void SoapScene::touchesBegan(const petal::TouchSet& touches) {
-    if (touches.empty()) {
+    if (touches.empty() || !toolArrived) {
         return;
     }
     const petal::Point point = background->convertTouchToNodeSpace(touches.front());
@@ -237,6 +241,10 @@ void SoapScene::touchesEnded(const petal::TouchSet&) {
     soapTouched = false;
     bottleTouched = false;
     wipeTouched = false;
+}
+
+void SoapScene::touchesCancelled(const petal::TouchSet& touches) {
+    touchesEnded(touches);
 }
 
 void SoapScene::onSoapAddedActionEnd() {

@@ -15,12 +15,13 @@ class Sprite;
 // The first facial scene: the girl's face is washed in three steps, each with a tool that
 // slides in from the right, is dragged over her and slides out when its step is done. Rubbing
 // the soap over her builds up the foam; pouring the bottle rinses the foam away with water, a
-// shower falling from the bottle on every move; rubbing the wipe dries the water off. A tool
-// counts only where its rectangle meets the girl's layer, and every such move steps the foam
-// or the water by one opacity level (two when it falls). A vertical progress bar on the left
-// fills during each step and slides out when full. After the wipe the next button (to the
-// steam scene) shows and three sparkles twinkle; previous and home go back to the mode
-// selection. The girl is the player's own character layer.
+// shower falling from the bottle on every move; rubbing the wipe dries the water off. A tool can
+// be grabbed once its entrance has ended; it counts only where its rectangle meets the girl as
+// drawn (her body picture's box), and every such move steps the foam or the water by one opacity
+// level (two when it falls). A cancelled touch lets go of the tool like a lifted finger. A vertical
+// progress bar on the left fills during each step and slides out when full. After the wipe the next
+// button (to the steam scene) shows and three sparkles twinkle; previous and home go back to the
+// mode selection. The girl is the player's own character layer.
 class SoapScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "2_FacialMode/background_Facial.png";
@@ -86,6 +87,7 @@ public:
     void touchesBegan(const petal::TouchSet& touches) override;
     void touchesMoved(const petal::TouchSet& touches) override;
     void touchesEnded(const petal::TouchSet& touches) override;
+    void touchesCancelled(const petal::TouchSet& touches) override;
 
     void mainButtonCallback(petal::Ref* sender);
     void nextBtnPressed() override;
@@ -95,6 +97,8 @@ public:
     bool isSoapTouched() const { return soapTouched; }
     bool isBottleTouched() const { return bottleTouched; }
     bool isWipeTouched() const { return wipeTouched; }
+    // The current step's tool has ended its entrance and can be grabbed.
+    bool isToolArrived() const { return toolArrived; }
     // Owned by the scene graph; a tool is null once its step is over.
     petal::Sprite* getFoam() const { return foam; }
     petal::Sprite* getSoap() const { return soap; }
@@ -106,7 +110,7 @@ public:
     petal::ProgressTimer* getProgressBar() const { return progressBar; }
 
 private:
-    // The tool's rectangle meets the girl's layer.
+    // The tool's rectangle meets the girl as drawn.
     bool isOnGirl(const petal::Sprite* tool) const;
     void rubSoap(const petal::Point& point);
     void pourBottle(const petal::Point& point);
@@ -129,6 +133,7 @@ private:
     bool soapTouched = false;
     bool bottleTouched = false;
     bool wipeTouched = false;
+    bool toolArrived = false;
     petal::Sprite* progressFrame = nullptr;
     petal::ProgressTimer* progressBar = nullptr;
 };

@@ -207,12 +207,12 @@ TEST_F(SoapSceneTest, TheSoapSlidesInThenSparklesBurstAndEveryToolWobbles) {
     keepFrame("soap-start.png");
 }
 
-TEST_F(SoapSceneTest, RubbingAwayFromTheGirlsLayerOnlyMovesTheSoap) {
+TEST_F(SoapSceneTest, RubbingAwayFromTheGirlOnlyMovesTheSoap) {
     test::advance(1);
-    // Across the left half of the background, then below the layer's lower edge (0.2 H).
-    const Rect leftHalf(at(0.02f, 0.3f), petal::Size(0.2f * W, 0.5f * H));
-    const Rect below(at(0.05f, 0.02f), petal::Size(0.9f * W, 0.08f * H));
-    for (const Rect& area : {leftHalf, below}) {
+    // Above her head, and beside her at the right edge: her body picture's box is nowhere met.
+    const Rect aboveHer(at(0.05f, 0.82f), petal::Size(0.9f * W, 0.15f * H));
+    const Rect besideHer(at(0.995f, 0.05f), petal::Size(0.005f * W, 0.6f * H));
+    for (const Rect& area : {aboveHer, besideHer}) {
         test::Finger finger = grab(soapScene->getSoap());
         const std::vector<Point> path = test::scribble(area, 300);
         finger.moveAlong(path);
@@ -223,6 +223,69 @@ TEST_F(SoapSceneTest, RubbingAwayFromTheGirlsLayerOnlyMovesTheSoap) {
     EXPECT_EQ(foam(), 0);
     EXPECT_EQ(percentage(), 0);
     EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kSoapStep);
+}
+
+// The girl stands with her centre line at the middle of the background: her left cheek counts
+// as much as her right, and from her feet to the top of her head. Each step keeps its count.
+TEST_F(SoapSceneTest, EveryToolCountsAllOverTheGirlAsDrawn) {
+    const Rect leftCheek(at(0.25f, 0.35f), petal::Size(0.12f * W, 0.15f * H));
+    test::advance(1);
+    rub(soapScene->getSoap(), leftCheek, 120);
+    EXPECT_EQ(foam(), 120);
+    rub(soapScene->getSoap(), Rect(at(0.3f, 0.05f), petal::Size(0.4f * W, 0.1f * H)), 134);
+    EXPECT_EQ(foam(), 254);
+    rub(soapScene->getSoap(), leftCheek, 1);
+    EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kBottleStep);
+    test::advance(1.5);
+    rub(soapScene->getBottle(), leftCheek, 127);
+    EXPECT_EQ(foam(), 1);
+    rub(soapScene->getBottle(), leftCheek, 1);
+    EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kWipeStep);
+    test::advance(1.5);
+    rub(soapScene->getWipe(), leftCheek, 117);
+    EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kWipeStep);
+    rub(soapScene->getWipe(), leftCheek, 1);
+    EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kDoneStep);
+}
+
+// Grabbing a tool stops its actions: a grab during the bottle's or the wipe's entrance would end
+// it without the bar coming back empty or the wobble. A tool is taken once it has come.
+TEST_F(SoapSceneTest, AToolArrivingIsTakenOnlyOnceItsEntranceHasEnded) {
+    const auto grabDuringEntrance = [this](Sprite* tool, const Point& rest) {
+        test::advance(0.7 + 0.3);  // the last tool's exit, then 0.3 s of this one's entrance
+        ASSERT_NE(tool->getPosition(), rest);
+        test::Finger early = grab(tool);
+        EXPECT_FALSE(soapScene->isBottleTouched() || soapScene->isWipeTouched());
+        early.moveAlong(test::scribble(face(), 5));
+        early.up();
+        test::advance(0.45);
+        EXPECT_EQ(tool->getPosition(), rest);
+        EXPECT_EQ(percentage(), 0);
+        EXPECT_EQ(soapScene->getProgressFrame()->numberOfRunningActions(), 1u);  // coming in
+        EXPECT_GE(tool->numberOfRunningActions(), 1u);                           // wobbling
+    };
+    test::advance(1);
+    rub(soapScene->getSoap(), face(), 255);
+    ASSERT_NO_FATAL_FAILURE(grabDuringEntrance(soapScene->getBottle(), at(0.7f, 0.2f)));
+    rub(soapScene->getBottle(), face(), 128);
+    ASSERT_EQ(soapScene->getCurrentStep(), SoapScene::kWipeStep);
+    ASSERT_NO_FATAL_FAILURE(grabDuringEntrance(soapScene->getWipe(), at(0.5f, 0.2f)));
+    rub(soapScene->getWipe(), face(), 118);
+    EXPECT_EQ(soapScene->getCurrentStep(), SoapScene::kDoneStep);
+}
+
+// A cancelled touch lets go of the tool: the next touch, wherever it begins, drags nothing.
+TEST_F(SoapSceneTest, ACancelledTouchLetsGoOfTheTool) {
+    test::advance(1);
+    test::Finger finger = grab(soapScene->getSoap());
+    finger.moveAlong(test::scribble(face(), 10));
+    finger.cancel();
+    EXPECT_FALSE(soapScene->isSoapTouched());
+    const Point left = soapScene->getSoap()->getPosition();
+    test::Finger other(background());
+    other.stroke(test::line(at(0.1f, 0.9f), at(0.3f, 0.9f), 10));
+    EXPECT_EQ(soapScene->getSoap()->getPosition(), left);
+    EXPECT_EQ(foam(), 10);
 }
 
 TEST_F(SoapSceneTest, TheFoamTakes255MovesAndTheBarFillsOnThe239th) {
@@ -314,7 +377,7 @@ TEST_F(SoapSceneTest, FinishedShowersLeaveTheBottle) {
     Sprite* bottle = soapScene->getBottle();
     test::Finger finger = grab(bottle);
     for (int move = 0; move < 1200; ++move)
-        finger.moveTo(at(move % 2 ? 0.1f : 0.15f, 0.5f));
+        finger.moveTo(at(move % 2 ? 0.1f : 0.15f, 0.9f));
     EXPECT_LE(particlesOn(bottle, "drop.png").size(), 92u);
     finger.up();
     test::advance(1.6);
@@ -330,7 +393,7 @@ TEST_F(SoapSceneTest, TheBottleRinsesIn128MovesWithAShowerOnEveryMove) {
 
     // A move away from the girl pours a shower and changes nothing else.
     test::Finger finger = grab(bottle);
-    finger.moveTo(at(0.1f, 0.5f));
+    finger.moveTo(at(0.1f, 0.9f));
     EXPECT_EQ(bottle->numberOfRunningActions(), 0u);
     std::vector<petal::ParticleSystem*> showers = particlesOn(bottle, "drop.png");
     ASSERT_EQ(showers.size(), 1u);

@@ -29,6 +29,10 @@ void Finger::up() {
     touchUp(frame_, position_, id_);
 }
 
+void Finger::cancel() {
+    touchCancel(frame_, position_, id_);
+}
+
 void Finger::stroke(const std::vector<Point>& path) {
     if (path.empty())
         return;

@@ -30,6 +30,8 @@ public:
     void moveAlong(const std::vector<Point>& path);
     // Lifts the finger where it is.
     void up();
+    // The system takes the touch where it is (a call, a notification shade).
+    void cancel();
     // Down at the path's first point, a move to each of the others, up at the last.
     void stroke(const std::vector<Point>& path);
 
