@@ -119,7 +119,7 @@ void SteamScene::touchesBegan(const petal::TouchSet& touches) {
     if (!steamerStarted && steamerButton->boundingBox().containsPoint(onSteamer)) {
         startSteamer();
     }
-    if (wipe != nullptr && wipe->boundingBox().containsPoint(point)) {
+    if (!steamCleared && wipe != nullptr && wipe->boundingBox().containsPoint(point)) {
         wipeTouched = true;
     }
 }
@@ -195,6 +195,9 @@ void SteamScene::rubSteam(const petal::Point& point) {
     }
     steam->setOpacity(static_cast<std::uint8_t>(std::max(0, steam->getOpacity() - kWipeStrength)));
     if (steam->getOpacity() <= kClearedOpacity) {
+        // Once: later strokes would start the exit again and hold the wipe back.
+        steamCleared = true;
+        wipeTouched = false;
         steam->setVisible(false);
         wipe->runAction(petal::Sequence::create(
             petal::MoveTo::create(kWipeSlideSeconds,
@@ -205,6 +208,10 @@ void SteamScene::rubSteam(const petal::Point& point) {
 
 void SteamScene::touchesEnded(const petal::TouchSet&) {
     wipeTouched = false;
+}
+
+void SteamScene::touchesCancelled(const petal::TouchSet& touches) {
+    touchesEnded(touches);
 }
 
 void SteamScene::onTowelMoved() {

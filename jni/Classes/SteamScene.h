@@ -16,8 +16,10 @@ class Sprite;
 // sweeps up and down in front of the girl for ten seconds, water drops falling from it, while
 // a cloud of steam fades in over her face, then its light turns green and it leaves. Touches
 // are off until the first second is over and again while it steams. A wipe then slides in and
-// rubbing it over the steam wipes the cloud away; then the next button (to the acne scene)
-// shows. Previous and the back key go back to the soap scene, home to the mode selection.
+// rubbing it over the steam wipes the cloud away; once it is gone the wiping ends and the wipe
+// leaves, and then the next button (to the acne scene) shows. A cancelled touch lets go of the
+// wipe like a lifted finger. Previous and the back key go back to the soap scene, home to the mode
+// selection.
 class SteamScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "2_FacialMode/background_Facial.png";
@@ -80,6 +82,7 @@ public:
     void touchesBegan(const petal::TouchSet& touches) override;
     void touchesMoved(const petal::TouchSet& touches) override;
     void touchesEnded(const petal::TouchSet& touches) override;
+    void touchesCancelled(const petal::TouchSet& touches) override;
 
     void mainButtonCallback(petal::Ref* sender);
     void nextBtnPressed() override;
@@ -87,6 +90,8 @@ public:
 
     bool isSteamerStarted() const { return steamerStarted; }
     bool isWipeTouched() const { return wipeTouched; }
+    // The steam is cleared: the wipe is on its way out and strokes do nothing more.
+    bool isSteamCleared() const { return steamCleared; }
     // Owned by the scene graph; the arrow is null until the steamer first arrives.
     petal::Sprite* getSteamerButton() const { return steamerButton; }
     petal::Sprite* getLight() const { return light; }
@@ -113,4 +118,5 @@ private:
     CharacterLayer* characterLayer = nullptr;
     bool steamerStarted = false;
     bool wipeTouched = false;
+    bool steamCleared = false;
 };

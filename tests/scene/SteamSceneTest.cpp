@@ -269,17 +269,41 @@ TEST_F(SteamSceneTest, TheSteamTakes113WipeMovesThenNextShows) {
     EXPECT_FALSE(steamScene->getSteam()->isVisible());
     EXPECT_FALSE(steamScene->getNextButton()->isVisible());
 
-    // Rubbing on shows nothing new; the wipe leaves a second after the finger's last move.
+    // The wiping is over: rubbing on, or another stroke from the wipe, neither holds it back nor
+    // starts its exit again; it leaves once, a second after the steam cleared.
     finger.moveAlong(std::vector<Point>(path.begin() + 113, path.end()));
     finger.up();
     EXPECT_FALSE(steamScene->isWipeTouched());
     EXPECT_FALSE(steamScene->getSteam()->isVisible());
-    test::advance(1.05);
+    EXPECT_NE(wipe->getPosition(), path.back());
+    finger.down(wipe->getPosition());
+    finger.moveAlong(test::scribble(face(), 20, 4));
+    finger.up();
+    EXPECT_EQ(wipe->numberOfRunningActions(), 1u);
+    test::advance(1.05 - (130 - 113 + 20) / 60.0);
     EXPECT_TRUE(steamScene->getNextButton()->isVisible());
     EXPECT_EQ(steam(), 0);
     EXPECT_NEAR(wipe->getPositionX(), 1.5f * W, 1e-3);
     EXPECT_FALSE(steamScene->getPointingArrow()->isVisible());
     keepFrame("steam-done.png");
+}
+
+// A cancelled touch lets go of the wipe: the next touch, wherever it begins, drags nothing.
+TEST_F(SteamSceneTest, ACancelledTouchLetsGoOfTheWipe) {
+    steamAndBringTheWipe();
+    test::advance(1.1);  // the wipe is in place
+    Sprite* wipe = steamScene->getWipe();
+    test::Finger finger(background());
+    finger.down(wipe->getPosition());
+    finger.moveAlong(test::scribble(face(), 10));
+    finger.cancel();
+    EXPECT_FALSE(steamScene->isWipeTouched());
+    const Point left = wipe->getPosition();
+    finger.down(at(0.1f, 0.9f));
+    finger.moveAlong(test::scribble(face(), 10));
+    finger.up();
+    EXPECT_EQ(wipe->getPosition(), left);
+    EXPECT_EQ(steam(), 255 - 2 * 10);
 }
 
 TEST_F(SteamSceneTest, TheWipeCountsWithItsScaledBox) {
