@@ -170,6 +170,10 @@ void AcnneScene::touchesEnded(const petal::TouchSet&) {
     pimplePluckerHeld = false;
 }
 
+void AcnneScene::touchesCancelled(const petal::TouchSet& touches) {
+    touchesEnded(touches);
+}
+
 void AcnneScene::nextBtnPressed() {
     goForward(FaceMaskScene::scene());
 }

@@ -16,7 +16,8 @@ class Sprite;
 // tools below her. Dragging the pimple plucker over a pimple makes it shrink away; dragging the
 // hair plucker over a hair makes it jump off and shrink away. Each tool works through a small
 // tip that follows the finger at a fraction of its coordinates, down and to the left of it. At
-// most one target reacts per move, in a fixed order. Touches are off for the first second. Once
+// most one target reacts per move, in a fixed order. A lifted finger or a cancelled touch lets go
+// of the tool. Touches are off for the first second. Once
 // every target has shrunk to nothing, the next touch shows the next button (to the face mask);
 // previous and the back key go back to the steam scene, home to the mode selection.
 class AcnneScene : public BaseScene {
@@ -49,6 +50,7 @@ public:
     void touchesBegan(const petal::TouchSet& touches) override;
     void touchesMoved(const petal::TouchSet& touches) override;
     void touchesEnded(const petal::TouchSet& touches) override;
+    void touchesCancelled(const petal::TouchSet& touches) override;
 
     void mainButtonCallback(petal::Ref* sender);
     void nextBtnPressed() override;

@@ -216,6 +216,21 @@ TEST_F(AcnneSceneTest, ATouchBeginningOffTheToolsMovesNothing) {
     }
 }
 
+// A cancelled touch lets go of the plucker: the next touch, wherever it begins, drags nothing.
+TEST_F(AcnneSceneTest, ACancelledTouchLetsGoOfThePlucker) {
+    test::advance(1);
+    Sprite* plucker = acne->getPimplePlucker();
+    test::Finger finger(background());
+    finger.down(plucker->getPosition());
+    finger.moveTo(at(0.3f, 0.1f));
+    finger.cancel();
+    EXPECT_FALSE(acne->isPimplePluckerHeld());
+    finger.down(at(0.9f, 0.9f));
+    finger.moveAlong(test::line(at(0.9f, 0.9f), at(0.6f, 0.8f), 5));
+    finger.up();
+    test::expectNear(plucker->getPosition(), at(0.3f, 0.1f));
+}
+
 TEST_F(AcnneSceneTest, EveryTargetGoneShowsNextAtTheFollowingTouchOnly) {
     test::advance(1);
     squeezeAllPimples();
