@@ -118,8 +118,7 @@ void FaceMaskScene::addCharacterLayer() {
     faceMask->setPosition(at(0.5 * width), at(0.455 * height));
     background->addChild(faceMask, kFaceMaskZOrder);
     faceMask->setOpacity(0);
-    maskRect = faceMask->boundingBox();
-    maskRect.origin = background->convertToWorldSpace(maskRect.origin);
+    maskRect = background->nodeToWorldTransform().apply(faceMask->boundingBox());
 }
 
 void FaceMaskScene::addProgressBar() {
@@ -242,9 +241,7 @@ void FaceMaskScene::touchesMoved(const petal::TouchSet& touches) {
 }
 
 petal::Rect FaceMaskScene::boxInWindow(const petal::Rect& shelfBox) const {
-    petal::Rect box = shelfBox;
-    box.origin = shelf->convertToWorldSpace(box.origin);
-    return box;
+    return shelf->nodeToWorldTransform().apply(shelfBox);
 }
 
 void FaceMaskScene::paintWithBrush(const petal::Point& finger) {
@@ -293,8 +290,10 @@ void FaceMaskScene::wipeWithSponge(const petal::Point& finger) {
     }
 }
 
+// The tool's box lives in the shelf's frame and the mask's in the background's: compared as they
+// stand, the bar would fill where the tool is not on the mask, and stay empty where it is.
 void FaceMaskScene::advanceProgress(petal::Sprite* tool, double step) {
-    if (tool->boundingBox().intersectsRect(faceMask->boundingBox())) {
+    if (boxInWindow(tool->boundingBox()).intersectsRect(maskRect)) {
         ProgressBarHandler::advance({progressFrame, progressBar}, step);
     }
 }
@@ -314,6 +313,10 @@ void FaceMaskScene::touchesEnded(const petal::TouchSet&) {
         spongeHeld = false;
         sponge->runAction(petal::MoveTo::create(kToolReturnSeconds, shelfPoint(0.5, 0.5)));
     }
+}
+
+void FaceMaskScene::touchesCancelled(const petal::TouchSet& touches) {
+    touchesEnded(touches);
 }
 
 void FaceMaskScene::brushModeComplete() {

@@ -20,7 +20,9 @@ class Sprite;
 // each painting stage. When the mask is gone the next button (to the makeup scene) shows and
 // three sparkles twinkle. The back key does nothing here; previous goes back to the acne scene,
 // home to the mode selection. Tools are dragged in the current shelf's coordinates, keeping the
-// offset between the tool and the finger from the moment it was grabbed.
+// offset between the tool and the finger from the moment it was grabbed; a tool counts, for the
+// mask and for the bar alike, where it meets the mask as drawn (both boxes in window
+// coordinates). A lifted finger or a cancelled touch sends the held tool back.
 class FaceMaskScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "2_FacialMode/background_Facial.png";
@@ -85,6 +87,7 @@ public:
     void touchesBegan(const petal::TouchSet& touches) override;
     void touchesMoved(const petal::TouchSet& touches) override;
     void touchesEnded(const petal::TouchSet& touches) override;
+    void touchesCancelled(const petal::TouchSet& touches) override;
     // The back key is ignored in this scene.
     void keyBackClicked() override {}
 
@@ -116,9 +119,9 @@ private:
     void grab(petal::Sprite* tool, bool& held, const petal::Point& finger);
     void paintWithBrush(const petal::Point& finger);
     void wipeWithSponge(const petal::Point& finger);
-    // Steps the bar on when it is not full and `tool` overlaps the mask as both boxes stand.
+    // Steps the bar on when it is not full and `tool` overlaps the mask as drawn.
     void advanceProgress(petal::Sprite* tool, double step);
-    // A box in the current shelf's coordinates with its origin moved to window coordinates.
+    // A box in the current shelf's coordinates, in window coordinates.
     petal::Rect boxInWindow(const petal::Rect& shelfBox) const;
     void removeEyeCucumbers();
     void addStars(petal::Node* parent, const petal::Point& position);

@@ -290,16 +290,50 @@ TEST_F(FaceMaskSceneTest, PaintingTakes251BrushMovesWhileTheBarFillsAfter239) {
     EXPECT_EQ(mask->getShelf()->getPosition(), Point(384, 110));
 }
 
-TEST_F(FaceMaskSceneTest, TheBarUsesItsOwnOverlapTest) {
-    // Just below the chin the brush's window box reaches the mask, but its box in the shelf's
-    // frame, compared as it stands, does not: the mask is painted and the bar stays empty.
+// The brush's box lives in the shelf's frame and the mask's in the background's; the shelf's
+// corner is not the window's. Just below the chin the brush meets the mask as drawn, and the bar
+// fills with the mask; just above the forehead it does not, and neither counts (the boxes taken as
+// they stand would have met there, and stayed apart below the chin).
+TEST_F(FaceMaskSceneTest, TheBarCountsWhereTheBrushMeetsTheMaskAsDrawn) {
+    startBrushMode();
+    const petal::Point shelfCorner = mask->getShelf()->convertToWorldSpace(Point());
+    ASSERT_GT(shelfCorner.y, 30);
+    const Rect& drawn = mask->getMaskRect();
+    const float halfBrush = 0.5f * mask->getBrush()->getContentSize().height;
+    const Rect aboveForehead(Point(drawn.getMidX() - 100, drawn.getMaxY() + halfBrush + 5),
+                             Size(200, shelfCorner.y - 10));
+    const Rect belowChin(Point(280, 95), Size(210, 30));
+    const auto inShelf = [this](const Rect& world) {
+        return Rect(mask->getShelf()->convertToNodeSpace(world.origin), world.size);
+    };
+
+    test::Finger finger(mask->getShelf());
+    finger.down(mask->getBrush()->getPosition());
+    finger.moveAlong(test::scribble(inShelf(aboveForehead), 40, 5));
+    EXPECT_EQ(opacity(), 0);
+    EXPECT_EQ(percentage(), 0);
+    finger.moveAlong(test::scribble(inShelf(belowChin), 239, 5));
+    EXPECT_EQ(opacity(), 239);
+    EXPECT_EQ(percentage(), 100);
+    finger.moveAlong(test::scribble(inShelf(belowChin), 12, 6));
+    EXPECT_TRUE(mask->isMaskDone());
+}
+
+// A cancelled touch sends the brush back like a lifted finger; the next touch drags nothing.
+TEST_F(FaceMaskSceneTest, ACancelledTouchLetsGoOfTheBrush) {
     startBrushMode();
     test::Finger finger(mask->getShelf());
     finger.down(mask->getBrush()->getPosition());
-    const Point low = mask->getShelf()->convertToNodeSpace(Point(280, 95));
-    finger.moveAlong(test::scribble(Rect(low, Size(210, 30)), 251, 5));
-    EXPECT_TRUE(mask->isMaskDone());
-    EXPECT_EQ(percentage(), 0);
+    finger.moveAlong(test::scribble(faceInShelf(), 10));
+    finger.cancel();
+    EXPECT_FALSE(mask->isBrushHeld());
+    test::advance(0.55);
+    expectNear(mask->getBrush()->getPosition(), Point(384, 99));
+    finger.down(Point(100, 500));
+    finger.moveAlong(test::scribble(faceInShelf(), 10));
+    finger.up();
+    EXPECT_EQ(opacity(), 10);
+    expectNear(mask->getBrush()->getPosition(), Point(384, 99));
 }
 
 TEST_F(FaceMaskSceneTest, WipingTakes113SpongeMovesCountedWhereTheSpongeWas) {
