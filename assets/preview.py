@@ -6,7 +6,8 @@
 - one contact sheet per Images/ folder (every picture with its name), and
 - the girl as the scenes show her: in the facial scenes with foam, water, steam, mask, pimples,
   stray hairs, towel and cucumbers at their places, on the gameplay background wearing one
-  item of each kind, and her head with each of the ten lipsticks, eye shades and blushes.
+  item of each kind, her head with each of the ten lipsticks, eye shades and blushes, and the
+  end scene's frame over the widest hair with each necklace.
 Pictures are placed as the game places them (centre anchor, background coordinates measured
 from the bottom left) in an SVG that embeds the PNGs; rsvg-convert renders it.
 """
@@ -204,6 +205,24 @@ def makeup_looks(kind, pattern):
     return looks
 
 
+def framed_looks():
+    """The end scene's framed photograph over the widest hair and the tallest crown, once with
+    each necklace."""
+    base = background("5_Endscreen/bg.png")
+    fw, fh = size("5_Endscreen/frame.png")
+    left, bottom = W / 2 - 1.05 * fw / 2, H / 2.27 - 1.05 * fh / 2
+    frame = (image("5_Endscreen/frame.png", W / 2, H / 2.27, 1.05)
+             + image("5_Endscreen/home.png", left + 1.05 * 0.25 * W, bottom + 1.05 * 0.85 * H, 1.05)
+             + image("5_Endscreen/camera.png", left + 1.05 * 0.7 * W, bottom + 1.05 * 0.12 * H, 1.05))
+    looks = {}
+    for number in range(1, 11):
+        girl_look = character(hair="4_DressupMode/Dressup/Hair/hair_3.png",
+                              neclace="4_DressupMode/Dressup/Neclace/neclace_%d.png" % number)
+        looks["neclace_%d" % number] = (base + girl_look + at("4_DressupMode/Dressup/Crown/crown_3.png", 0.485, 0.7)
+                                        + frame)
+    return looks
+
+
 def sheet(panels, out, columns=3, scale=0.5, view=(0, 0, W, H)):
     """Renders each panel and tiles them into one picture."""
     width, height = int(view[2] * scale), int(view[3] * scale)
@@ -255,6 +274,7 @@ def main(argv=None):
     if not options.sheets_only:
         sheet(facial_scenes(), os.path.join(OUT, "girl_facial.png"))
         sheet(gameplay_looks(), os.path.join(OUT, "girl_gameplay.png"), columns=5, scale=0.45)
+        sheet(framed_looks(), os.path.join(OUT, "end_frame_necklaces.png"), columns=5, scale=0.3)
         for kind, pattern in MAKEUP_KINDS:
             sheet(makeup_looks(kind, pattern), os.path.join(OUT, "girl_makeup_%s.png" % kind), columns=5,
                   scale=0.5, view=FACE_VIEW)

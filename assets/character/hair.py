@@ -333,25 +333,25 @@ def drawing(style, prefix="h"):
         if kind == "pigtails":
             for side in (-1, 1):
                 x = CX + side * 210
-                extras_behind += tail(style, (x, 380), (x + side * 110, 420), (x + side * 134, 620),
-                                      (x + side * 90, 800), 116, fill)
+                extras_behind += tail(style, (x, 380), (x + side * 62, 420), (x + side * 80, 600),
+                                      (x + side * 50, 800), 104, fill)
         elif kind == "ponytail":
-            extras_behind += tail(style, (CX + 60, girl.SKULL_TOP - 40), (CX + 300, 300), (CX + 330, 560),
-                                  (CX + 270, 820), 140, fill)
+            extras_behind += tail(style, (CX + 60, girl.SKULL_TOP - 40), (CX + 250, 300), (CX + 262, 540),
+                                  (CX + 214, 800), 130, fill)
         elif kind == "buns":
             for side in (-1, 1):
                 extras_front += bun(style, CX + side * 150, girl.SKULL_TOP + 6, 66, fill)
         elif kind == "topbun":
             extras_front += bun(style, CX, girl.SKULL_TOP - 60, 70, fill)
         elif kind == "braid":
-            pts_ = [(CX + 236 - i * 3, 540 + i * 44) for i in range(9)]
+            pts_ = [(CX + 236 - i * 3, 540 + i * 34) for i in range(8)]
             extras_front += braid(style, pts_, 80, fill)
-            extras_front += bow(CX + 212, 540 + 9 * 44 - 10, extra[1], 0.6)
+            extras_front += bow(CX + 215, 540 + 8 * 34 - 10, extra[1], 0.6)
         elif kind == "twinbraids":
             for side in (-1, 1):
-                pts_ = [(CX + side * (236 + i * 2), 560 + i * 42) for i in range(9)]
+                pts_ = [(CX + side * (236 + i * 2), 560 + i * 32) for i in range(8)]
                 extras_front += braid(style, pts_, 70, fill)
-                extras_front += flower(CX + side * 250, 560 + 9 * 42 - 14, extra[1], 13)
+                extras_front += flower(CX + side * 250, 560 + 8 * 32 - 14, extra[1], 13)
         elif kind == "curls":
             end = style.side
             for side in (-1, 1):
@@ -400,22 +400,26 @@ def back_strands(style):
     return out
 
 
+# Every style stays inside the end frame's opening (x 60 … 708 of the scene) and ends above the
+# camera button's corner of it (right of x 485 no lower than y 844), so the photograph's frame
+# shows all of it.
 STYLES = {
-    "default": Style(p.HAIR_BROWN, "swept", side=830, flare=26,
+    "default": Style(p.HAIR_BROWN, "swept", side=830, volume=8, flare=26,
                      extras=(("clip", p.PINK, 268, 372),)),
-    "hair_1": Style(p.HAIR_BLONDE, "blunt", side=940, back=950, volume=4),
-    "hair_3": Style(p.HAIR_AUBURN, "points", side=640, extras=(("pigtails",), ("bow", p.PINK, CX - 214, 372, 0.8),
-                                                              ("bow", p.PINK, CX + 214, 372, 0.8))),
-    "hair_4": Style(p.HAIR_BLACK, "blunt", side=790, volume=10, flare=10,
+    "hair_1": Style(p.HAIR_BLONDE, "blunt", side=836, back=842, volume=16),
+    "hair_3": Style(p.HAIR_AUBURN, "points", side=640, volume=10,
+                    extras=(("pigtails",), ("bow", p.PINK, CX - 214, 372, 0.8), ("bow", p.PINK, CX + 214, 372, 0.8))),
+    "hair_4": Style(p.HAIR_BLACK, "blunt", side=790, volume=20, flare=10,
                     extras=(("clip", p.MINT, 520, 370),)),
-    "hair_5": Style(p.HAIR_PINK, "curtain", side=930, back=950, volume=6, flare=20, wave=18,
+    "hair_5": Style(p.HAIR_PINK, "curtain", side=830, back=842, volume=14, flare=20, wave=18,
                     extras=(("heartclip", "#FF5C93", 276, 380),)),
-    "hair_6": Style(p.HAIR_LILAC, "points", side=620, volume=2, extras=(("buns",),)),
-    "hair_7": Style(p.HAIR_CHOCOLATE, "swept", side=640, extras=(("braid", p.LILAC),)),
-    "hair_8": Style(p.HAIR_SILVER, "curtain", side=880, back=900, volume=22, flare=30, wave=26,
+    "hair_6": Style(p.HAIR_LILAC, "points", side=620, volume=10, extras=(("buns",),)),
+    "hair_7": Style(p.HAIR_CHOCOLATE, "swept", side=640, volume=12, extras=(("braid", p.LILAC),)),
+    "hair_8": Style(p.HAIR_SILVER, "curtain", side=820, back=842, volume=24, flare=30, wave=26,
                     extras=(("curls",), ("flower", p.SKY, 256, 380))),
-    "hair_9": Style(p.HAIR_MINT, "points", side=620, extras=(("ponytail",), ("bow", p.PINK, CX + 120, 296, 0.9))),
-    "hair_10": Style(p.HAIR_GINGER, "swept", side=610, volume=8, flare=22,
+    "hair_9": Style(p.HAIR_MINT, "points", side=620, volume=10,
+                    extras=(("ponytail",), ("bow", p.PINK, CX + 120, 296, 0.9))),
+    "hair_10": Style(p.HAIR_GINGER, "swept", side=610, volume=16, flare=22,
                      extras=(("flower", p.PINK, 520, 380),)),
-    "hair_11": Style(p.HAIR_DARK, "blunt", side=620, extras=(("twinbraids", p.PINK),)),
+    "hair_11": Style(p.HAIR_DARK, "blunt", side=620, volume=12, extras=(("twinbraids", p.PINK),)),
 }

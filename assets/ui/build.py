@@ -234,42 +234,51 @@ def share_button():
 
 
 def end_frame():
-    """A picture frame around the photograph: a thin top and sides, a deeper bottom like an instant photo."""
+    """The photograph's frame: slim sides, so the widest hair shows whole, a top bar for the home
+    button, a bottom bar below the necklace, and a plaque in the lower right that carries the
+    camera button. Shown at 1.05 around (0.5 W, H / 2.27), its opening spans the background from
+    x 56 to 712 and from y 74 to 822: the top of any crown to the shoulders."""
     w, h = 720, 900
     svg = Svg(w, h)
-    left, right, top, bottom = 54, w - 54, 56, h - 170
-    opening = "M%s,%s H%s V%s H%s Z" % (left, top, right, bottom, left)
-    outer = "M18,14 H%s A22,22 0 0 1 %s,36 V%s A22,22 0 0 1 %s,%s H40 A22,22 0 0 1 18,%s Z" % (
-        w - 40, w - 18, h - 36, w - 40, h - 14, h - 36)
+    left, right, top, bottom = 48, w - 48, 97, 809
+    plaque = (455, 712, 165, 150)  # x, y, width, height under the camera at (537.6, 777)
+    px, py, pw, ph = plaque
+    r = 18
+    # the opening runs round the plaque: down the right side to the bottom bar, along it to the
+    # plaque, up over the plaque and down again, then on to the left side
+    opening = ("M%s,%s H%s Q%s,%s %s,%s V%s H%s V%s Q%s,%s %s,%s H%s Q%s,%s %s,%s V%s H%s V%s Q%s,%s %s,%s Z"
+               % (f(left + r), top, f(right - r), right, top, right, f(top + r), bottom, px + pw, py + 22,
+                  px + pw, py, px + pw - 22, py, px + 22, px, py, px, py + 22, bottom, left, f(top + r),
+                  left, top, f(left + r), top))
+    outer = "M0,22 A22,22 0 0 1 22,0 H%s A22,22 0 0 1 %s,22 V%s A22,22 0 0 1 %s,%s H22 A22,22 0 0 1 0,%s Z" % (
+        w - 22, w, h - 22, w - 22, h, h - 22)
     wood = svg.linear([(0, light(PINK, 0.35)), (0.5, PINK), (1, dark(PINK, 0.15))])
-    svg.add('<path d="%s %s" fill="%s" fill-rule="evenodd" transform="translate(0 6)" opacity="0.35"/>'
-            % (outer, opening, PLUM))
     svg.add('<path d="%s %s" fill="%s" fill-rule="evenodd" stroke="%s" stroke-width="5" '
             'stroke-linejoin="round"/>' % (outer, opening, wood, PLUM))
-    # an inner gold bead line around the opening
-    svg.add(rect(left - 12, top - 12, right - left + 24, bottom - top + 24, "none", 8,
-                 0, ' stroke="%s" stroke-width="9"' % GOLD))
-    svg.add(rect(left - 12, top - 12, right - left + 24, bottom - top + 24, "none", 8,
-                 0, ' stroke="%s" stroke-width="3" stroke-dasharray="1 12" stroke-linecap="round"' % WHITE))
-    svg.add(rect(left, top, right - left, bottom - top, "none", 0, 4))
-    # the deep bottom band: hearts, stars and a ribbon
-    band = svg.linear([(0, light(PINK, 0.55)), (1, light(PINK, 0.3))])
-    svg.add(rect(70, bottom + 30, w - 140, h - bottom - 70, band, 30, 3.5))
-    rng = random.Random(5)
-    for i in range(7):
-        x = 120 + i * 80
-        y = bottom + 30 + (h - bottom - 70) / 2 + (10 if i % 2 else -10)
+    # a gold band round the opening, on the frame only
+    on_frame = svg.clip('<path d="%s %s" clip-rule="evenodd"/>' % (outer, opening))
+    svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="18" stroke-linejoin="round" clip-path="%s"/>'
+            % (opening, GOLD, on_frame))
+    svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="3" stroke-dasharray="1 12" '
+            'stroke-linecap="round" transform="translate(0 0)" clip-path="%s"/>' % (opening, WHITE, on_frame))
+    svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % (opening, PLUM))
+    # the camera's plaque: a cream badge with a gold rim
+    badge = svg.linear([(0, CREAM), (1, light(PINK, 0.6))])
+    svg.add(rect(px + 10, py + 12, pw - 20, ph - 34, badge, 20, 4, ' stroke="%s"' % GOLD))
+    # the bars: hearts and stars along the bottom (clear of the plaque), a bow on top
+    for i, x in enumerate((90, 160, 230, 300, 370, 660)):
+        y = (bottom + h) / 2 + 2
         if i % 2:
-            svg.add(star(x, y, 16, light(GOLD, 0.1), 0.5, 5, 3))
+            svg.add(star(x, y, 15, light(GOLD, 0.1), 0.5, 5, 3))
         else:
-            svg.add(heart(x, y, 26, [ROSE, LILAC, MINT, SKY][i // 2 % 4], 3))
-    svg.add(gloss(170, 27, 110, 5, 0.6), gloss(w - 28, 240, 4, 80, 0.4))
-    # corner gems
-    for x, y in ((36, 34), (w - 36, 34), (36, h - 34), (w - 36, h - 34)):
+            svg.add(heart(x, y, 24, [ROSE, LILAC, MINT, SKY][i // 2 % 4], 3))
+    svg.add(gloss(360, 20, 150, 5, 0.6), gloss(w - 24, 300, 4, 90, 0.4), gloss(24, 300, 4, 90, 0.3))
+    for x, y in ((24, 24), (w - 24, 24), (24, h - 24), (w - 24, h - 24)):
         gem = svg.radial([(0, WHITE), (0.4, light(LILAC, 0.2)), (1, dark(LILAC, 0.1))], 0.35, 0.3, 0.8)
-        svg.add(circle(x, y, 15, gem, 3.5))
-    svg.add(_bow(svg, w / 2, 30, 1.4))
-    del rng
+        svg.add(circle(x, y, 13, gem, 3.5))
+    svg.add(_bow(svg, w / 2, 44, 1.3))
+    for x in (470, 560, 640):
+        svg.add(path(sparkle_d(x, 50, 12, 0.2), light(GOLD, 0.3), 2.5))
     return svg
 
 

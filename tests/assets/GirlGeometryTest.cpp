@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "petal/Image.h"
@@ -375,6 +376,56 @@ TEST(GirlGeometryTest, EveryCrownHasTheRectangleOfTheDefaultCrownAndSitsOnTheHea
         }
         EXPECT_GT(lowest, 615) << path << " slips down over the forehead";
         EXPECT_LT(lowest, 708) << path << " floats above the head";
+    }
+}
+
+// The end scene's frame, settled at 1.05 around (0.5 W, H / 2.27), and the camera button on it
+// show the whole girl from the top of the crown to her shoulders: every hair style, every
+// necklace and every crown at the place it is put, and her head and neck.
+TEST(GirlGeometryTest, ThePhotographsFrameShowsEveryHairNecklaceAndCrownWhole) {
+    Picture frame = load("5_Endscreen/frame.png");
+    const Picture camera = load("5_Endscreen/camera.png");
+    constexpr double kScale = 1.05;
+    const double frameLeft = 0.5 * kW - kScale * frame.width / 2;
+    const double frameTop = kH / 2.27 + kScale * frame.height / 2;
+    const double cameraX = frameLeft + kScale * 0.7 * kW;
+    const double cameraY = frameTop - kScale * (frame.height - 0.12 * kH);
+    auto hidden = [&](double x, double y) {
+        const int px = static_cast<int>((x - frameLeft) / kScale);
+        const int py = static_cast<int>((frameTop - y) / kScale);
+        const bool underFrame =
+            px < 0 || py < 0 || px >= frame.width || py >= frame.height ||
+            frame.rgba[(static_cast<std::size_t>(py) * frame.width + px) * 4 + 3];
+        const bool underCamera = std::abs(x - cameraX) <= kScale * camera.width / 2 &&
+                                 std::abs(y - cameraY) <= kScale * camera.height / 2;
+        return underFrame || underCamera;
+    };
+    // her shoulders begin where the neck widens, about 50 above the body's lower edge of 7
+    constexpr double kShoulders = 175;
+    std::vector<std::pair<std::string, Picture>> shown = {{"Character/character.png", body()}};
+    for (const std::string& path : hairPictures()) {
+        shown.emplace_back(path, onBody(path, 0.52, 0.67));
+    }
+    for (const std::string& path :
+         kindPictures("4_DressupMode/Dressup/Neclace/%s.png", "neclace_", kOneToTen)) {
+        shown.emplace_back(path, onBody(path, 0.5, 0.28));
+    }
+    for (const std::string& path :
+         kindPictures("4_DressupMode/Dressup/Crown/%s.png", "crown_", kOneToTen)) {
+        shown.emplace_back(path, onBackground(path, 0.485, 0.7));
+    }
+    for (const auto& [path, picture] : shown) {
+        const double lowest = path == shown.front().first ? kShoulders : 0;
+        int cut = 0;
+        for (int py = 0; py < picture.height; py += 2) {
+            for (int px = 0; px < picture.width; px += 2) {
+                const double x = picture.backgroundX(px), y = picture.backgroundY(py);
+                cut += picture.rgba[(static_cast<std::size_t>(py) * picture.width + px) * 4 + 3] >
+                           16 &&
+                       y >= lowest && hidden(x, y);
+            }
+        }
+        EXPECT_EQ(cut, 0) << "the frame hides part of " << path;
     }
 }
 
