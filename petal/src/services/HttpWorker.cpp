@@ -206,7 +206,7 @@ bool HttpClient::Worker::followRedirect(Transfer* transfer, int code) {
     curl_easy_getinfo(transfer->easy, CURLINFO_EFFECTIVE_URL, &current);
     std::string origin = current != nullptr ? originOf(current) : "";
     if (transfer->headerList != nullptr && (origin.empty() || origin != originOf(next))) {
-        curl_easy_setopt(transfer->easy, CURLOPT_HTTPHEADER, nullptr);
+        curl_easy_setopt(transfer->easy, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
         curl_slist_free_all(transfer->headerList);
         transfer->headerList = nullptr;
     }
