@@ -1,0 +1,156 @@
+// The game played from a resource folder holding the hand-made files that once crashed, hung or
+// filled it: each is refused with a logged line and the game plays on, a refused picture giving
+// an empty sprite.
+
+#include <gtest/gtest.h>
+#include <jansson.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TempDirectory.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kVelora = std::string(VELORA_BINARY_DIR) + "/bin/velora";
+const std::string kSource = VELORA_SOURCE_DIR;
+const std::string kHostile = kSource + "/tests/fixtures/hostile/";
+
+int runVelora(const TempDirectory& dir, std::vector<std::string> args) {
+    args.insert(args.begin(), kVelora);
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const std::string output = dir.file("output.txt");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    int status = -1;
+    pid_t child = 0;
+    if (posix_spawn(&child, kVelora.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        waitpid(child, &status, 0);
+        status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return status;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string nestedArrays(int levels) {
+    std::string xml = "<plist><dict><key>maxParticles</key><integer>50</integer><key>deep</key>";
+    for (int i = 0; i < levels; ++i)
+        xml += "<array>";
+    for (int i = 0; i < levels; ++i)
+        xml += "</array>";
+    return xml + "</dict></plist>";
+}
+
+// A copy of the game's resource folder with `swaps` (fixture, packaged file) made in it.
+class HostileResourcesTest : public ::testing::Test {
+protected:
+    struct Swap {
+        const char* fixture;
+        const char* replaced;
+    };
+
+    void SetUp() override {
+        ASSERT_EQ(access(kVelora.c_str(), X_OK), 0) << "build the velora target first";
+        fs::copy(kSource + "/Images", images, fs::copy_options::recursive);
+    }
+
+    void swap(std::initializer_list<Swap> swaps) {
+        for (const Swap& each : swaps)
+            fs::copy_file(kHostile + each.fixture, images / each.replaced,
+                          fs::copy_options::overwrite_existing);
+    }
+
+    // Plays `script` (with two lines of only a form feed and a vertical tab before it) from the
+    // copy; the exit status, and what the game logged in `output`.
+    int play(const std::string& script) {
+        EXPECT_TRUE(
+            dir.write("hostile.script", readFile(kHostile + "blank-lines.script") + script));
+        const int status = runVelora(
+            dir, {"--headless", "--resources", dir.path(), "--script", dir.file("hostile.script"),
+                  "--data-dir", dir.file("data"), "--shots-dir", dir.file("shots"), "--gallery-dir",
+                  dir.file("gallery")});
+        output = dir.read("output.txt");
+        return status;
+    }
+
+    void expectLogged(std::initializer_list<const char*> lines) {
+        for (const char* line : lines)
+            EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+    }
+
+    TempDirectory dir;
+    const fs::path images = fs::path(dir.path()) / "Images";
+    std::string output;
+};
+
+json_t* firstChildOfType(json_t* node, const std::string& type) {
+    json_t* children = json_object_get(node, "children");
+    for (std::size_t i = 0; i < json_array_size(children); ++i) {
+        json_t* child = json_array_get(children, i);
+        if (type == json_string_value(json_object_get(child, "type")))
+            return child;
+    }
+    return nullptr;
+}
+
+TEST_F(HostileResourcesTest, RefusedTitlePicturesAreEmptySpritesAndTheTitleRunsOn) {
+    swap({{"tall-title.png", "0_MainMenuScene/background.png"},
+          {"text-then-end.png", "0_MainMenuScene/tittle.png"},
+          {"size-twice.tif", "0_MainMenuScene/more_fun.png"}});
+    ASSERT_EQ(play("wait 1\ndump title.json\ntap 0.5 0.5\nwait 2\n"), 0) << output;
+    expectLogged({"0_MainMenuScene/background.png: PNG of 16384 x 44000 is too large",
+                  "0_MainMenuScene/tittle.png: cannot decode PNG: the file ends inside a chunk",
+                  "0_MainMenuScene/more_fun.png: malformed TIFF header"});
+
+    json_error_t error;
+    json_t* dump = json_load_file(dir.file("shots/title.json").c_str(), 0, &error);
+    ASSERT_NE(dump, nullptr) << error.text;
+    json_t* menu = firstChildOfType(json_object_get(dump, "scene"), "MainMenuScene");
+    json_t* background = firstChildOfType(menu, "Sprite");
+    ASSERT_NE(background, nullptr);
+    json_t* size = json_object_get(background, "contentSize");
+    EXPECT_EQ(json_number_value(json_array_get(size, 0)), 0);
+    EXPECT_EQ(json_number_value(json_array_get(size, 1)), 0);
+    json_decref(dump);
+}
+
+TEST_F(HostileResourcesTest, HostileParticleListsAreClampedOrRefusedThroughTheFacialChain) {
+    swap({{"max-particles.plist", "Particles/sparkles.plist"},
+          {"tiny-lifespan.plist", "Particles/ColoredStars.plist"}});
+    ASSERT_TRUE(dir.write("Images/Particles/particle_shower.plist", nestedArrays(50000)));
+    ASSERT_EQ(play(readFile(kSource + "/host/desktop/facial.script") + "\ndump end.json\n"), 0)
+        << output;
+    expectLogged({"maxParticles 2000000000 clamped to 10000",
+                  "maxParticles 20000000 clamped to 10000",
+                  "refusing the texture \"/usr/share/velora/../../../etc/hostname\"",
+                  "particle_shower.plist: values nested deeper than 64 levels"});
+    EXPECT_NE(readFile(dir.file("shots/end.json")).find("\"MakeupScene\""), std::string::npos)
+        << "the chain played on into the makeup scene";
+}
+
+}  // namespace
