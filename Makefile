@@ -2,7 +2,7 @@
 # both install missing Debian packages and build from nothing.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test ci sanitize bench build release deps art clean
+.PHONY: play test ci sanitize fuzz bench build release deps art clean
 
 play: release
 	tools/play.sh build/release
@@ -35,6 +35,13 @@ release:
 	tools/deps.sh build
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
+
+# libFuzzer targets under the sanitizers (clang): the committed inputs, then FUZZ_SECONDS of
+# fuzzing per target.
+FUZZ_SECONDS ?= 600
+fuzz:
+	tools/deps.sh fuzz
+	JOBS=$(JOBS) tools/fuzz.sh $(FUZZ_SECONDS)
 
 bench: release
 	for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done

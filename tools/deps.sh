@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests or the art generator need, only when missing.
-# Usage: tools/deps.sh build|test|art
+# Usage: tools/deps.sh build|test|fuzz|art
 set -euo pipefail
 
 build=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
        libsdl2-mixer-dev libcurl4-openssl-dev libjansson-dev libpugixml-dev libpng-dev openjdk-17-jdk-headless
        libgl1-mesa-dri libegl1 libegl-mesa0 libgtest-dev libgmock-dev libbenchmark-dev)
 test=("${build[@]}" nginx-light openssl)
+# libFuzzer's runtime comes with clang's runtime libraries.
+fuzz=("${test[@]}" clang libclang-rt-14-dev)
 art=(librsvg2-bin sox python3 optipng fonts-roboto fonts-dejavu-core fonts-liberation2 fonts-comfortaa
      fonts-lobster imagemagick)
 
 case "${1:-build}" in
     build) wanted=("${build[@]}") ;;
     test) wanted=("${test[@]}") ;;
+    fuzz) wanted=("${fuzz[@]}") ;;
     art) wanted=("${art[@]}") ;;
-    *) echo "usage: $0 build|test|art" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|fuzz|art" >&2; exit 2 ;;
 esac
 
 missing=()
