@@ -7,7 +7,7 @@ comments below give places in SVG pixels (origin top left), i.e. y_svg = 1024 - 
 import math
 import random
 
-from lib import icons, rooms
+from lib import icons, rooms, tall
 from lib.paint import (BERRY, CREAM, GOLD, LILAC, MINT, PEACH, PINK, PLUM, ROSE, SKIN, SKIN_SHADE, SKY,
                        WHITE, CHEEK, Svg, button_disc, circle, dark, ellipse, f, gloss, group, heart,
                        label, light, line, path, polygon, rect, sparkle, sparkle_d, star)
@@ -298,6 +298,97 @@ def end_background():
     return svg
 
 
+def _sparkles_in(rng, top, bottom, count, avoid=None):
+    """Sparkles scattered over the band of y from top to bottom."""
+    out = []
+    for _ in range(count):
+        x, y = rng.uniform(10, W - 10), rng.uniform(top + 10, bottom - 10)
+        if avoid and avoid(x, y):
+            continue
+        out.append(sparkle(x, y, rng.uniform(6, 16), WHITE, 0, 0.85))
+    return "".join(out)
+
+
+def main_menu_extension(svg):
+    rng = random.Random(12)
+    return [
+        rooms.wallpaper(svg, 0, tall.TOP, W, tall.EXTRA, light(PINK, 0.72), light(PINK, 0.6), "hearts", WHITE),
+        tall.cornice(svg, W, PINK),
+        _sparkles_in(rng, tall.TOP + 80, -20, 10),
+        tall.curtain_rod(W),
+        tall.floor_below(svg, 880, W, 144, light(PINK, 0.35), CREAM),
+    ]
+
+
+def mode_selection_extension(svg):
+    rng = random.Random(24)
+    return [
+        rooms.wallpaper(svg, 0, tall.TOP, W, tall.EXTRA, light(LILAC, 0.72), light(LILAC, 0.6), "stars", WHITE, 56),
+        tall.cornice(svg, W, LILAC),
+        _sparkles_in(rng, tall.TOP + 80, -20, 10),
+        tall.curtain_rod(W),
+        tall.floor_below(svg, 910, W, 114, light(LILAC, 0.3), CREAM),
+    ]
+
+
+def facial_extension(svg):
+    """Tiles up to the ceiling; below, the wainscot carries on to a skirting and a tiled floor."""
+    return [
+        rooms.tiles(svg, 0, tall.TOP, W, tall.EXTRA, light(MINT, 0.5), 64, light(MINT, 0.8)),
+        tall.cornice(svg, W, MINT),
+        rect(-5, 1040, W + 10, 100, light(PEACH, 0.1), 0, 0),
+        rect(-5, 1128, W + 10, 18, WHITE, 6, 4),
+        tall.floor_below(svg, 1146 - 125, W, 120, light(MINT, 0.45), CREAM, top=1146),
+        rect(-5, 1146, W + 10, 6, light(PLUM, 0.7), 0, 0, ' opacity="0.25"'),
+    ]
+
+
+def gameplay_extension(svg):
+    return [
+        rooms.wallpaper(svg, 0, tall.TOP, W, tall.EXTRA, light(PEACH, 0.6), light(PEACH, 0.45), "dots", WHITE, 44),
+        tall.cornice(svg, W, PEACH),
+        tall.curtain_rod(W),
+        tall.floor_below(svg, 868, W, 156, light(PINK, 0.4), CREAM),
+    ]
+
+
+def end_extension(svg):
+    """The backdrop's glow and rays carry on; confetti on the floor below."""
+    # the backdrop's radial glow over the whole height, in the frame of the background's own
+    back = svg.new_id("g")
+    svg.defs.append(
+        '<radialGradient id="%s" cx="0.5" cy="0.45" r="0.75" gradientUnits="userSpaceOnUse" '
+        'gradientTransform="matrix(%d 0 0 %d 0 0)"><stop offset="0" stop-color="%s"/><stop offset="0.45" '
+        'stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient>' % (
+            back, W, H, WHITE, light(LILAC, 0.55), light(LILAC, 0.1)))
+    rays = []
+    for i in range(24):
+        a0 = math.radians(i * 15)
+        a1 = math.radians(i * 15 + 7)
+        rays.append("M384,560 L%s,%s L%s,%s Z" % (f(384 + 1600 * math.cos(a0)), f(560 + 1600 * math.sin(a0)),
+                                                   f(384 + 1600 * math.cos(a1)), f(560 + 1600 * math.sin(a1))))
+    outside = svg.clip('<path d="M-10,%s H%s V%s H-10 Z M-10,%s H%s V%s H-10 Z" clip-rule="evenodd"/>' % (
+        f(tall.TOP - 10), f(W + 10), f(0), f(H), f(W + 10), f(tall.BOTTOM + 10)))
+    rng = random.Random(54)
+    return [
+        rect(-5, tall.TOP - 5, W + 10, tall.TALL_H + 10, "url(#%s)" % back, 0, 0),
+        '<g clip-path="%s">%s</g>' % (outside, path(" ".join(rays), WHITE, 0, ' opacity="0.28"')),
+        _sparkles_in(rng, tall.TOP + 20, -40, 12),
+        tall.floor_below(svg, 900, W, 124, light(PINK, 0.45), CREAM),
+    ]
+
+
+# The picture's stem: the painter of its extension, and whether the extension goes over the
+# background's overflow (the end backdrop's rays run far past its edges).
+EXTENSIONS = {
+    "0_MainMenuScene/background": (main_menu_extension, False),
+    "1_ModeSelectionScene/background_mode": (mode_selection_extension, False),
+    "2_FacialMode/background_Facial": (facial_extension, False),
+    "Common/background_gameplay": (gameplay_extension, False),
+    "5_Endscreen/bg": (end_extension, True),
+}
+
+
 def build(ctx):
     outputs = {
         "0_MainMenuScene/background.png": main_menu_background(),
@@ -315,3 +406,7 @@ def build(ctx):
     }
     for name, svg in outputs.items():
         ctx.svg(name, svg.text())
+        stem = name[:-len(".png")]
+        if stem in EXTENSIONS:
+            painter, over = EXTENSIONS[stem]
+            ctx.svg(stem + "_tall.png", tall.tall_text(svg, painter, over))

@@ -1,5 +1,7 @@
 #include "AppDelegate.h"
 
+#include <algorithm>
+
 #include "ChartboostX.h"
 #include "HeyZapX.h"
 #include "KiwoAdServiceX.h"
@@ -18,7 +20,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     petal::Director* director = petal::Director::sharedDirector();
     director->setOpenGLView(petal::GLView::sharedOpenGLView());
     const petal::Size frame = director->getOpenGLView()->getFrameSize();
-    director->setContentScaleFactor(kDesignHeight / frame.height);
+    director->setContentScaleFactor(contentScaleFactorFor(frame));
     director->setDisplayStats(false);
     director->setDepthTest(false);
     director->setAnimationInterval(1.0 / 60);
@@ -27,6 +29,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     startAdvertising(frame.height);
     return true;
+}
+
+float AppDelegate::contentScaleFactorFor(const petal::Size& frame) {
+    return std::max(kDesignHeight / frame.height, kDesignWidth / frame.width);
 }
 
 // Heyzap, Chartboost's identity, PlayHaven, the Leadbolt section of the frame's height band,

@@ -9,6 +9,7 @@
 #include "SoundManager.h"
 #include "Sparkle.h"
 #include "petal/Director.h"
+#include "petal/FileUtils.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/MessageBox.h"
@@ -53,10 +54,31 @@ void BaseScene::setBackground(const char* path) {
     background->setPosition(at(0.5 * window.width), at(0.5 * window.height));
     backgroundSize = background->getContentSize();
     addChild(background, kBackgroundZOrder);
+    addTallBackground(path);
     GameManager* game = GameManager::sharedGameManager();
     if (game->sceneAdmitsBanner && game->isHouseAdBannerOn) {
         attachIconBanner();
     }
+}
+
+std::string BaseScene::tallBackgroundPath(const std::string& path) {
+    const std::string::size_type dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) {
+        return path + "_tall";
+    }
+    return path.substr(0, dot) + "_tall" + path.substr(dot);
+}
+
+void BaseScene::addTallBackground(const char* path) {
+    const petal::Size window = petal::Director::sharedDirector()->getWinSize();
+    const std::string tall = tallBackgroundPath(path);
+    if (window.height <= backgroundSize.height ||
+        !petal::FileUtils::sharedFileUtils()->isFileExist(tall)) {
+        return;
+    }
+    petal::Sprite* extension = petal::Sprite::create(tall);
+    extension->setPosition(background->getPosition());
+    addChild(extension, kTallBackgroundZOrder);
 }
 
 void BaseScene::attachIconBanner() {

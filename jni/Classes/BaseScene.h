@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "petal/Geometry.h"
 #include "petal/Layer.h"
 #include "petal/MenuItem.h"
@@ -22,6 +24,7 @@ class Sprite;
 // returns null when the set-up fails.
 class BaseScene : public petal::Layer {
 public:
+    static constexpr int kTallBackgroundZOrder = -1;
     static constexpr int kBackgroundZOrder = 0;
     static constexpr int kNavMenuZOrder = 15;
     static constexpr int kIconBannerZOrder = 100;
@@ -36,9 +39,13 @@ public:
     // turns the back and menu keys on. Touches stay off: each scene turns them on itself.
     bool init() override;
 
-    // The background at the window's centre (z-order 0); its size becomes W and H. Then the
-    // icon banner, when the scene admits it and house ads hold the banner slot.
+    // The background at the window's centre (z-order 0); its size becomes W and H. In a window
+    // taller than it, its taller picture ("name_tall.png", the room continued up and down) goes
+    // behind it (z-order -1), when there is one, and fills the window. Then the icon
+    // banner, when the scene admits it and house ads hold the banner slot.
     void setBackground(const char* path);
+    // The taller picture of a background's path: "a/b.png" → "a/b_tall.png".
+    static std::string tallBackgroundPath(const std::string& path);
     // Previous and next buttons at 0.18 H in one menu on the background (z-order 15); the next
     // one is shown only if `showNext`, and sways sideways forever, shown or not.
     void setNavButtons(bool showNext);
@@ -96,6 +103,7 @@ private:
     // True when `next` replaced the running scene.
     static bool moveIn(petal::Scene* next, bool fromRight);
     static void play(NavSound sound);
+    void addTallBackground(const char* path);
     void attachIconBanner();
     void startNextButtonSway();
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "AppDelegate.h"
 #include "DataProvider.h"
 #include "GameCenter.h"
 #include "KiwoAdServiceX.h"
@@ -90,12 +91,14 @@ bool GameManager::launchRateUsAutoPopUp() {
     return true;
 }
 
+// Both follow the art, which is scaled alike in both directions to fit the window: on 3:4 the
+// height helper is v × height ÷ 1024 and the width helper v × width ÷ 768.
 float GameManager::getHeightAdjustedPoint(float v) {
-    return v * petal::Director::sharedDirector()->getWinSize().height / 1024.0f;
+    return v / AppDelegate::contentScaleFactorFor(petal::Director::sharedDirector()->getWinSize());
 }
 
 float GameManager::getWidthAdjustedPoint(float v) {
-    return v * petal::Director::sharedDirector()->getWinSize().width / 768.0f;
+    return getHeightAdjustedPoint(v);
 }
 
 void GameManager::gotoMainMenuScene() {

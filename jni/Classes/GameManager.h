@@ -32,7 +32,8 @@ public:
     // True at most once in the application's life: at the first call in a run after the first
     // run; false for every later call in the same run.
     bool launchRateUsAutoPopUp();
-    // Design lengths to window units: v × window height ÷ 1024, v × window width ÷ 768.
+    // Design lengths to window units, at the scale the art is drawn at: v ÷ the content scale
+    // factor of the window (on 3:4 v × window height ÷ 1024, equal to v × window width ÷ 768).
     static float getHeightAdjustedPoint(float v);
     static float getWidthAdjustedPoint(float v);
     // Fades through white to a new main menu unless it is the current scene.

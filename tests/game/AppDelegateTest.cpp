@@ -34,7 +34,7 @@ TEST_F(AppDelegateTest, LaunchConfiguresTheEngineForTheDesign) {
     ASSERT_NE(petal::Application::sharedApplication(), nullptr);
     EXPECT_EQ(director->getOpenGLView(), petal::GLView::sharedOpenGLView());
     EXPECT_EQ(director->getWinSize(), petal::Size(720, 1280));
-    EXPECT_FLOAT_EQ(director->getContentScaleFactor(), 0.8f);
+    EXPECT_FLOAT_EQ(director->getContentScaleFactor(), 768.0f / 720);
     EXPECT_EQ(petal::FileUtils::sharedFileUtils()->fullPathForFilename("Common/x.png"),
               "Images/Common/x.png");
     EXPECT_FALSE(director->isDisplayStats());
@@ -45,11 +45,31 @@ TEST_F(AppDelegateTest, LaunchConfiguresTheEngineForTheDesign) {
     EXPECT_NE(dynamic_cast<MainMenuScene*>(director->getRunningScene()->getChildren()[0]), nullptr);
 }
 
-// A 768 × 1024 picture spans the full window height on a 1280-high frame.
-TEST_F(AppDelegateTest, DesignSizedPictureFillsTheFrameHeight) {
+// A 768 × 1024 picture spans the full window width on a 720 × 1280 frame, and is inside it.
+TEST_F(AppDelegateTest, DesignSizedPictureFitsTheFrame) {
     petal::Sprite* background = petal::Sprite::create("Common/background_gameplay.png");
-    EXPECT_FLOAT_EQ(background->getContentSize().width, 960);
-    EXPECT_FLOAT_EQ(background->getContentSize().height, 1280);
+    EXPECT_FLOAT_EQ(background->getContentSize().width, 720);
+    EXPECT_FLOAT_EQ(background->getContentSize().height, 960);
+}
+
+// The larger of 1024 ÷ height and 768 ÷ width: 1024 ÷ height on 3:4 and wider frames, so the
+// design fills the height there; on narrower ones it fills the width.
+TEST(AppDelegateContentScale, TheWholeDesignFitsEveryFrame) {
+    struct Case {
+        petal::Size frame;
+        float scale;
+    } cases[] = {
+        {{576, 768}, 1024.0f / 768},   {{768, 1024}, 1},
+        {{960, 1280}, 0.8f},           {{1200, 1600}, 0.64f},
+        {{1024, 768}, 1024.0f / 768},  {{720, 1280}, 768.0f / 720},
+        {{1080, 2340}, 768.0f / 1080}, {{450, 975}, 768.0f / 450},
+    };
+    for (const Case& c : cases) {
+        const float scale = AppDelegate::contentScaleFactorFor(c.frame);
+        EXPECT_FLOAT_EQ(scale, c.scale) << c.frame.width << "x" << c.frame.height;
+        EXPECT_LE(768 / scale, c.frame.width * 1.0001f);
+        EXPECT_LE(1024 / scale, c.frame.height * 1.0001f);
+    }
 }
 
 class ForegroundCounter : public petal::Ref {

@@ -77,13 +77,26 @@ TEST_F(GameManagerTest, ChosenCrownIsTheSharedCatalogueObject) {
     EXPECT_EQ(chosen->referenceCount(), 1u);
 }
 
-TEST_F(GameManagerTest, DesignHelpersScaleByTheWindow) {
-    petal::GLView::sharedOpenGLView()->setFrameSize(720, 1280);
-    EXPECT_FLOAT_EQ(GameManager::getHeightAdjustedPoint(190), 237.5f);
-    EXPECT_FLOAT_EQ(GameManager::getWidthAdjustedPoint(60), 56.25f);
+// Design lengths at the scale the art is drawn at: on 3:4 height ÷ 1024 and width ÷ 768 alike;
+// on narrower windows the width sets it, on wider ones the height.
+TEST_F(GameManagerTest, DesignHelpersFollowTheArtOnEveryShape) {
+    struct Case {
+        int width, height;
+        float height190, width60;
+    } cases[] = {
+        {768, 1024, 190, 60},
+        {960, 1280, 237.5f, 75},
+        {576, 768, 142.5f, 45},
+        {720, 1280, 178.125f, 56.25f},
+        {450, 975, 111.328125f, 35.15625f},
+        {1024, 768, 142.5f, 45},
+    };
+    for (const Case& c : cases) {
+        petal::GLView::sharedOpenGLView()->setFrameSize(c.width, c.height);
+        EXPECT_FLOAT_EQ(GameManager::getHeightAdjustedPoint(190), c.height190) << c.width;
+        EXPECT_FLOAT_EQ(GameManager::getWidthAdjustedPoint(60), c.width60) << c.width;
+    }
     petal::GLView::sharedOpenGLView()->setFrameSize(768, 1024);
-    EXPECT_FLOAT_EQ(GameManager::getHeightAdjustedPoint(190), 190);
-    EXPECT_FLOAT_EQ(GameManager::getWidthAdjustedPoint(60), 60);
 }
 
 TEST_F(GameManagerTest, CrossPromoResponseWithoutGamesOnlyLogs) {

@@ -235,7 +235,7 @@ TEST_F(DesktopHostTest, TraceShowsEntriesHostCallsAndCallbacksInOrder) {
     }
     launchHostCalls.push_back(chartboost + "cacheMoreApps()V" + missing);
     const HostRun run = runScript(dir,
-                                  "background\nforeground\nwait 0.5\ntap 0.73 0.85\nwait 0.1\n"
+                                  "background\nforeground\nwait 0.5\ntap 0.73 0.76\nwait 0.1\n"
                                   "callback interstitialReady 6 game_start\n",
                                   {"--trace", dir.file("trace.txt"), "--size", "720x1280"});
     ASSERT_EQ(run.status, 0) << run.output;

@@ -88,7 +88,8 @@ TEST_F(BaseSceneTest, EverySetUpClearsTheMenuFlagAdmitsTheBannerAndAsksForTheMus
     }
 }
 
-// On a 720 × 1280 frame the design background is 960 × 1280 window units, centred.
+// On a 720 × 1280 frame the design background is 720 × 960 window units, centred, with its taller
+// picture behind it filling the window above and below.
 class BaseSceneOnTallFrameTest : public test::OffscreenTest {
 protected:
     BaseSceneOnTallFrameTest() : OffscreenTest(petal::Size(720, 1280)) {}
@@ -103,7 +104,30 @@ TEST_F(BaseSceneOnTallFrameTest, BackgroundIsCentredAndItsSizeIsTheFrame) {
     EXPECT_EQ(background->getZOrder(), 0);
     EXPECT_EQ(background->getPosition(), Point(360, 640));
     EXPECT_EQ(background->getAnchorPoint(), Point(0.5f, 0.5f));
-    EXPECT_EQ(probe->getBackgroundSize(), petal::Size(960, 1280));
+    EXPECT_NEAR(probe->getBackgroundSize().width, 720, 1e-3);
+    EXPECT_NEAR(probe->getBackgroundSize().height, 960, 1e-3);
+    ASSERT_EQ(probe->getChildrenCount(), 2u);
+    auto* tall = dynamic_cast<petal::Sprite*>(probe->getChildren()[0]);
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(tall->getFileName(), "Common/background_gameplay_tall.png");
+    EXPECT_EQ(tall->getZOrder(), -1);
+    EXPECT_EQ(tall->getPosition(), Point(360, 640));
+    EXPECT_GE(tall->getContentSize().height, 1280);
+}
+
+TEST_F(BaseSceneTest, TallPictureOnlyWhereTheWindowIsTallerAndThePictureExists) {
+    EXPECT_EQ(BaseScene::tallBackgroundPath("Common/background_gameplay.png"),
+              "Common/background_gameplay_tall.png");
+    EXPECT_EQ(BaseScene::tallBackgroundPath("a.b/c"), "a.b/c_tall");
+    // 3:4: the background fills the window, nothing goes behind it.
+    ProbeScene* probe = runProbe(false);
+    EXPECT_EQ(probe->getChildrenCount(), 1u);
+}
+
+TEST_F(BaseSceneOnTallFrameTest, ABackgroundWithoutATallPictureStandsAlone) {
+    ProbeScene* probe = ProbeScene::create();
+    probe->setBackground("Common/grid_background.png");
+    EXPECT_EQ(probe->getChildrenCount(), 1u);
 }
 
 TEST_F(BaseSceneTest, NavButtonsStandOnTheBackgroundInOneMenu) {

@@ -81,7 +81,8 @@ void startOffscreen(const Size& frameSize) {
         director()->setOpenGLView(glView);
     else
         glView->open();
-    director()->setContentScaleFactor(1024.f / frameSize.height);
+    // The whole 768 × 1024 design fits the frame, as the game sets it at launch.
+    director()->setContentScaleFactor(std::max(1024.f / frameSize.height, 768.f / frameSize.width));
     director()->setDrawEnabled(false);
     FileUtils::sharedFileUtils()->setResourceDirectory(VELORA_IMAGES_DIR);
     resetOffscreen();

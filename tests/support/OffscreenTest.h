@@ -2,8 +2,8 @@
 
 // Off-screen scene testing on the director's virtual clock.
 //
-//   class MySceneTest : public petal::test::OffscreenTest {};      // 768 × 1024, CSF 1024 / height
-//   TEST_F(MySceneTest, X) {
+//   class MySceneTest : public petal::test::OffscreenTest {};      // 768 × 1024, CSF fits the
+//   design TEST_F(MySceneTest, X) {
 //       petal::test::run(MyScene::scene());                          // runs (or replaces) at once
 //       petal::test::advance(1.5);                                   // 90 frames of 1/60 s
 //       auto* soap = petal::test::findSprite("2_FacialMode/1_SoapScene/saop.png");
@@ -12,10 +12,11 @@
 //   }
 //
 // SetUp opens one shared off-screen view (SDL "offscreen" driver), sizes it, sets the content
-// scale factor to 1024 / height and the resource directory to VELORA_IMAGES_DIR, and turns
-// per-frame drawing off (captures still draw). TearDown resets: scenes gone, dispatchers,
-// scheduler and actions empty, touches forgotten, pool drained, unused textures released.
-// Lookups search the running scene (both scenes of a transition) unless given a root.
+// scale factor so that the 768 × 1024 design fits it (1024 / height on 3:4), sets the resource
+// directory to VELORA_IMAGES_DIR, and turns per-frame drawing off (captures still draw). TearDown
+// resets: scenes gone, dispatchers, scheduler and actions empty, touches forgotten, pool drained,
+// unused textures released. Lookups search the running scene (both scenes of a transition) unless
+// given a root.
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,198 @@
+// On every window shape, from a 9:19.5 phone to a landscape tablet, every button and every tool
+// of every scene lies wholly inside the window; on 3:4 the content scale is exactly 1024 ÷
+// height and the background is the window.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AcnneScene.h"
+#include "AppDelegate.h"
+#include "DressupScene.h"
+#include "EndGameScene.h"
+#include "FaceMaskScene.h"
+#include "MainMenuScene.h"
+#include "MakeupScene.h"
+#include "ModeSelectionScene.h"
+#include "OffscreenTest.h"
+#include "SceneTestSupport.h"
+#include "SoapScene.h"
+#include "SteamScene.h"
+#include "WardrobeScene.h"
+#include "petal/Director.h"
+#include "petal/MenuItem.h"
+#include "petal/Scene.h"
+#include "petal/ScrollView.h"
+#include "petal/Sprite.h"
+
+namespace {
+
+using petal::Rect;
+using petal::Size;
+namespace test = petal::test;
+
+struct SceneCase {
+    const char* name;
+    std::function<petal::Scene*()> make;
+    double settle;  // seconds for entrances to finish
+    // Opens what the scene opens on a press (an item grid), or nothing.
+    std::function<void()> open;
+    // The sprites a finger is meant to touch at that moment.
+    std::function<std::vector<petal::Node*>()> tools;
+};
+
+template <class Layer>
+Layer* running() {
+    return test::findFirst<Layer>();
+}
+
+// The flower raises the make-up and dress-up table with its category buttons and cross.
+void raiseTable() {
+    test::tapCentre(running<WardrobeScene>()->getFlower());
+    test::advance(1);
+}
+
+std::vector<SceneCase> sceneCases() {
+    auto none = [] { return std::vector<petal::Node*>(); };
+    auto flower = [] { return std::vector<petal::Node*>{running<WardrobeScene>()->getFlower()}; };
+    return {
+        {"title", [] { return MainMenuScene::scene(); }, 3, nullptr, none},
+        {"mode selection", [] { return ModeSelectionScene::scene(); }, 3, nullptr, none},
+        {"soap", [] { return SoapScene::scene(); }, 3, nullptr,
+         [] { return std::vector<petal::Node*>{running<SoapScene>()->getSoap()}; }},
+        {"steam", [] { return SteamScene::scene(); }, 3, nullptr,
+         [] { return std::vector<petal::Node*>{running<SteamScene>()->getSteamerButton()}; }},
+        {"acne", [] { return AcnneScene::scene(); }, 1.5, nullptr,
+         [] {
+             AcnneScene* acne = running<AcnneScene>();
+             return std::vector<petal::Node*>{acne->getPimplePlucker(), acne->getHairPlucker()};
+         }},
+        {"face mask", [] { return FaceMaskScene::scene(); }, 3, nullptr,
+         [] { return std::vector<petal::Node*>{running<FaceMaskScene>()->getShelfCucumber()}; }},
+        {"make-up, table raised", [] { return MakeupScene::scene(); }, 3, raiseTable, flower},
+        {"make-up, lipstick grid", [] { return MakeupScene::scene(); }, 3,
+         [] {
+             raiseTable();
+             running<MakeupScene>()->onLipstickButtonClicked(nullptr);
+         },
+         none},
+        {"dress-up, table raised", [] { return DressupScene::scene(); }, 3, raiseTable, flower},
+        {"dress-up, hair grid", [] { return DressupScene::scene(); }, 3,
+         [] {
+             raiseTable();
+             running<DressupScene>()->onHairButtonClicked(nullptr);
+         },
+         none},
+        {"end", [] { return EndGameScene::scene(); }, 2.5, nullptr, none},
+    };
+}
+
+// Hidden only by itself (the next button before the work is done) still counts: it shows where
+// it stands.
+bool mayShow(const petal::Node* node) {
+    return node->isRunning() &&
+           (node->getParent() == nullptr || node->getParent()->isVisibleInTree());
+}
+
+bool insideScrollView(const petal::Node* node) {
+    for (const petal::Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
+        if (dynamic_cast<const petal::ScrollView*>(up) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+// The node's rectangle at rest: without the pulse or wobble it may be running (a button that
+// pulses past the window's edge for a moment still shows and takes touches whole).
+Rect restBox(const petal::Node* node) {
+    const Size size = node->getContentSize();
+    const petal::Point anchor = node->getAnchorPoint();
+    const Rect local(
+        node->getPosition() - petal::Point(anchor.x * size.width, anchor.y * size.height), size);
+    return node->getParent()->nodeToWorldTransform().apply(local);
+}
+
+std::string describe(const Rect& box) {
+    std::ostringstream out;
+    out << "(" << box.origin.x << ", " << box.origin.y << ") " << box.size.width << " x "
+        << box.size.height;
+    return out.str();
+}
+
+// Each scene runs at the content scale the game sets at launch for the window.
+class WindowSizesTest : public ::testing::TestWithParam<Size> {
+protected:
+    void SetUp() override { start(); }
+    void TearDown() override { test::resetOffscreen(); }
+
+    void start() {
+        test::startOffscreen(GetParam());
+        petal::Director::sharedDirector()->setContentScaleFactor(
+            AppDelegate::contentScaleFactorFor(GetParam()));
+    }
+
+    // Within half a point of the window: lengths pass through float rounding.
+    bool inWindow(const Rect& box) const {
+        const Size window = petal::Director::sharedDirector()->getWinSize();
+        return box.getMinX() >= -0.5f && box.getMinY() >= -0.5f &&
+               box.getMaxX() <= window.width + 0.5f && box.getMaxY() <= window.height + 0.5f;
+    }
+};
+
+TEST_P(WindowSizesTest, EveryButtonAndToolOfEverySceneIsInsideTheWindow) {
+    const Size window = GetParam();
+    for (const SceneCase& c : sceneCases()) {
+        SCOPED_TRACE(c.name);
+        test::forgetChoices();
+        petal::RefPtr<petal::Scene> scene = c.make();
+        test::run(scene);
+        test::advance(c.settle);
+        if (c.open) {
+            c.open();
+            test::advance(3.5);
+        }
+        std::size_t checked = 0;
+        for (petal::MenuItem* item : test::findAll<petal::MenuItem>(scene)) {
+            if (!mayShow(item) || insideScrollView(item))
+                continue;
+            ++checked;
+            const Rect box = restBox(item);
+            EXPECT_TRUE(inWindow(box)) << "a menu item at " << describe(box);
+        }
+        EXPECT_GT(checked, 0u);
+        for (petal::ScrollView* view : test::findAll<petal::ScrollView>(scene)) {
+            const Rect box(view->convertToWorldSpace(petal::Point()), view->getViewSize());
+            EXPECT_TRUE(inWindow(box)) << "the grid's view at " << describe(box);
+        }
+        for (petal::Node* tool : c.tools()) {
+            ASSERT_NE(tool, nullptr);
+            const Rect box = restBox(tool);
+            EXPECT_TRUE(inWindow(box)) << "a tool at " << describe(box);
+        }
+        if (window.width * 4 == window.height * 3) {  // the background is the window
+            const Size background = test::findFirst<BaseScene>(scene)->getBackgroundSize();
+            EXPECT_FLOAT_EQ(background.width, window.width);
+            EXPECT_FLOAT_EQ(background.height, window.height);
+        }
+        test::resetOffscreen();
+        start();
+    }
+    if (window.width * 4 == window.height * 3) {
+        EXPECT_EQ(petal::Director::sharedDirector()->getContentScaleFactor(),
+                  1024.0f / window.height);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowSizesTest,
+                         ::testing::Values(Size(576, 768), Size(768, 1024), Size(720, 1280),
+                                           Size(1080, 2340), Size(450, 975), Size(1200, 1600),
+                                           Size(1024, 768)),
+                         [](const ::testing::TestParamInfo<Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
+
+}  // namespace
