@@ -1,5 +1,7 @@
 #include "PopupLayer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -26,7 +28,6 @@ constexpr int kColumns = 3;
 constexpr float kScrollViewX = 60;
 constexpr float kScrollViewY = 80;
 constexpr float kGridTopMargin = 190;
-constexpr float kContentHeightInPanels = 1.85f;
 
 constexpr float kDropInSeconds = 3;
 constexpr float kDropInElasticPeriod = 0.5f;
@@ -119,7 +120,7 @@ void PopupLayer::setScrollView() {
     scrollView->setDirection(petal::ScrollViewDirection::Vertical);
     scrollView->setBounceable(true);
     scrollView->setTouchPriority(kScrollPriority);
-    scrollView->setContentSize(petal::Size(panel.width, kContentHeightInPanels * panel.height));
+    scrollView->setContentSize(petal::Size(panel.width, scrollView->getViewSize().height));
     gridBackground->addChild(scrollView);
 }
 
@@ -130,11 +131,12 @@ void PopupLayer::populateScrollView() {
         return;
     }
     const std::size_t count = items ? items->count() : 0;
-    const int top = static_cast<int>(scrollView->getContentSize().height -
-                                     GameManager::getHeightAdjustedPoint(kGridTopMargin));
     const petal::Size cell = petal::Sprite::create(kCellPicture)->getContentSize();
     const int columnPitch = static_cast<int>(cell.width);
     const int rowPitch = static_cast<int>(0.9 * cell.height + 0.01 * cell.height);
+    fitContentToRows(count, cell, rowPitch);
+    const int top = static_cast<int>(scrollView->getContentSize().height -
+                                     GameManager::getHeightAdjustedPoint(kGridTopMargin));
 
     gridCells = petal::Array::create();
     for (std::size_t i = 0; i < count; ++i) {
@@ -163,6 +165,18 @@ void PopupLayer::populateScrollView() {
     // would push the first column out of sight.
     scrollView->setContentOffset(
         petal::Point(scrollView->getContentOffset().x, scrollView->minContainerOffset().y), false);
+}
+
+// As tall as the rows need, from the top margin down to the lowest cell's bottom edge, and never
+// shorter than the view: a fixed height let a swipe carry every row of a short list out of sight.
+void PopupLayer::fitContentToRows(std::size_t count, const petal::Size& cell, int rowPitch) {
+    const std::size_t rows = (count + kColumns - 1) / kColumns;
+    const float lowestRow = static_cast<float>(rowPitch) * (rows > 0 ? rows - 1 : 0);
+    const float needed = GameManager::getHeightAdjustedPoint(kGridTopMargin) + lowestRow -
+                         static_cast<float>(rowPitch / 2) + 0.5f * cell.height;
+    const petal::Size& panel = gridBackground->getContentSize();
+    scrollView->setContentSize(
+        petal::Size(panel.width, std::max(scrollView->getViewSize().height, std::ceil(needed))));
 }
 
 void PopupLayer::onEnter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <type_traits>
 
@@ -45,7 +46,8 @@ public:
     bool init() override;
     void setBackground();
     void setScrollView();
-    // Fills the scroll view with one cell per item and scrolls to the top.
+    // Makes the scroll content as tall as the rows need (at least the view), fills it with one
+    // cell per item and scrolls to the top.
     void populateScrollView();
     // Fills the grid, then drops the panel in.
     void onEnter() override;
@@ -73,6 +75,8 @@ public:
     petal::RefPtr<petal::Array> items;
 
 private:
+    void fitContentToRows(std::size_t count, const petal::Size& cell, int rowPitch);
+
     std::function<void()> closeCallback;
     bool leaving = false;
 };

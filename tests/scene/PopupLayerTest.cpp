@@ -41,6 +41,16 @@ petal::Array* firstItems(petal::Array* list, std::size_t count) {
     return some;
 }
 
+// The hair, crown and necklace lists one after another: thirty items, ten rows.
+petal::Array* longList() {
+    petal::Array* all = petal::Array::create();
+    for (petal::Array* list : {game()->hairItems, game()->crownItems, game()->neclaceItems}) {
+        for (std::size_t i = 0; i < list->count(); ++i)
+            all->addObject(list->objectAtIndex(i));
+    }
+    return all;
+}
+
 petal::MenuItem* cell(PopupLayer* popup, std::size_t index) {
     return static_cast<petal::MenuItem*>(popup->gridCells->objectAtIndex(index));
 }
@@ -129,16 +139,22 @@ struct Layout {
     int top, columnPitch, rowPitch;
 };
 
-// Every cell of the hair grid, in the window's own units: the design lengths follow the window
-// through the game manager's helpers, the panel and cells the content scale.
+void expectNearSize(const Size& actual, const Size& expected) {
+    EXPECT_NEAR(actual.width, expected.width, 1e-3);
+    EXPECT_NEAR(actual.height, expected.height, 1e-3);
+}
+
+// Every cell of the hair grid, in the window's own units: the design lengths follow the art
+// through the game manager's helpers, the panel and cells the content scale (lengths within
+// float rounding of a scale such as 768 / 720).
 void expectLayout(PopupLayer* popup, const Layout& expected) {
-    EXPECT_EQ(popup->gridBackground->getContentSize(), expected.panel);
-    EXPECT_EQ(popup->gridBackground->getPosition(), expected.panelPosition);
+    expectNearSize(popup->gridBackground->getContentSize(), expected.panel);
+    petal::test::expectNear(popup->gridBackground->getPosition(), expected.panelPosition);
     petal::ScrollView* view = popup->scrollView;
     EXPECT_EQ(view->getParent(), popup->gridBackground);
-    EXPECT_EQ(view->getPosition(), expected.viewPosition);
-    EXPECT_EQ(view->getViewSize(), expected.viewSize);
-    EXPECT_EQ(view->getContainer()->getContentSize(), expected.content);
+    petal::test::expectNear(view->getPosition(), expected.viewPosition);
+    expectNearSize(view->getViewSize(), expected.viewSize);
+    expectNearSize(view->getContainer()->getContentSize(), expected.content);
     EXPECT_EQ(view->getDirection(), petal::ScrollViewDirection::Vertical);
     EXPECT_TRUE(view->isBounceable());
     EXPECT_EQ(view->getContentOffset(), Point(0, view->minContainerOffset().y));  // at the top
@@ -177,30 +193,42 @@ void expectLayout(PopupLayer* popup, const Layout& expected) {
 
 TEST_F(PopupLayerTest, GridHasThreeColumnsFromTheTopInItemOrder) {
     PopupLayer* popup = openSettled(game()->hairItems);
+    // Four rows need 190 + 3 × 163 − 163 / 2 + 180 / 2 = 688 points.
     expectLayout(popup, {Size(640, 800), Point(384, 464), Point(60, 80), Size(576, 680),
-                         Size(640, 1480), 1290, 180, 163});
+                         Size(640, 688), 498, 180, 163});
     EXPECT_EQ(thumbnail(cell(popup, 3))->getFileName(),
-              "4_DressupMode/Dressup_Grid/Hair/hair_5.png");             // second row, first column
-    EXPECT_EQ(cell(popup, 9)->getPosition(), Point(0, 1290 - 3 * 163));  // alone in row four
+              "4_DressupMode/Dressup_Grid/Hair/hair_5.png");            // second row, first column
+    EXPECT_EQ(cell(popup, 9)->getPosition(), Point(0, 498 - 3 * 163));  // alone in row four
     EXPECT_EQ(thumbnail(cell(popup, 9))->getFileName(),
               "4_DressupMode/Dressup_Grid/Hair/hair_11.png");
 }
 
-TEST_F(TallWindowPopupLayerTest, DesignLengthsFollowTheWindow) {
-    // 720 × 1280: content scale 0.8, so the 640 × 800 panel is 800 × 1000 points and the
-    // 180-pixel cells 225 points; 60, 80 and 190 design units become 56.25, 100 and 237.5.
+TEST_F(TallWindowPopupLayerTest, DesignLengthsFollowTheArt) {
+    // 720 × 1280: content scale 768 / 720, so the 640 × 800 panel is 600 × 750 points and the
+    // 180-pixel cells 168.75; 60, 80 and 190 design units become 56.25, 75 and 178.125, and four
+    // rows need 178.125 + 3 × 153 − 76 + 84.375 points, 646 whole.
     PopupLayer* popup = openSettled(game()->hairItems);
-    expectLayout(popup, {Size(800, 1000), Point(360, 580), Point(56.25f, 100), Size(720, 850),
-                         Size(800, 1850), 1612, 225, 204});
+    expectLayout(popup, {Size(600, 750), Point(360, 755), Point(56.25f, 75), Size(540, 637.5f),
+                         Size(600, 646), 467, 168, 153});
 }
 
-TEST_F(PopupLayerTest, ContentIsAlwaysOnePointEightFivePanelsTallAndOpensAtTheTop) {
-    for (std::size_t count : {0, 1, 3, 10}) {
-        PopupLayer* popup = openSettled(firstItems(game()->crownItems, count));
+// The rows' height, from the top margin to the lowest cell's bottom edge, or the view's when
+// that is taller: 190 + (rows − 1) × 163 − 81 + 90.
+TEST_F(PopupLayerTest, ContentIsAsTallAsItsRowsAtLeastTheViewAndOpensAtTheTop) {
+    struct Case {
+        std::size_t count;
+        float height;
+    } cases[] = {{0, 680}, {1, 680}, {3, 680}, {10, 688}, {30, 199 + 9 * 163}};
+    for (const Case& c : cases) {
+        PopupLayer* popup = openSettled(firstItems(longList(), c.count));
         petal::ScrollView* view = popup->scrollView;
-        EXPECT_EQ(view->getContainer()->getContentSize(), Size(640, 1.85f * 800)) << count;
-        EXPECT_EQ(view->getContentOffset(), Point(0, 680 - 1480)) << count;
-        EXPECT_EQ(popup->gridCells->count(), count);
+        EXPECT_EQ(view->getContainer()->getContentSize(), Size(640, c.height)) << c.count;
+        EXPECT_EQ(view->getContentOffset(), Point(0, 680 - c.height)) << c.count;
+        if (c.height > 680) {  // the lowest row ends at the content's bottom edge
+            const petal::Rect lowest = petal::test::worldBox(cell(popup, c.count - 1));
+            EXPECT_NEAR(view->getContainer()->convertToNodeSpace(lowest.origin).y, 0, 1) << c.count;
+        }
+        EXPECT_EQ(popup->gridCells->count(), c.count);
         popup->removeFromParent();
     }
     PopupLayer* withoutList = open(PopupLayer::create());
@@ -282,7 +310,7 @@ TEST_F(PopupLayerTest, ClosingChoosesNothing) {
 }
 
 TEST_F(PopupLayerTest, ADragOnTheGridScrollsAndSelectsNothing) {
-    PopupLayer* popup = openSettled(game()->hairItems);
+    PopupLayer* popup = openSettled(longList());
     petal::ScrollView* view = popup->scrollView;
     const float opened = view->getContentOffset().y;
     petal::MenuItem* start = cell(popup, 4);
@@ -293,6 +321,35 @@ TEST_F(PopupLayerTest, ADragOnTheGridScrollsAndSelectsNothing) {
     EXPECT_TRUE(chooser->picks.empty());
     EXPECT_EQ(popup->getParent(), chooser);
     EXPECT_FALSE(start->isSelected());
+}
+
+// Ten items all show as the grid opens; a fling of half the window upwards, short list or long,
+// leaves at least one whole row in the view once the scroll has settled.
+TEST_F(PopupLayerTest, AFlingNeverCarriesEveryRowOutOfSight) {
+    const petal::RefPtr<petal::Array> lists[] = {game()->lipstickItems, longList()};
+    for (petal::Array* items : lists) {
+        PopupLayer* popup = openSettled(items);
+        petal::ScrollView* view = popup->scrollView;
+        const petal::Rect viewBox(view->convertToWorldSpace(Point(0, 0)), view->getViewSize());
+        auto wholeInView = [&](std::size_t i) {
+            const petal::Rect box = petal::test::worldBox(thumbnail(cell(popup, i)));
+            return viewBox.containsPoint(box.origin) &&
+                   viewBox.containsPoint(Point(box.getMaxX(), box.getMaxY()));
+        };
+        if (items->count() == 10) {
+            for (std::size_t i = 0; i < 10; ++i)
+                EXPECT_TRUE(wholeInView(i)) << "item " << i << " shows without scrolling";
+        }
+        const Point from = view->convertToWorldSpace(
+            Point(0.5f * view->getViewSize().width, 0.3f * view->getViewSize().height));
+        petal::test::drag(nullptr, from, from + Point(0, 512), 3);
+        petal::test::advance(4);
+        std::size_t shown = 0;
+        for (std::size_t i = 0; i < items->count(); ++i)
+            shown += wholeInView(i);
+        EXPECT_GE(shown, 3u) << items->count() << " items";
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(PopupLayerTest, MissingScrollViewIsReportedAndLeavesTheGridEmpty) {
