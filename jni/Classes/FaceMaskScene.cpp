@@ -9,6 +9,7 @@
 #include "MakeupScene.h"
 #include "ModeSelectionScene.h"
 #include "ProgressBarHandler.h"
+#include "SoundManager.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
 #include "petal/MenuItemImage.h"
@@ -165,6 +166,7 @@ void FaceMaskScene::touchesBegan(const petal::TouchSet& touches) {
 
 void FaceMaskScene::tapCucumber() {
     setTouchEnabled(false);
+    SoundManager::sharedSoundManager()->playCucumberSound();
     leftCucumber->setVisible(true);
     rightCucumber->setVisible(true);
     shelfCucumber->removeFromParentAndCleanup(true);
@@ -248,6 +250,7 @@ void FaceMaskScene::paintWithBrush(const petal::Point& finger) {
     brush->setPosition(finger + grabOffset);
     brushColor->setVisible(true);
     if (boxInWindow(brush->boundingBox()).intersectsRect(maskRect) && !maskDone) {
+        SoundManager::sharedSoundManager()->playBrushStroke();
         const int opacity = static_cast<int>(faceMask->getOpacity() + 1.5) & 0xFF;
         faceMask->setOpacity(static_cast<std::uint8_t>(opacity));
         if (opacity > kPaintedOpacity) {
@@ -270,6 +273,7 @@ void FaceMaskScene::wipeWithSponge(const petal::Point& finger) {
     const petal::Rect before = boxInWindow(sponge->boundingBox());
     sponge->setPosition(finger + grabOffset);
     if (before.intersectsRect(maskRect) && !maskDone) {
+        SoundManager::sharedSoundManager()->playWipeStroke();
         const int opacity = std::max(0, static_cast<int>(faceMask->getOpacity() - 1.5));
         faceMask->setOpacity(static_cast<std::uint8_t>(opacity));
         if (leftCucumber != nullptr && rightCucumber != nullptr) {
@@ -352,6 +356,7 @@ void FaceMaskScene::spongeModeComplete() {
     shelf->runAction(petal::MoveTo::create(kToolReturnSeconds, risen));
     mode = kNoMode;
     nextButton->setVisible(true);
+    SoundManager::sharedSoundManager()->playStepDoneSound();
     addCameraSplashes();
 }
 

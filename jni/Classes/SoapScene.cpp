@@ -9,6 +9,7 @@
 #include "GameManager.h"
 #include "ModeSelectionScene.h"
 #include "ProgressBarHandler.h"
+#include "SoundManager.h"
 #include "SteamScene.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
@@ -185,6 +186,7 @@ void SoapScene::rubSoap(const petal::Point& point) {
     if (!isOnGirl(soap)) {
         return;
     }
+    SoundManager::sharedSoundManager()->playSoapStroke();
     foam->setOpacity(raised(foam->getOpacity()));
     if (foam->getOpacity() == 255) {
         slideOut(soap, &SoapScene::onSoapAddedActionEnd);
@@ -201,6 +203,7 @@ void SoapScene::pourBottle(const petal::Point& point) {
     if (!isOnGirl(bottle)) {
         return;
     }
+    SoundManager::sharedSoundManager()->playRinseStroke();
     water->setOpacity(raised(water->getOpacity()));
     foam->setOpacity(lowered(foam->getOpacity()));
     if (foam->getOpacity() == 0) {
@@ -228,6 +231,7 @@ void SoapScene::rubWipe(const petal::Point& point) {
     if (!isOnGirl(wipe)) {
         return;
     }
+    SoundManager::sharedSoundManager()->playWipeStroke();
     water->setOpacity(lowered(water->getOpacity()));
     if (water->getOpacity() <= kDryOpacity) {
         slideOut(wipe, &SoapScene::onTowelAddedActionEnd);
@@ -264,6 +268,7 @@ void SoapScene::onTowelAddedActionEnd() {
     wipe->removeFromParentAndCleanup(true);
     wipe = nullptr;
     nextButton->setVisible(true);
+    SoundManager::sharedSoundManager()->playStepDoneSound();
     addCameraSplashes();
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "petal/Director.h"
 #include "petal/SimpleAudioEngine.h"
 
 SoundManager* SoundManager::sharedSoundManager() {
@@ -38,6 +39,42 @@ void SoundManager::playApplauseSound() {
     playEffect(kApplause);
 }
 
+void SoundManager::playSoapStroke() {
+    playStroke(kSoapRub);
+}
+
+void SoundManager::playRinseStroke() {
+    playStroke(kRinse);
+}
+
+void SoundManager::playWipeStroke() {
+    playStroke(kWipe);
+}
+
+void SoundManager::playBrushStroke() {
+    playStroke(kBrush);
+}
+
+void SoundManager::playSteamSound() {
+    playEffect(kSteam);
+}
+
+void SoundManager::playPluckSound() {
+    playEffect(kPluck);
+}
+
+void SoundManager::playCucumberSound() {
+    playEffect(kCucumber);
+}
+
+void SoundManager::playStepDoneSound() {
+    playEffect(kStepDone);
+}
+
+void SoundManager::playShutterSound() {
+    playEffect(kShutter);
+}
+
 void SoundManager::pauseBackgroundMusic() {
     petal::SimpleAudioEngine::sharedEngine()->pauseBackgroundMusic();
     remember("pause music");
@@ -51,6 +88,17 @@ void SoundManager::resumeBackgroundMusic() {
 void SoundManager::playEffect(const char* path) {
     petal::SimpleAudioEngine::sharedEngine()->playEffect(path);
     remember(std::string("effect ") + path);
+}
+
+void SoundManager::playStroke(const char* path) {
+    const double now = petal::Director::sharedDirector()->getTotalTime();
+    // The clock starts again when the director is reset; a time before the last stroke is new.
+    if (lastStrokeTime_ >= 0 && now >= lastStrokeTime_ &&
+        now - lastStrokeTime_ < kStrokeGapSeconds) {
+        return;
+    }
+    lastStrokeTime_ = now;
+    playEffect(path);
 }
 
 void SoundManager::remember(std::string request) {

@@ -9,6 +9,7 @@
 #include "FacialDecor.h"
 #include "ModeSelectionScene.h"
 #include "SoapScene.h"
+#include "SoundManager.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
 #include "petal/MenuItemImage.h"
@@ -129,6 +130,9 @@ void SteamScene::startSteamer() {
         pointingArrow->setVisible(false);
     }
     steamerStarted = true;
+    SoundManager* sounds = SoundManager::sharedSoundManager();
+    sounds->playButtonClick();
+    sounds->playSteamSound();
     light->setTexture(petal::TextureCache::sharedTextureCache()->addImage(kRedLightPicture));
     sweepTo(0.8, 2, &SteamScene::onSteamerMoveTop);
     steam->runAction(petal::FadeIn::create(kSteamFadeSeconds));
@@ -193,6 +197,7 @@ void SteamScene::rubSteam(const petal::Point& point) {
     if (steam == nullptr || !wipe->boundingBox().intersectsRect(getRectForSprite(steam))) {
         return;
     }
+    SoundManager::sharedSoundManager()->playWipeStroke();
     steam->setOpacity(static_cast<std::uint8_t>(std::max(0, steam->getOpacity() - kWipeStrength)));
     if (steam->getOpacity() <= kClearedOpacity) {
         // Once: later strokes would start the exit again and hold the wipe back.
@@ -218,6 +223,7 @@ void SteamScene::onTowelMoved() {
     steam->setOpacity(0);
     nextButton->setVisible(true);
     characterLayer->react();
+    SoundManager::sharedSoundManager()->playStepDoneSound();
 }
 
 void SteamScene::nextBtnPressed() {
