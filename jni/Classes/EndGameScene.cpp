@@ -1,5 +1,7 @@
 #include "EndGameScene.h"
 
+#include <algorithm>
+
 #include "ActionHandler.h"
 #include "CharacterLayer.h"
 #include "GameManager.h"
@@ -93,10 +95,15 @@ void EndGameScene::addButtons() {
     frame->addChild(menu, kButtonMenuZOrder);
 }
 
+// The flash covers the whole window, the room above and below the background included.
 void EndGameScene::setWhiteLayer() {
-    whiteLayer = petal::LayerColor::create(petal::Color4B(255, 255, 255, 255), backgroundSize.width,
-                                           backgroundSize.height);
-    whiteLayer->setPosition(0, 0);
+    const petal::Size window = petal::Director::sharedDirector()->getWinSize();
+    const petal::Size flash(std::max(window.width, backgroundSize.width),
+                            std::max(window.height, backgroundSize.height));
+    whiteLayer =
+        petal::LayerColor::create(petal::Color4B(255, 255, 255, 255), flash.width, flash.height);
+    whiteLayer->setPosition(at(0.5 * (backgroundSize.width - flash.width)),
+                            at(0.5 * (backgroundSize.height - flash.height)));
     whiteLayer->setOpacity(0);
     background->addChild(whiteLayer, kWhiteLayerZOrder);
 }
@@ -122,16 +129,18 @@ void EndGameScene::onGirlGroomActionEnded() {
 }
 
 void EndGameScene::startSnapshootAction() {
-    SoundManager::sharedSoundManager()->playButtonClick();
+    SoundManager::sharedSoundManager()->playShutterSound();
     whiteLayer->runAction(petal::Sequence::create(
         petal::FadeOut::create(kFlashSeconds),
         petal::CallFunc::create(this, &EndGameScene::whiteLayerCallback), nullptr));
 }
 
 void EndGameScene::whiteLayerCallback() {
+    removeStarBursts();
     const petal::Size window = petal::Director::sharedDirector()->getWinSize();
     ScreenshotX::saveScreenshotToGallery(kPhotographName, static_cast<int>(window.width),
                                          static_cast<int>(window.height));
+    SoundManager::sharedSoundManager()->playApplauseSound();
 
     petal::ParticleSystemQuad* stars = petal::ParticleSystemQuad::create(kStarsParticles);
     stars->setPosition(at(backgroundSize.width / 2.3), at(backgroundSize.height / 1.5));
@@ -139,7 +148,7 @@ void EndGameScene::whiteLayerCallback() {
     stars->setScale(kStarsScale);
     // A finished burst draws nothing; removing it keeps repeated photographs from piling up.
     stars->setAutoRemoveOnFinish(true);
-    addChild(stars, kStarsZOrder);
+    addChild(stars, kStarsZOrder, kStarsTag);
 
     frame->runAction(petal::ScaleTo::create(kFrameSettleSeconds, kSettledFrameScale));
     frame->setVisible(true);
@@ -148,7 +157,14 @@ void EndGameScene::whiteLayerCallback() {
 void EndGameScene::takeSnapshootCallback(petal::Ref*) {
     frame->setVisible(false);
     frame->setScale(kHiddenFrameScale);
+    removeStarBursts();
     startSnapshootAction();
+}
+
+void EndGameScene::removeStarBursts() {
+    while (getChildByTag(kStarsTag) != nullptr) {
+        removeChildByTag(kStarsTag, true);
+    }
 }
 
 void EndGameScene::AdDelayCallback() {

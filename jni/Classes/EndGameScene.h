@@ -33,6 +33,7 @@ public:
     static constexpr int kWhiteLayerZOrder = 30;
     static constexpr int kButtonMenuZOrder = 4;
     static constexpr int kStarsZOrder = 3;
+    static constexpr int kStarsTag = 0x57A5;
 
     static constexpr float kHiddenFrameScale = 2.0f;
     static constexpr float kSettledFrameScale = 1.05f;
@@ -79,6 +80,8 @@ public:
     petal::Sprite* getCrownSprite() const { return crownSprite; }
 
 private:
+    // A burst still running from the last photograph leaves before the next one is taken.
+    void removeStarBursts();
     // All owned by the scene graph.
     petal::Sprite* frame = nullptr;
     petal::LayerColor* whiteLayer = nullptr;

@@ -156,7 +156,9 @@ TEST(ChainScriptsTest, EachChainEndsOnThePhotographsOfTheGirlAsShePlayedHer) {
         EXPECT_EQ(first->getWidth(), 576);
         EXPECT_EQ(first->getHeight(), 768);
         EXPECT_TRUE(samePixels(first.get(), decode(beforeFlash).get())) << beforeFlash;
-        EXPECT_FALSE(samePixels(first.get(), decode(photographs[1]).get()));
+        // Taken again, the photograph shows the girl alone, as the first: the stars of the first
+        // burst are gone before the flash.
+        EXPECT_TRUE(samePixels(first.get(), decode(photographs[1]).get()));
     }
 }
 

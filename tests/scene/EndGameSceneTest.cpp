@@ -33,7 +33,6 @@ using petal::Point;
 using petal::Sprite;
 namespace test = petal::test;
 
-constexpr const char* kClick = "effect Sounds/btn_click.wav";
 constexpr const char* kShowEndInterstitial = "showInterstitial(cb_rev_loop)";
 constexpr const char* kSavePhotograph = "saveScreenshotToGallery(velora)";
 
@@ -123,12 +122,13 @@ protected:
         return times;
     }
 
-    int clicks() const {
+    int played(const char* sound) const {
         int count = 0;
         for (const std::string& request : sounds->recentRequests())
-            count += request == kClick;
+            count += request == std::string("effect ") + sound;
         return count;
     }
+    int shutters() const { return played(SoundManager::kShutter); }
 
     SoundManager* sounds = SoundManager::sharedSoundManager();
     petal::RefPtr<petal::Scene> scene;
@@ -271,11 +271,11 @@ TEST_F(EndGameSceneTest, AVisitFlashesAtOneSecondAsksForTheAdAtOneAndAHalfAndSav
     pressBoth();
     advanceTo(0.98);
     EXPECT_EQ(white->getOpacity(), 0);
-    EXPECT_EQ(clicks(), 0);
+    EXPECT_EQ(shutters(), 0);
 
-    // At 1 s the click and the flash.
+    // At 1 s the shutter and the flash.
     advanceTo(1.02);
-    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(shutters(), 1);
     EXPECT_GT(white->getOpacity(), 245);
     pressBoth();
     advanceTo(1.45);
@@ -290,10 +290,13 @@ TEST_F(EndGameSceneTest, AVisitFlashesAtOneSecondAsksForTheAdAtOneAndAHalfAndSav
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(test::findFirst<petal::ParticleSystem>(), nullptr);
     EXPECT_EQ(director()->getNextScene(), nullptr);
-    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(shutters(), 1);
+    EXPECT_EQ(played(SoundManager::kButtonClick), 0);
+    EXPECT_EQ(played(SoundManager::kApplause), 0);
 
-    // At 2 s the photograph, the stars and the frame settling onto the picture.
+    // At 2 s the photograph with applause, the stars and the frame settling onto the picture.
     advanceTo(2.02);
+    EXPECT_EQ(played(SoundManager::kApplause), 1);
     ASSERT_EQ(timesOf(kSavePhotograph).size(), 1u);
     EXPECT_NEAR(timesOf(kSavePhotograph)[0], 2.0, 0.02);
     EXPECT_NEAR(timesOf(kShowEndInterstitial)[0], 1.5, 0.02);
@@ -312,13 +315,16 @@ TEST_F(EndGameSceneTest, AVisitFlashesAtOneSecondAsksForTheAdAtOneAndAHalfAndSav
     EXPECT_FLOAT_EQ(frame->getScale(), 1.05f);
     EXPECT_TRUE(test::isShown(end->getCameraButton()));
 
-    // The camera: frame away, click and flash, and one more photograph a second later.
+    // The camera: frame and the last burst away, shutter and flash, and one more photograph a
+    // second later, without the stars of the first.
     advanceTo(3);
     sounds->forgetRecentRequests();
+    ASSERT_NE(test::findFirst<petal::ParticleSystem>(), nullptr);
     test::tapCentre(end->getCameraButton());
+    EXPECT_EQ(test::findFirst<petal::ParticleSystem>(), nullptr);
     EXPECT_FALSE(frame->isVisible());
     EXPECT_FLOAT_EQ(frame->getScale(), 2.0f);
-    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(shutters(), 1);
     advanceTo(3.5);
     EXPECT_NEAR(white->getOpacity(), 128, 6);
     advanceTo(4.05);
@@ -339,7 +345,7 @@ TEST_F(EndGameSceneTest, ACameraPressDuringAFlashStartsAnotherFlashWithItsOwnSav
     sounds->forgetRecentRequests();
     // The button sits in the hidden frame, so the press comes from the callback itself.
     end->takeSnapshootCallback(end->getCameraButton());
-    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(shutters(), 1);
     advanceTo(2.02);
     EXPECT_EQ(timesOf(kSavePhotograph).size(), 1u);
     EXPECT_GT(end->getWhiteLayer()->getOpacity(), 100);
@@ -427,7 +433,7 @@ TEST_F(EndGameSceneTest, HomeAndTheBackKeyGoToTheMainMenu) {
         EXPECT_EQ(dynamic_cast<petal::TransitionMoveInR*>(transition), nullptr);
         EXPECT_FLOAT_EQ(transition->getDuration(), 0.5f);
         EXPECT_NE(test::findFirst<MainMenuScene>(transition->getInScene()), nullptr);
-        EXPECT_EQ(clicks(), 1);
+        EXPECT_EQ(played(SoundManager::kButtonClick), 1);
         test::advance(3);
         EXPECT_EQ(timesOf(kSavePhotograph).size(), saves);
         EXPECT_EQ(game()->player->hair.get(), nullptr);  // a new game
