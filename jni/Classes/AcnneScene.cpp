@@ -5,6 +5,7 @@
 #include "FaceMaskScene.h"
 #include "FacialDecor.h"
 #include "ModeSelectionScene.h"
+#include "SoundManager.h"
 #include "SteamScene.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
@@ -122,6 +123,7 @@ void AcnneScene::checkAllDone() {
     allDone = true;
     nextButton->setVisible(true);
     characterLayer->react();
+    SoundManager::sharedSoundManager()->playStepDoneSound();
     setTouchEnabled(true);
 }
 
@@ -143,11 +145,15 @@ void AcnneScene::pluckHairAt(const petal::Point& finger) {
     const petal::Rect tip = hairTip->boundingBox();
     for (petal::Sprite* hair : hairs) {
         if (hair->boundingBox().intersectsRect(tip)) {
-            // A hair already flying starts its jump and shrink again from where it is.
+            // A hair already flying starts its jump and shrink again from where it is; only a
+            // hair taken for the first time answers with a sound.
+            if (hair->numberOfRunningActions() == 0 && hair->getScale() > 0) {
+                SoundManager::sharedSoundManager()->playPluckSound();
+            }
             hair->stopAllActions();
             hair->runAction(
                 petal::JumpBy::create(kHairJumpSeconds, hair->getPosition(), kHairJumpHeight, 1));
-            hair->runAction(petal::ScaleTo::create(kHairShrinkSeconds, 0));
+            hair->runAction(shrinkAway(kHairShrinkSeconds));
             return;
         }
     }
@@ -159,10 +165,24 @@ void AcnneScene::squeezePimpleAt(const petal::Point& finger) {
     const petal::Rect tip = pimpleTip->boundingBox();
     for (petal::Sprite* pimple : {pimpleFront, pimpleLeft, pimpleRight, pimpleBottom}) {
         if (pimple->boundingBox().intersectsRect(tip)) {
-            pimple->runAction(petal::ScaleTo::create(kPimpleShrinkSeconds, 0));
+            if (pimple->numberOfRunningActions() == 0 && pimple->getScale() > 0) {
+                SoundManager::sharedSoundManager()->playPluckSound();
+            }
+            pimple->runAction(shrinkAway(kPimpleShrinkSeconds));
             return;
         }
     }
+}
+
+// The scene is done the moment the last target has shrunk away, without waiting for a touch.
+petal::FiniteTimeAction* AcnneScene::shrinkAway(float seconds) {
+    return petal::Sequence::create(petal::ScaleTo::create(seconds, 0),
+                                   petal::CallFunc::create([this] {
+                                       if (!allDone) {
+                                           checkAllDone();
+                                       }
+                                   }),
+                                   nullptr);
 }
 
 void AcnneScene::touchesEnded(const petal::TouchSet&) {

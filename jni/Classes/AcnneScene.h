@@ -8,6 +8,7 @@
 class CharacterLayer;
 
 namespace petal {
+class FiniteTimeAction;
 class Ref;
 class Sprite;
 }  // namespace petal
@@ -78,6 +79,8 @@ private:
     void checkAllDone();
     void pluckHairAt(const petal::Point& finger);
     void squeezePimpleAt(const petal::Point& finger);
+    // Scales a target to 0, then checks whether the scene is done.
+    petal::FiniteTimeAction* shrinkAway(float seconds);
 
     // All owned by the scene graph.
     petal::Sprite* pimpleLeft = nullptr;

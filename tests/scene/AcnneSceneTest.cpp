@@ -231,7 +231,7 @@ TEST_F(AcnneSceneTest, ACancelledTouchLetsGoOfThePlucker) {
     test::expectNear(plucker->getPosition(), at(0.3f, 0.1f));
 }
 
-TEST_F(AcnneSceneTest, EveryTargetGoneShowsNextAtTheFollowingTouchOnly) {
+TEST_F(AcnneSceneTest, NextShowsInTheFrameTheLastTargetIsGoneWithoutATouch) {
     test::advance(1);
     squeezeAllPimples();
     test::advance(0.55);
@@ -247,18 +247,19 @@ TEST_F(AcnneSceneTest, EveryTargetGoneShowsNextAtTheFollowingTouchOnly) {
     EXPECT_NEAR(first->getPositionX(), 2 * start.x, 0.01);
     EXPECT_NEAR(first->getPositionY(), 2 * start.y, 0.01);
     EXPECT_GT(first->getScale(), 0);
-    test::advance(1.1);
+    // Frame by frame up to the one in which the last hair reaches scale 0: the next button is
+    // shown in that same frame, with no touch.
+    Sprite* last = acne->getHairs()[5];
+    while (last->getScale() > 0) {
+        EXPECT_FALSE(acne->getNextButton()->isVisible());
+        test::frame();
+    }
     for (Sprite* hair : acne->getHairs())
         EXPECT_EQ(hair->getScale(), 0);
-
-    // Everything is gone, and still no next button until the screen is touched.
-    test::advance(5);
-    EXPECT_FALSE(acne->isAllDone());
-    EXPECT_FALSE(acne->getNextButton()->isVisible());
-    tapEmptySpot();
     EXPECT_TRUE(acne->isAllDone());
     EXPECT_TRUE(acne->getNextButton()->isVisible());
     EXPECT_TRUE(acne->isTouchEnabled());
+    EXPECT_EQ(sounds->recentRequests().back(), std::string("effect ") + SoundManager::kStepDone);
     keepFrame("acne-done.png");
 }
 
@@ -275,7 +276,6 @@ TEST_F(AcnneSceneTest, AShrinkingTargetKeepsTheSceneFromBeingDone) {
     EXPECT_FALSE(acne->isAllDone());
     EXPECT_FALSE(acne->getNextButton()->isVisible());
     test::advance(0.15);
-    tapEmptySpot();
     EXPECT_TRUE(acne->isAllDone());
     EXPECT_TRUE(acne->getNextButton()->isVisible());
 }
