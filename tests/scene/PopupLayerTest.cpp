@@ -482,9 +482,11 @@ TEST_F(PopupLayerTest, TouchesOnThePanelBesideItsCellsReachNothingBeneath) {
     EXPECT_TRUE(chooser->picks.empty());
     EXPECT_EQ(chooser->layerTouches, 0);
 
+    // The drag reaches the scroll view: four items' content is no taller than the view, so it
+    // follows the finger with the bounce's give.
     const float opened = view->getContentOffset().y;
     petal::test::drag(nullptr, besideCells, besideCells + Point(0, 150), 10);
-    EXPECT_GT(view->getContentOffset().y, opened + 100);
+    EXPECT_GT(view->getContentOffset().y, opened + 50);
     EXPECT_EQ(presses, 0);
 
     // Once the panel has gone, the same button answers.
