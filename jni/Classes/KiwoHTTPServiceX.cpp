@@ -472,6 +472,8 @@ void KiwoHTTPServiceX::sendCrossromoDelegate(petal::Array* list) {
 }
 
 petal::Array* KiwoHTTPServiceX::sortPriorities(petal::Array* list) {
+    // Two lines for each of the n × (n − 1) comparisons: written out together.
+    petal::LogBatch lines;
     const int count = static_cast<int>(list->count());
     auto priorityAt = [list](int index) {
         return static_cast<CrossPromo*>(list->objectAtIndex(static_cast<std::size_t>(index)))

@@ -13,4 +13,16 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 using LogSink = std::function<void(const std::string& line)>;
 void setLogSink(LogSink sink);
 
+// While one is alive, the calling thread's lines reach standard error together when the
+// outermost batch ends (or every 64 KB), instead of one write each: for code that logs
+// thousands of lines in a burst. Order and text are unchanged, and the sink still hears every
+// line at once.
+class LogBatch {
+public:
+    LogBatch();
+    ~LogBatch();
+    LogBatch(const LogBatch&) = delete;
+    LogBatch& operator=(const LogBatch&) = delete;
+};
+
 }  // namespace petal

@@ -7,18 +7,41 @@
 namespace petal {
 namespace {
 
+constexpr std::size_t kBatchFlushBytes = 64 * 1024;
+
 LogSink& sink() {
     static LogSink* current = new LogSink();
     return *current;
 }
 
+// The calling thread's open batches and the lines they hold.
+struct Batch {
+    int depth = 0;
+    std::string pending;
+};
+
+Batch& batch() {
+    thread_local Batch current;
+    return current;
+}
+
+void flushBatch(Batch& lines) {
+    if (!lines.pending.empty()) {
+        std::fwrite(lines.pending.data(), 1, lines.pending.size(), stderr);
+        lines.pending.clear();
+    }
+}
+
 std::string format(const char* pattern, va_list arguments) {
+    char small[256];
     va_list copy;
     va_copy(copy, arguments);
-    int length = std::vsnprintf(nullptr, 0, pattern, copy);
+    int length = std::vsnprintf(small, sizeof small, pattern, copy);
     va_end(copy);
     if (length <= 0)
         return std::string();
+    if (static_cast<std::size_t>(length) < sizeof small)
+        return std::string(small, static_cast<std::size_t>(length));
     std::vector<char> buffer(static_cast<size_t>(length) + 1);
     std::vsnprintf(buffer.data(), buffer.size(), pattern, arguments);
     return std::string(buffer.data(), static_cast<size_t>(length));
@@ -33,13 +56,31 @@ void log(const char* pattern, ...) {
     va_end(arguments);
     while (!line.empty() && line.back() == '\n')
         line.pop_back();
-    std::fprintf(stderr, "%s\n", line.c_str());
+    Batch& lines = batch();
+    if (lines.depth > 0) {
+        lines.pending += line;
+        lines.pending += '\n';
+        if (lines.pending.size() >= kBatchFlushBytes)
+            flushBatch(lines);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
     if (sink())
         sink()(line);
 }
 
 void setLogSink(LogSink newSink) {
     sink() = std::move(newSink);
+}
+
+LogBatch::LogBatch() {
+    ++batch().depth;
+}
+
+LogBatch::~LogBatch() {
+    Batch& lines = batch();
+    if (--lines.depth == 0)
+        flushBatch(lines);
 }
 
 }  // namespace petal

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CrossPromo.h"
+#include "KiwoHTTPServiceX.h"
+#include "LogCapture.h"
+#include "TempDirectory.h"
+#include "petal/Array.h"
+#include "petal/AutoreleasePool.h"
+#include "petal/FileUtils.h"
+
+namespace {
+
+class KiwoHTTPServiceXTest : public ::testing::Test {
+protected:
+    void SetUp() override { petal::FileUtils::sharedFileUtils()->setWritablePath(data.path()); }
+    void TearDown() override { petal::AutoreleasePool::shared().drain(); }
+    TempDirectory data;
+};
+
+// A stable bubble sort: n passes of n − 1 comparisons, each logged, equal priorities in their
+// document order.
+TEST_F(KiwoHTTPServiceXTest, SortKeepsEqualPrioritiesInOrderAndLogsEachStep) {
+    petal::Array* list = petal::Array::create();
+    const std::vector<std::pair<std::string, int>> games = {{"a", 3}, {"b", 1}, {"c", 3}, {"d", 2}};
+    for (const auto& game : games) {
+        list->addObject(CrossPromo::create(game.second, game.first, "", "", "", "", ""));
+    }
+    LogCapture log;
+    EXPECT_EQ(KiwoHTTPServiceX::sortPriorities(list), list);
+    std::string order;
+    for (petal::Ref* object : *list) {
+        order += static_cast<CrossPromo*>(object)->name();
+    }
+    EXPECT_EQ(order, "bdac");
+    EXPECT_EQ(log.count("Sorted Array y=="), 12);
+    EXPECT_EQ(log.count("Sorted Array obj=="), 12);
+    EXPECT_EQ(log.count("Sorted Array Count 4"), 3);  // one line per swap
+    EXPECT_EQ(log.count("Sorted Array Count End 4"), 1);
+    const std::vector<std::string> tail(log.lines().end() - 4, log.lines().end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"priority List 1", "priority List 2",
+                                              "priority List 3", "priority List 3"}));
+}
+
+TEST_F(KiwoHTTPServiceXTest, OnlyPlainNamesBecomeIconFiles) {
+    struct Case {
+        std::string name;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"Puzzle", true},
+        {"Pip-s_Spa.v2", true},
+        {std::string(64, 'a'), true},
+        {std::string(65, 'a'), false},
+        {"", false},
+        {"../../x", false},
+        {"a/b", false},
+        {".hidden", false},
+        {"a..b", false},
+        {"tea party", false},
+        {"caf\xc3\xa9", false},
+        {"a\\b", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KiwoHTTPServiceX::isPlainIconName(c.name), c.plain);
+        EXPECT_EQ(KiwoHTTPServiceX::localImagePathFor(c.name).empty(), !c.plain);
+    }
+}
+
+struct NullDelegate : KiwoServiceDelegate {
+    void onCrossPromoResponse(petal::Array*, bool) override { ++heard; }
+    void onAdMediationResponse(petal::Dictionary*) override { ++heard; }
+    int heard = 0;
+};
+
+// Setting no delegate keeps the one there was; without any, results are kept and nobody hears.
+TEST_F(KiwoHTTPServiceXTest, NullDelegateKeepsThePreviousOne) {
+    KiwoHTTPServiceX* client = KiwoHTTPServiceX::create();
+    client->setDownloadsIcons(false);
+    const std::string text =
+        R"({"adPlacementPriorities":[],"crossPromo":{"crossPromoDetails":[{"priority":1,
+            "gameImpl":{"gameImplementationName":"Ant"}}]}})";
+    LogCapture log;
+    client->parseResponseFromFile(text, KiwoHTTPServiceX::kWholeDocument);
+    EXPECT_EQ(log.count("SDK::TEST::_kiwoDelegate is NULL"), 2);
+    EXPECT_EQ(client->getCrossPromoList()->count(), 1u);
+
+    NullDelegate delegate;
+    client->setDelagate(&delegate);
+    client->setDelagate(nullptr);
+    EXPECT_EQ(log.count("SDK::TEST::delegate not fine"), 1);
+    EXPECT_EQ(client->getDelagate(), &delegate);
+    client->parseResponseFromFile(text, KiwoHTTPServiceX::kWholeDocument);
+    EXPECT_EQ(delegate.heard, 2);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "TempDirectory.h"
+#include "petal/Log.h"
+
+namespace {
+
+// Standard error goes to a file while the test looks at it.
+class CapturedStandardError {
+public:
+    CapturedStandardError() : saved_(::dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        int file = ::open(folder_.file("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~CapturedStandardError() {
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    std::string text() const {
+        std::fflush(stderr);
+        return folder_.read("stderr");
+    }
+
+private:
+    TempDirectory folder_;
+    int saved_;
+};
+
+// A batch holds its thread's lines back until the outermost batch ends, then writes them in
+// order and unchanged, long lines included; the sink hears each line at once.
+TEST(LogTest, BatchWritesItsLinesTogetherInOrder) {
+    CapturedStandardError captured;
+    std::vector<std::string> heard;
+    petal::setLogSink([&heard](const std::string& line) { heard.push_back(line); });
+    const std::string longText(1000, 'x');
+    petal::log("before");
+    {
+        petal::LogBatch outer;
+        petal::log("one %d", 1);
+        {
+            petal::LogBatch inner;
+            petal::log("%s", longText.c_str());
+        }
+        EXPECT_EQ(captured.text(), "before\n");
+        petal::log("three\n");
+        EXPECT_EQ(heard.size(), 4u);
+    }
+    petal::setLogSink(nullptr);
+    EXPECT_EQ(captured.text(), "before\none 1\n" + longText + "\nthree\n");
+    petal::log("after");
+    EXPECT_EQ(captured.text(), "before\none 1\n" + longText + "\nthree\nafter\n");
+}
+
+}  // namespace
