@@ -72,7 +72,8 @@ std::string BaseScene::tallBackgroundPath(const std::string& path) {
 void BaseScene::addTallBackground(const char* path) {
     const petal::Size window = petal::Director::sharedDirector()->getWinSize();
     const std::string tall = tallBackgroundPath(path);
-    if (window.height <= backgroundSize.height ||
+    // An empty background (its picture could not be read) gets no extension either.
+    if (backgroundSize.height <= 0 || window.height <= backgroundSize.height ||
         !petal::FileUtils::sharedFileUtils()->isFileExist(tall)) {
         return;
     }
