@@ -10,7 +10,7 @@
 #include "petal/AutoreleasePool.h"
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
-#include "petal/FontRegistry.h"
+#include "FontRegistry.h"
 #include "petal/GLView.h"
 #include "petal/LabelTTF.h"
 #include "petal/Renderer.h"

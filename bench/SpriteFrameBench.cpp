@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "OffscreenBench.h"
+#include "PlatformHandles.h"
 #include "petal/ActionInterval.h"
 #include "petal/Director.h"
 #include "petal/FrameCapture.h"
@@ -101,10 +102,10 @@ void finishDrawing(SDL_Renderer* renderer) {
 // motion, one copy per quad, rotated copies for the turning ones.
 class HandWrittenLoop {
 public:
-    explicit HandWrittenLoop(SDL_Renderer* renderer) : renderer_(renderer) {
-        SDL_GetRendererOutputSize(renderer, &width_, &height_);
+    explicit HandWrittenLoop(RenderContext& context) : renderer_(context.renderer) {
+        SDL_GetRendererOutputSize(renderer_, &width_, &height_);
         for (const Quad& quad : world().quads)
-            natives_.push_back(quad.texture->nativeTexture(renderer));
+            natives_.push_back(uploadedTexture(*quad.texture, context));
     }
     void frame() {
         time_ += kFrame;
@@ -165,8 +166,9 @@ void SideBySide(benchmark::State& state) {
     resizeView(tiny ? 8 : 768, tiny ? 8 : 1024);
     buildScene();
     Director* director = Director::sharedDirector();
-    SDL_Renderer* renderer = GLView::sharedOpenGLView()->getRenderer()->native();
-    HandWrittenLoop hand(renderer);
+    RenderContext& context = GLView::sharedOpenGLView()->getRenderer()->context();
+    SDL_Renderer* renderer = context.renderer;
+    HandWrittenLoop hand(context);
     double engineTotal = 0, handTotal = 0;
     std::vector<double> differences;
     bool engineFirst = true;

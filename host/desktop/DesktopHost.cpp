@@ -1,15 +1,16 @@
 #include "DesktopHost.h"
 
-#include <SDL.h>
 #include <jni.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "GameManager.h"
 #include "KiwoGRPServer.h"
@@ -169,7 +170,7 @@ void DesktopHost::start() {
     JNI_OnLoad(nullptr, nullptr);
     petal::GLView* view = petal::GLView::sharedOpenGLView();
     view->setWindowTitle("Velora");
-    view->setEventHook([this](const SDL_Event& event) { return handleWindowEvent(&event); });
+    view->setEventHook([this](petal::GLView::Event event) { return handleWindowEvent(event); });
     entry("nativeInit " + std::to_string(options_.width) + " " + std::to_string(options_.height));
     Java_org_petal_lib_PetalRenderer_nativeInit(nullptr, nullptr, options_.width, options_.height);
     startConfigurationClient();
@@ -198,19 +199,19 @@ int DesktopHost::runInteractive() {
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
     petal::Director* director = petal::Director::sharedDirector();
-    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    Clock::time_point last = Clock::now();
     while (!quit_ && !interrupted && !director->isEnded()) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed =
-            static_cast<double>(now - last) / static_cast<double>(ticksPerSecond);
+        const Clock::time_point now = Clock::now();
+        const double elapsed = Seconds(now - last).count();
         last = now;
         frame(static_cast<float>(std::min(elapsed, 0.25)));
         const double interval = director->getAnimationInterval();
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
-                             static_cast<double>(ticksPerSecond);
+        const double spent = Seconds(Clock::now() - now).count();
         if (spent < interval) {
-            SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(static_cast<long>((interval - spent) * 1000)));
         }
     }
     return 0;
@@ -243,30 +244,20 @@ void DesktopHost::frame(float dt) {
 
 // Minimising or hiding the window sends the game to the background; restoring or showing it
 // brings it back. While a script plays, the player's own input is ignored.
-bool DesktopHost::handleWindowEvent(const void* raw) {
-    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
-    if (event.type == SDL_WINDOWEVENT) {
-        if (!options_.headless) {
-            lifeCycle_.windowEvent(event.window.event);
-        }
-        return false;
-    }
-    if (options_.scriptPath.empty()) {
-        return false;
-    }
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            return true;
-        default:
+bool DesktopHost::handleWindowEvent(petal::GLView::Event event) {
+    switch (event) {
+        case petal::GLView::Event::Hidden:
+        case petal::GLView::Event::Shown:
+            if (!options_.headless) {
+                lifeCycle_.windowEvent(event);
+            }
+            return false;
+        case petal::GLView::Event::Input:
+            return !options_.scriptPath.empty();
+        case petal::GLView::Event::Other:
             return false;
     }
+    return false;
 }
 
 void DesktopHost::report(const std::string& message) {

@@ -32,7 +32,7 @@ private:
     int runInteractive();
     int runScript(const std::vector<ScriptCommand>& commands);
     void frame(float dt);
-    bool handleWindowEvent(const void* event);
+    bool handleWindowEvent(petal::GLView::Event event);
     void report(const std::string& message);
     void entry(const std::string& text);
 

@@ -1,7 +1,5 @@
 #include "LifeCycle.h"
 
-#include <SDL.h>
-
 #include "petal/Application.h"
 
 void LifeCycle::enterBackground() {
@@ -24,17 +22,10 @@ void LifeCycle::enterForeground() {
     application->applicationWillEnterForeground();
 }
 
-void LifeCycle::windowEvent(int event) {
-    switch (event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            enterBackground();
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-            enterForeground();
-            break;
-        default:
-            break;
+void LifeCycle::windowEvent(petal::GLView::Event event) {
+    if (event == petal::GLView::Event::Hidden) {
+        enterBackground();
+    } else if (event == petal::GLView::Event::Shown) {
+        enterForeground();
     }
 }

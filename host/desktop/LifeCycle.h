@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "petal/GLView.h"
+
 // Tells the application when it goes to the background and comes back, once per change: a
 // window minimised or hidden, or a script's "background", is the background; restored or shown,
 // or "foreground", is the foreground.
@@ -14,8 +16,8 @@ public:
 
     void enterBackground();
     void enterForeground();
-    // An SDL window event (SDL_WINDOWEVENT_*): minimised or hidden, restored or shown.
-    void windowEvent(int event);
+    // The window minimised or hidden (Hidden), restored or shown (Shown); others change nothing.
+    void windowEvent(petal::GLView::Event event);
     bool isInBackground() const { return inBackground_; }
 
 private:

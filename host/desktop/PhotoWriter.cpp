@@ -1,6 +1,6 @@
 #include "PhotoWriter.h"
 
-#include <SDL.h>
+#include "petal/ThreadState.h"
 
 PhotoWriter::~PhotoWriter() {
     {
@@ -40,9 +40,8 @@ void PhotoWriter::run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) {
-            // SDL never frees its per-thread data (its error text) for a thread it did not start.
             lock.unlock();
-            SDL_TLSCleanup();
+            petal::releaseThreadState();
             return;
         }
         std::pair<std::string, petal::FrameCapture> next = std::move(queue_.front());

@@ -1,13 +1,14 @@
 // petal-demo: Petal's own demo scene. In a window where there is a display; without one (or
 // with --headless) it plays a few seconds of virtual time off-screen and writes frames as PNGs.
 //   petal-demo [--headless] [--out DIR] [--seconds S]
-#include <SDL.h>
-
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "DemoScenes.h"
 #include "petal/Application.h"
@@ -55,18 +56,17 @@ public:
 void playInWindow() {
     petal::Director* director = petal::Director::sharedDirector();
     petal::GLView* view = petal::GLView::sharedOpenGLView();
-    Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    Clock::time_point last = Clock::now();
     while (view->pollEvents() && !director->isEnded()) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        double elapsed = static_cast<double>(now - last) / static_cast<double>(frequency);
+        Clock::time_point now = Clock::now();
+        double elapsed = Seconds(now - last).count();
         last = now;
         director->mainLoop(static_cast<float>(std::min(elapsed, 0.1)));
-        double spare =
-            director->getAnimationInterval() -
-            static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+        double spare = director->getAnimationInterval() - Seconds(Clock::now() - now).count();
         if (spare > 0)
-            SDL_Delay(static_cast<Uint32>(spare * 1000));
+            std::this_thread::sleep_for(Seconds(spare));
     }
 }
 

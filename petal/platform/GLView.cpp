@@ -1,19 +1,21 @@
 #include "petal/GLView.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <cstring>
 
+#include "PlatformHandles.h"
 #include "petal/Director.h"
 #include "petal/KeypadDispatcher.h"
 #include "petal/Log.h"
-#include "petal/Renderer.h"
-#include "petal/Texture2D.h"
 #include "petal/Touch.h"
 #include "petal/TouchDispatcher.h"
 
 namespace petal {
+
+struct GLView::Surface {
+    SDL_Window* window = nullptr;
+    RenderContext context;
+};
 
 namespace {
 
@@ -37,6 +39,94 @@ bool startVideo() {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+GLView::Event classify(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    return GLView::Event::Hidden;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    return GLView::Event::Shown;
+                default:
+                    return GLView::Event::Other;
+            }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return GLView::Event::Input;
+        default:
+            return GLView::Event::Other;
+    }
+}
+
+// Mouse, finger and key events as the view's touches and keys; the mouse is touch 0 while its
+// left button is down.
+void translate(GLView& view, const SDL_Event& event, bool& mouseDown) {
+    const Size frame = view.getFrameSize();
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: {
+            if (event.button.which == SDL_TOUCH_MOUSEID)
+                break;  // fingers arrive as finger events too
+            int id = kMouseTouchId;
+            float x = 0, y = 0;
+            if (event.type == SDL_MOUSEMOTION) {
+                if (!mouseDown)
+                    break;
+                x = static_cast<float>(event.motion.x);
+                y = static_cast<float>(event.motion.y);
+                view.handleTouchesMove(1, &id, &x, &y);
+                break;
+            }
+            if (event.button.button != SDL_BUTTON_LEFT)
+                break;
+            x = static_cast<float>(event.button.x);
+            y = static_cast<float>(event.button.y);
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                mouseDown = true;
+                view.handleTouchesBegin(1, &id, &x, &y);
+            } else if (mouseDown) {
+                mouseDown = false;
+                view.handleTouchesEnd(1, &id, &x, &y);
+            }
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int id = static_cast<int>(event.tfinger.fingerId % 1000000) + 1;
+            float x = event.tfinger.x * frame.width;
+            float y = event.tfinger.y * frame.height;
+            if (event.type == SDL_FINGERDOWN)
+                view.handleTouchesBegin(1, &id, &x, &y);
+            else if (event.type == SDL_FINGERMOTION)
+                view.handleTouchesMove(1, &id, &x, &y);
+            else
+                view.handleTouchesEnd(1, &id, &x, &y);
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (event.key.repeat)
+                break;
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
+                event.key.keysym.sym == SDLK_AC_BACK)
+                view.handleKey(KeypadKey::Back);
+            else if (event.key.keysym.sym == SDLK_F2 || event.key.keysym.sym == SDLK_MENU)
+                view.handleKey(KeypadKey::Menu);
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 GLView* GLView::sharedOpenGLView() {
@@ -52,26 +142,29 @@ void GLView::setFrameSize(float width, float height) {
     if (width <= 0 || height <= 0)
         return;
     frameSize_ = Size(width, height);
-    if (window_)
-        SDL_SetWindowSize(window_, static_cast<int>(width), static_cast<int>(height));
+    if (surface_)
+        SDL_SetWindowSize(surface_->window, static_cast<int>(width), static_cast<int>(height));
 }
 
 bool GLView::createSurface(bool useOpenGL) {
     Uint32 flags = useOpenGL ? SDL_WINDOW_OPENGL : 0;
     flags |= offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(frameSize_.width),
-                               static_cast<int>(frameSize_.height), flags);
-    if (!window_)
+    SDL_Window* window = SDL_CreateWindow(
+        title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        static_cast<int>(frameSize_.width), static_cast<int>(frameSize_.height), flags);
+    if (!window)
         return false;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, useOpenGL ? "opengl" : "software");
-    native_ = SDL_CreateRenderer(window_, -1,
-                                 useOpenGL ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
-    if (native_)
-        return true;
-    SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    return false;
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, useOpenGL ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        return false;
+    }
+    surface_ = std::make_unique<Surface>();
+    surface_->window = window;
+    surface_->context.renderer = renderer;
+    return true;
 }
 
 bool GLView::open() {
@@ -89,30 +182,28 @@ bool GLView::open() {
         return false;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(native_, &info) == 0)
+    if (SDL_GetRendererInfo(surface_->context.renderer, &info) == 0)
         rendererName_ = info.name;
-    renderer_ = std::make_unique<Renderer>(native_);
+    renderer_ = std::make_unique<Renderer>(surface_->context);
     return true;
 }
 
 void GLView::close() {
     resetTouches();
     renderer_.reset();
-    if (native_) {
-        Texture2D::releaseNativeTextures(native_);
-        SDL_DestroyRenderer(native_);
+    if (surface_) {
+        Texture2D::releaseUploads(surface_->context);
+        SDL_DestroyRenderer(surface_->context.renderer);
+        SDL_DestroyWindow(surface_->window);
+        surface_.reset();
     }
-    native_ = nullptr;
-    if (window_)
-        SDL_DestroyWindow(window_);
-    window_ = nullptr;
     rendererName_.clear();
 }
 
 void GLView::present() {
-    if (!native_)
+    if (!surface_)
         return;
-    SDL_RenderPresent(native_);
+    SDL_RenderPresent(surface_->context.renderer);
     // Nothing paces an off-screen surface as a display's swap does: the GL driver would keep
     // every frame queued, and its memory, until something waited for them.
     if (offscreen_ && renderer_)
@@ -121,16 +212,17 @@ void GLView::present() {
 
 FrameCapture GLView::readPixels() const {
     FrameCapture frame;
-    if (!native_)
+    if (!surface_)
         return frame;
+    SDL_Renderer* renderer = surface_->context.renderer;
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(native_, &width, &height);
+    SDL_GetRendererOutputSize(renderer, &width, &height);
     if (width <= 0 || height <= 0)
         return frame;
     frame.width = width;
     frame.height = height;
     frame.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    if (SDL_RenderReadPixels(native_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(),
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(),
                              width * 4) != 0) {
         log("GLView: cannot read pixels: %s", SDL_GetError());
         return FrameCapture();
@@ -143,74 +235,14 @@ bool GLView::pollEvents() {
         return !quitRequested_;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (eventHook_ && eventHook_(event))
+        if (eventHook_ && eventHook_(classify(event)))
             continue;
-        handleEvent(event);
+        if (event.type == SDL_QUIT)
+            quitRequested_ = true;
+        else
+            translate(*this, event, mouseDown_);
     }
     return !quitRequested_;
-}
-
-void GLView::handleEvent(const SDL_Event& event) {
-    const float width = frameSize_.width;
-    const float height = frameSize_.height;
-    switch (event.type) {
-        case SDL_QUIT:
-            quitRequested_ = true;
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: {
-            if (event.button.which == SDL_TOUCH_MOUSEID)
-                break;  // fingers arrive as finger events too
-            int id = kMouseTouchId;
-            float x = 0, y = 0;
-            if (event.type == SDL_MOUSEMOTION) {
-                if (!mouseDown_)
-                    break;
-                x = static_cast<float>(event.motion.x);
-                y = static_cast<float>(event.motion.y);
-                handleTouchesMove(1, &id, &x, &y);
-                break;
-            }
-            if (event.button.button != SDL_BUTTON_LEFT)
-                break;
-            x = static_cast<float>(event.button.x);
-            y = static_cast<float>(event.button.y);
-            if (event.type == SDL_MOUSEBUTTONDOWN) {
-                mouseDown_ = true;
-                handleTouchesBegin(1, &id, &x, &y);
-            } else if (mouseDown_) {
-                mouseDown_ = false;
-                handleTouchesEnd(1, &id, &x, &y);
-            }
-            break;
-        }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            int id = static_cast<int>(event.tfinger.fingerId % 1000000) + 1;
-            float x = event.tfinger.x * width;
-            float y = event.tfinger.y * height;
-            if (event.type == SDL_FINGERDOWN)
-                handleTouchesBegin(1, &id, &x, &y);
-            else if (event.type == SDL_FINGERMOTION)
-                handleTouchesMove(1, &id, &x, &y);
-            else
-                handleTouchesEnd(1, &id, &x, &y);
-            break;
-        }
-        case SDL_KEYDOWN:
-            if (event.key.repeat)
-                break;
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
-                event.key.keysym.sym == SDLK_AC_BACK)
-                handleKey(KeypadKey::Back);
-            else if (event.key.keysym.sym == SDLK_F2 || event.key.keysym.sym == SDLK_MENU)
-                handleKey(KeypadKey::Menu);
-            break;
-        default:
-            break;
-    }
 }
 
 void GLView::handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]) {

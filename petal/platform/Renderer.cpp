@@ -1,11 +1,9 @@
 #include "petal/Renderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
-#include "petal/Texture2D.h"
+#include "PlatformHandles.h"
 
 namespace petal {
 
@@ -30,11 +28,8 @@ bool isRigid(const AffineTransform& t) {
     return std::fabs(dot) <= 1e-4f * scale * scale;
 }
 
-}  // namespace
-
-void Renderer::prepareTexture(Texture2D* texture, SDL_Texture* native, const Color4B& color,
-                              BlendFunc blend) {
-    Texture2D::NativeState& state = texture->nativeState_;
+void prepareTexture(TextureStorage& state, SDL_Texture* native, const Color4B& color,
+                    BlendFunc blend) {
     std::uint32_t packed = (std::uint32_t{color.r} << 24) | (std::uint32_t{color.g} << 16) |
                            (std::uint32_t{color.b} << 8) | color.a;
     if (packed != state.color) {
@@ -49,14 +44,16 @@ void Renderer::prepareTexture(Texture2D* texture, SDL_Texture* native, const Col
     }
 }
 
-Renderer::Renderer(SDL_Renderer* native) : native_(native) {
+}  // namespace
+
+Renderer::Renderer(RenderContext& context) : context_(context) {
     outputHeight_ = getOutputSize().height;
 }
 
 Size Renderer::getOutputSize() const {
     int width = 0, height = 0;
-    if (native_)
-        SDL_GetRendererOutputSize(native_, &width, &height);
+    if (context_.renderer)
+        SDL_GetRendererOutputSize(context_.renderer, &width, &height);
     return Size(static_cast<float>(width), static_cast<float>(height));
 }
 
@@ -65,15 +62,16 @@ void Renderer::beginFrame(const Color4B& clearColor) {
     stats_ = Stats();
     if (!clips_.empty() || clipSet_) {
         clips_.clear();
-        SDL_RenderSetClipRect(native_, nullptr);
+        SDL_RenderSetClipRect(context_.renderer, nullptr);
         clipSet_ = false;
     }
-    SDL_SetRenderDrawColor(native_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    SDL_RenderClear(native_);
+    SDL_SetRenderDrawColor(context_.renderer, clearColor.r, clearColor.g, clearColor.b,
+                           clearColor.a);
+    SDL_RenderClear(context_.renderer);
 }
 
 void Renderer::endFrame() {
-    SDL_RenderFlush(native_);
+    SDL_RenderFlush(context_.renderer);
 }
 
 void Renderer::drawTexture(Texture2D* texture, const Rect& sourcePixels, const Size& quadSize,
@@ -86,10 +84,10 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& sourcePixels, const S
         drawQuadAsTriangles(texture, sourcePixels, quadSize, world, color, blend, flipX, flipY);
         return;
     }
-    SDL_Texture* native = texture->nativeTexture(native_);
+    SDL_Texture* native = uploadedTexture(*texture, context_);
     if (!native)
         return;
-    prepareTexture(texture, native, color, blend);
+    prepareTexture(texture->storage(), native, color, blend);
     SDL_Rect source = toSourceRect(sourcePixels);
     // The whole texture needs no source rectangle (SDL skips its clipping then).
     const SDL_Rect* sourceRect = source.x == 0 && source.y == 0 &&
@@ -110,9 +108,9 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& sourcePixels, const S
         float top = world.ty + std::max(0.f, height);
         SDL_FRect destination{left, outputHeight_ - top, std::fabs(width), std::fabs(height)};
         if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(native_, native, sourceRect, &destination);
+            SDL_RenderCopyF(context_.renderer, native, sourceRect, &destination);
         else
-            SDL_RenderCopyExF(native_, native, sourceRect, &destination, 0, nullptr,
+            SDL_RenderCopyExF(context_.renderer, native, sourceRect, &destination, 0, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
         ++stats_.copies;
         return;
@@ -128,7 +126,7 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& sourcePixels, const S
     float height = quadSize.height * scaleY;
     SDL_FRect destination{centre.x - width / 2, outputHeight_ - centre.y - height / 2, width,
                           height};
-    SDL_RenderCopyExF(native_, native, sourceRect, &destination, angle, nullptr,
+    SDL_RenderCopyExF(context_.renderer, native, sourceRect, &destination, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
     ++stats_.rotatedCopies;
 }
@@ -161,9 +159,9 @@ void Renderer::drawSolidRect(const Size& size, const AffineTransform& world, con
         Rect box = world.apply(Rect(Point(), size));
         SDL_FRect destination{box.getMinX(), outputHeight_ - box.getMaxY(), box.size.width,
                               box.size.height};
-        SDL_SetRenderDrawBlendMode(native_, toSDL(blend));
-        SDL_SetRenderDrawColor(native_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(native_, &destination);
+        SDL_SetRenderDrawBlendMode(context_.renderer, toSDL(blend));
+        SDL_SetRenderDrawColor(context_.renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(context_.renderer, &destination);
         ++stats_.fills;
         return;
     }
@@ -181,12 +179,12 @@ void Renderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vert
         return;
     SDL_Texture* native = nullptr;
     if (texture) {
-        native = texture->nativeTexture(native_);
+        native = uploadedTexture(*texture, context_);
         if (!native)
             return;
-        prepareTexture(texture, native, Color4B(255, 255, 255, 255), blend);
+        prepareTexture(texture->storage(), native, Color4B(255, 255, 255, 255), blend);
     } else {
-        SDL_SetRenderDrawBlendMode(native_, toSDL(blend));
+        SDL_SetRenderDrawBlendMode(context_.renderer, toSDL(blend));
     }
     static std::vector<SDL_Vertex> converted;
     converted.resize(vertices.size());
@@ -196,9 +194,9 @@ void Renderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vert
         converted[i].tex_coord = SDL_FPoint{v.texCoord.x, v.texCoord.y};
         converted[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
     }
-    SDL_RenderGeometry(native_, native, converted.data(), static_cast<int>(converted.size()),
-                       indices.empty() ? nullptr : indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(
+        context_.renderer, native, converted.data(), static_cast<int>(converted.size()),
+        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     ++stats_.triangleBatches;
 }
 
@@ -227,7 +225,7 @@ void Renderer::popClip() {
 void Renderer::applyClip() {
     clipSet_ = !clips_.empty();
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(native_, nullptr);
+        SDL_RenderSetClipRect(context_.renderer, nullptr);
         return;
     }
     const Rect& clip = clips_.back();
@@ -238,21 +236,21 @@ void Renderer::applyClip() {
     int top = static_cast<int>(std::floor(outputHeight_ - clip.getMaxY()));
     int bottom = static_cast<int>(std::ceil(outputHeight_ - clip.getMinY()));
     SDL_Rect rect{left, top, right - left, bottom - top};
-    SDL_RenderSetClipRect(native_, &rect);
+    SDL_RenderSetClipRect(context_.renderer, &rect);
 }
 
 void Renderer::finish() {
     // Reading a pixel back is the one portable way through SDL to wait for the GPU.
     std::uint8_t pixel[4];
     SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(native_, &one, SDL_PIXELFORMAT_RGBA32, pixel, sizeof pixel);
+    SDL_RenderReadPixels(context_.renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, sizeof pixel);
 }
 
 void Renderer::invalidateState() {
     clips_.clear();
-    if (native_) {
-        SDL_RenderSetClipRect(native_, nullptr);
-        SDL_SetRenderDrawBlendMode(native_, SDL_BLENDMODE_BLEND);
+    if (context_.renderer) {
+        SDL_RenderSetClipRect(context_.renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(context_.renderer, SDL_BLENDMODE_BLEND);
     }
     outputHeight_ = getOutputSize().height;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 
+#include "PlatformHandles.h"
 #include "petal/Director.h"
 #include "petal/Image.h"
 
@@ -49,10 +50,10 @@ bool Texture2D::takeDestroyedUploads() {
     return destroyed;
 }
 
-void Texture2D::releaseNativeTextures(SDL_Renderer* renderer) {
+void Texture2D::releaseUploads(RenderContext& context) {
     for (Texture2D* texture : liveTextures()) {
-        if (texture->owner_ == renderer)
-            texture->destroyNative();
+        if (texture->storage_->owner == context.renderer)
+            texture->destroyUpload();
     }
 }
 
@@ -77,22 +78,22 @@ Texture2D* Texture2D::createWithRGBA(const std::uint8_t* pixels, int width, int 
     return nullptr;
 }
 
-Texture2D::Texture2D() {
+Texture2D::Texture2D() : storage_(std::make_unique<TextureStorage>()) {
     liveTextures().insert(this);
 }
 
 Texture2D::~Texture2D() {
     liveTextures().erase(this);
-    destroyNative();
-    if (pixels_)
-        SDL_FreeSurface(pixels_);
+    destroyUpload();
+    if (storage_->pixels)
+        SDL_FreeSurface(storage_->pixels);
 }
 
 bool Texture2D::initWithFile(const std::string& fullPath) {
     if (fullPath.empty())
         return false;
     path_ = fullPath;
-    return adoptSurface(decodeFile(fullPath));
+    return adoptPixels(decodeFile(fullPath));
 }
 
 bool Texture2D::initWithRGBA(const std::uint8_t* pixels, int width, int height,
@@ -104,15 +105,16 @@ bool Texture2D::initWithRGBA(const std::uint8_t* pixels, int width, int height,
     if (!surface)
         return false;
     pixelsPerPoint_ = pixelsPerPoint;
-    return adoptSurface(surface);
+    return adoptPixels(surface);
 }
 
-bool Texture2D::adoptSurface(SDL_Surface* surface) {
+bool Texture2D::adoptPixels(void* pixels) {
+    auto* surface = static_cast<SDL_Surface*>(pixels);
     if (!surface)
         return false;
-    if (pixels_)
-        SDL_FreeSurface(pixels_);
-    pixels_ = surface;
+    if (storage_->pixels)
+        SDL_FreeSurface(storage_->pixels);
+    storage_->pixels = surface;
     width_ = surface->w;
     height_ = surface->h;
     return true;
@@ -131,55 +133,56 @@ Size Texture2D::getContentSize() const {
 
 void Texture2D::setAntiAliasTexParameters() {
     smooth_ = true;
-    if (native_)
-        SDL_SetTextureScaleMode(native_, SDL_ScaleModeLinear);
+    if (storage_->uploaded)
+        SDL_SetTextureScaleMode(storage_->uploaded, SDL_ScaleModeLinear);
 }
 
 void Texture2D::setAliasTexParameters() {
     smooth_ = false;
-    if (native_)
-        SDL_SetTextureScaleMode(native_, SDL_ScaleModeNearest);
+    if (storage_->uploaded)
+        SDL_SetTextureScaleMode(storage_->uploaded, SDL_ScaleModeNearest);
 }
 
-void Texture2D::destroyNative() {
-    if (native_) {
-        SDL_DestroyTexture(native_);
+void Texture2D::destroyUpload() {
+    if (storage_->uploaded) {
+        SDL_DestroyTexture(storage_->uploaded);
         destroyedUploads = true;
     }
-    native_ = nullptr;
-    owner_ = nullptr;
-    nativeState_ = NativeState();
+    storage_->uploaded = nullptr;
+    storage_->owner = nullptr;
+    storage_->color = TextureStorage().color;
+    storage_->blend = TextureStorage().blend;
 }
 
 bool Texture2D::reload() {
-    destroyNative();
-    if (pixels_ || path_.empty())
-        return pixels_ != nullptr;
-    return adoptSurface(decodeFile(path_));
+    destroyUpload();
+    if (storage_->pixels || path_.empty())
+        return storage_->pixels != nullptr;
+    return adoptPixels(decodeFile(path_));
 }
 
 std::size_t Texture2D::memoryBytes() const {
     std::size_t bytes = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
-    return (pixels_ ? bytes : 0) + (native_ ? bytes : 0);
+    return (storage_->pixels ? bytes : 0) + (storage_->uploaded ? bytes : 0);
 }
 
-SDL_Texture* Texture2D::upload(SDL_Renderer* renderer) {
-    destroyNative();
-    if (!pixels_ && !reload())
-        return nullptr;
-    native_ = SDL_CreateTextureFromSurface(renderer, pixels_);
-    if (!native_)
-        return nullptr;
-    owner_ = renderer;
-    nativeState_ = NativeState();
-    SDL_SetTextureBlendMode(native_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(native_, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+bool Texture2D::upload(RenderContext& context) {
+    destroyUpload();
+    TextureStorage& storage = *storage_;
+    if (!storage.pixels && !reload())
+        return false;
+    storage.uploaded = SDL_CreateTextureFromSurface(context.renderer, storage.pixels);
+    if (!storage.uploaded)
+        return false;
+    storage.owner = context.renderer;
+    SDL_SetTextureBlendMode(storage.uploaded, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(storage.uploaded, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     // Pictures from files can be decoded again; pixels given by the caller are kept.
     if (!path_.empty()) {
-        SDL_FreeSurface(pixels_);
-        pixels_ = nullptr;
+        SDL_FreeSurface(storage.pixels);
+        storage.pixels = nullptr;
     }
-    return native_;
+    return true;
 }
 
 }  // namespace petal

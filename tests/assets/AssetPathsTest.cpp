@@ -19,7 +19,7 @@
 #include "DataProvider.h"
 #include "petal/Array.h"
 #include "petal/AutoreleasePool.h"
-#include "petal/FontRegistry.h"
+#include "FontRegistry.h"
 #include "petal/Image.h"
 #include "petal/ParticleDefinition.h"
 #include "petal/PropertyList.h"

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <string>
 #include <vector>
 
@@ -24,9 +22,9 @@ TEST(LifeCycleTest, WindowMinimiseAndRestoreAreBackgroundAndForeground) {
     std::vector<std::string> entries;
     LifeCycle lifeCycle([&entries](const std::string& entry) { entries.push_back(entry); });
 
-    for (int event : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN,
-                      SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN,
-                      SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}) {
+    using Event = petal::GLView::Event;
+    for (Event event : {Event::Shown, Event::Hidden, Event::Hidden, Event::Other, Event::Input,
+                        Event::Shown, Event::Shown, Event::Hidden, Event::Shown}) {
         lifeCycle.windowEvent(event);
     }
     EXPECT_EQ(application.calls,

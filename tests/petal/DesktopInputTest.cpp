@@ -88,6 +88,34 @@ TEST_F(DesktopInputTest, MouseDragIsOneTouchInWorldCoordinates) {
     EXPECT_EQ(GLView::sharedOpenGLView()->activeTouchCount(), 0u);
 }
 
+// The hook is told what each event is before the view handles it; input it consumes never
+// reaches the scene.
+TEST_F(DesktopInputTest, EventHookSeesEveryEventAndCanConsumeInput) {
+    using Event = GLView::Event;
+    std::vector<Event> seen;
+    GLView* view = GLView::sharedOpenGLView();
+    view->setEventHook([&seen](Event event) {
+        seen.push_back(event);
+        return event == Event::Input;
+    });
+    for (Uint8 change :
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_HIDDEN,
+          SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_FOCUS_LOST}) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = change;
+        SDL_PushEvent(&event);
+    }
+    key(SDLK_ESCAPE);
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 24);
+    view->pollEvents();
+    view->setEventHook(nullptr);
+    EXPECT_EQ(seen, (std::vector<Event>{Event::Hidden, Event::Shown, Event::Hidden, Event::Shown,
+                                        Event::Other, Event::Input, Event::Input}));
+    EXPECT_TRUE(listener->heard.empty());
+    EXPECT_EQ(view->activeTouchCount(), 0u);
+}
+
 TEST_F(DesktopInputTest, MessageBoxOffScreenIsALogLineAndReturns) {
     LogCapture log;
     messageBox("jni/Classes/BaseScene function:nextBtnPressed line:42", "Assert error");

@@ -2,7 +2,7 @@
 
 #include "OffscreenTest.h"
 #include "petal/Director.h"
-#include "petal/FontRegistry.h"
+#include "FontRegistry.h"
 #include "petal/LabelTTF.h"
 #include "petal/LayerColor.h"
 #include "petal/Scene.h"

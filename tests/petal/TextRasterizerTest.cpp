@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "petal/FontRegistry.h"
+#include "FontRegistry.h"
 #include "petal/TextRasterizer.h"
 
 namespace {

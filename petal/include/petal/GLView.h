@@ -10,10 +10,6 @@
 #include "petal/Geometry.h"
 #include "petal/KeypadDispatcher.h"
 
-struct SDL_Renderer;
-struct SDL_Window;
-union SDL_Event;
-
 namespace petal {
 
 class Renderer;
@@ -51,8 +47,11 @@ public:
 
     // Handles pending window events; false once the window was asked to close.
     bool pollEvents();
-    // Sees every event first (window focus, minimising, …); returning true consumes it.
-    using EventHook = std::function<bool(const SDL_Event& event)>;
+    // What a hook is told of an event: a mouse, finger or key event; the window minimised or
+    // hidden; restored or shown; anything else.
+    enum class Event { Input, Hidden, Shown, Other };
+    // Sees every event first; returning true consumes it.
+    using EventHook = std::function<bool(Event event)>;
     void setEventHook(EventHook hook) { eventHook_ = std::move(hook); }
     void handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]);
     void handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]);
@@ -69,7 +68,7 @@ private:
     ~GLView();
     enum class Phase { Began, Moved, Ended, Cancelled };
     void handleTouches(Phase phase, int count, const int ids[], const float xs[], const float ys[]);
-    void handleEvent(const SDL_Event& event);
+    struct Surface;  // the platform's window and drawing context
     bool createSurface(bool useOpenGL);
 
     Size frameSize_{768, 1024};
@@ -79,8 +78,7 @@ private:
     bool mouseDown_ = false;
     bool quitRequested_ = false;
     EventHook eventHook_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* native_ = nullptr;
+    std::unique_ptr<Surface> surface_;
     std::unique_ptr<Renderer> renderer_;
     std::map<int, Touch*> touches_;
 };

@@ -6,12 +6,10 @@
 #include "petal/Color.h"
 #include "petal/Geometry.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace petal {
 
 class Texture2D;
+struct RenderContext;
 
 // Draws in world coordinates (window units, origin bottom-left) onto the rendering surface.
 //
@@ -33,11 +31,13 @@ public:
         unsigned fills = 0;
     };
 
-    explicit Renderer(SDL_Renderer* native);
+    // Draws into the platform's drawing context, which outlives the renderer (GLView owns both).
+    explicit Renderer(RenderContext& context);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    SDL_Renderer* native() const { return native_; }
+    // For the platform layer.
+    RenderContext& context() const { return context_; }
     // Output size in pixels (= window units).
     Size getOutputSize() const;
 
@@ -70,13 +70,11 @@ public:
 
 private:
     void applyClip();
-    void prepareTexture(Texture2D* texture, SDL_Texture* native, const Color4B& color,
-                        BlendFunc blend);
     void drawQuadAsTriangles(Texture2D* texture, const Rect& sourcePixels, const Size& quadSize,
                              const AffineTransform& world, const Color4B& color, BlendFunc blend,
                              bool flipX, bool flipY);
 
-    SDL_Renderer* native_;
+    RenderContext& context_;
     std::vector<Rect> clips_;
     Stats stats_;
     float outputHeight_ = 0;

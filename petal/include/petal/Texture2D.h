@@ -1,17 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "petal/Geometry.h"
 #include "petal/Ref.h"
 
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
-
 namespace petal {
+
+struct RenderContext;
+struct TextureStorage;
 
 // An image ready to draw, with straight (not premultiplied) alpha.
 //
@@ -52,38 +52,25 @@ public:
     // Approximate bytes held (pixels in memory and uploaded).
     std::size_t memoryBytes() const;
 
-    // For the platform layer: the renderer's texture, uploaded on demand; null on failure.
-    SDL_Texture* nativeTexture(SDL_Renderer* renderer) {
-        return native_ && owner_ == renderer ? native_ : upload(renderer);
-    }
-    // For the platform layer: destroys every texture uploaded to `renderer` before it goes.
-    static void releaseNativeTextures(SDL_Renderer* renderer);
-    // True (once) when uploaded textures were destroyed since the last call: the GL driver frees
-    // their memory only after the renderer has finished its queued drawing.
+    // For the platform layer: the pixels and the uploaded copy.
+    TextureStorage& storage() { return *storage_; }
+    // For the platform layer: uploads the pixels to `context`'s renderer; false on failure.
+    bool upload(RenderContext& context);
+    // For the platform layer: destroys every texture uploaded to `context` before it goes.
+    static void releaseUploads(RenderContext& context);
     static bool takeDestroyedUploads();
 
 private:
-    friend class Renderer;
-    // Modulation and blending last set on the uploaded texture, so unchanged state is not
-    // set again for every draw.
-    struct NativeState {
-        std::uint32_t color = 0xffffffffu;
-        int blend = -1;
-    };
-
-    bool adoptSurface(SDL_Surface* surface);
-    SDL_Texture* upload(SDL_Renderer* renderer);
-    void destroyNative();
+    // Keeps `pixels` (an SDL surface, replacing any before) and takes its size; false for null.
+    bool adoptPixels(void* pixels);
+    void destroyUpload();
 
     std::string path_;
     int width_ = 0;
     int height_ = 0;
     float pixelsPerPoint_ = 0;
     bool smooth_ = true;
-    SDL_Surface* pixels_ = nullptr;  // kept until uploaded (always, for textures from pixels)
-    SDL_Texture* native_ = nullptr;
-    SDL_Renderer* owner_ = nullptr;
-    NativeState nativeState_;
+    std::unique_ptr<TextureStorage> storage_;
 };
 
 }  // namespace petal

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "petal/FontRegistry.h"
+#include "FontRegistry.h"
 #include "petal/Log.h"
 
 namespace petal {
@@ -164,6 +164,10 @@ void blitLine(SDL_Surface* line, int left, int top, TextImage& image) {
 
 unsigned long TextRasterizer::renderCount() {
     return renderedTexts;
+}
+
+std::string TextRasterizer::resolveFont(const std::string& nameOrPath) {
+    return FontRegistry::sharedFontRegistry()->resolve(nameOrPath);
 }
 
 bool TextRasterizer::render(const Request& request, TextImage& out) {

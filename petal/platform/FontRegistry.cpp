@@ -1,4 +1,4 @@
-#include "petal/FontRegistry.h"
+#include "FontRegistry.h"
 
 #include <SDL_ttf.h>
 

@@ -1,0 +1,36 @@
+# The layer check proves itself: sources planted in this folder are compiled as petal-core's
+# are, and each stray use of SDL must stop the build with the check's own message; every public
+# header of Petal must compile there.
+set(PETAL_PUBLIC_HEADERS_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/layering/AllPublicHeaders.cpp)
+file(GLOB petal_public_headers RELATIVE ${PROJECT_SOURCE_DIR}/petal/include
+     CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/petal/include/petal/*.h)
+set(text "// Every public header of Petal, compiled where SDL is forbidden.\n")
+foreach(header ${petal_public_headers})
+    string(APPEND text "#include \"${header}\"\n")
+endforeach()
+string(APPEND text "int main() { return 0; }\n")
+file(CONFIGURE OUTPUT ${PETAL_PUBLIC_HEADERS_SOURCE} CONTENT "${text}")
+
+set(core_includes "-I$<JOIN:$<TARGET_PROPERTY:petal-core,INCLUDE_DIRECTORIES>,$<SEMICOLON>-I>")
+set(core_compile ${CMAKE_CXX_COMPILER} -std=c++17 -fsyntax-only -I${PETAL_NO_SDL_DIR}
+                 -include ${PETAL_NO_SDL_TYPES} ${core_includes})
+
+# planted source | what the check must say
+set(planted
+    "IncludesSdl.cpp|<SDL.h> is SDL: only petal/platform/ may include SDL"
+    "IncludesSdlByItsFolder.cpp|<SDL_ttf.h> is SDL: only petal/platform/ may include SDL"
+    "NamesSdlType.cpp|poisoned \"SDL_Renderer\"")
+foreach(entry ${planted})
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 source)
+    list(GET fields 1 expected)
+    get_filename_component(name ${source} NAME_WE)
+    add_test(NAME Layering.CoreRefuses${name}
+             COMMAND ${core_compile} ${CMAKE_CURRENT_SOURCE_DIR}/layering/${source}
+             COMMAND_EXPAND_LISTS)
+    set_tests_properties(Layering.CoreRefuses${name} PROPERTIES
+        LABELS layering PASS_REGULAR_EXPRESSION "${expected}")
+endforeach()
+add_test(NAME Layering.PublicHeadersCompileWithoutSdl
+         COMMAND ${core_compile} ${PETAL_PUBLIC_HEADERS_SOURCE} COMMAND_EXPAND_LISTS)
+set_tests_properties(Layering.PublicHeadersCompileWithoutSdl PROPERTIES LABELS layering)
