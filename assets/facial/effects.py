@@ -9,7 +9,7 @@ import random
 from character import body, face
 from lib import girl, palette as p
 from lib.girl import CX, sy
-from lib.svg import blur, circle, ellipse, linear, path, pts, radial, sparkle, symmetric
+from lib.svg import blur, circle, ellipse, linear, num, path, pts, radial, sparkle, symmetric
 
 TOWEL_EDGE = 376  # scene y of the towel's lower edge over the middle of the forehead
 FOREHEAD_TOP = TOWEL_EDGE + 6
@@ -140,34 +140,44 @@ def face_below_towel():
 
 
 def drop(x, y, size, angle=0):
+    """A water drop in pale blues and white with no dark outline: clear while her face is wet,
+    and gone to the eye once the wipe has taken the water down to a trace."""
     d = "M%s C%s C%s Z" % (
         pts([(x, y - size)]),
         pts([(x + size * 0.2, y - size * 0.5), (x + size * 0.62, y), (x + size * 0.58, y + size * 0.35)])
         + " C" + pts([(x + size * 0.5, y + size * 0.8), (x - size * 0.5, y + size * 0.8),
                       (x - size * 0.58, y + size * 0.35)]),
         pts([(x - size * 0.62, y), (x - size * 0.2, y - size * 0.5), (x, y - size)]))
-    return ('<g transform="rotate(%s %s %s)">' % (angle, x, y)
-            + path(d, "url(#drop)", width=2.5)
-            + ellipse(x - size * 0.2, y + size * 0.1, size * 0.12, size * 0.24, p.WHITE, 'opacity="0.9"')
+    return ('<g transform="rotate(%s %s %s)">' % (num(angle), num(x), num(y))
+            + path(d, "url(#drop)", 'stroke="#7FBCEB" stroke-width="%s" stroke-opacity="0.8"' % num(max(1.2, size / 9)),
+                   outline=False)
+            + ellipse(x - size * 0.2, y + size * 0.1, size * 0.12, size * 0.24, p.WHITE, 'opacity="0.95"')
             + "</g>")
 
 
 def water():
-    defs = (radial("wet", [(0, "#EAF7FF", 0.2), (0.7, "#B8E0FF", 0.3), (1, "#8CCBFA", 0.45)], 0.5, 0.45, 0.6)
-            + linear("drop", [(0, "#E6F5FF"), (1, "#8CCBFA")], 0, 0, 0, 1)
+    """Her wet face: a warm gloss (white light and a blush of pink, never grey), running streaks
+    and drops of every size scattered over the face, clear of the eyes."""
+    defs = (radial("wet", [(0, p.WHITE, 0.34), (0.6, "#FFE9EE", 0.2), (1, "#FFC9D6", 0.28)], 0.45, 0.4, 0.65)
+            + linear("drop", [(0, "#F4FBFF", 0.95), (1, "#A9D8FA", 0.9)], 0, 0, 0, 1)
             + face_below_towel() + blur("wetsoft", 3))
     sheen = ('<g clip-path="url(#belowtowel)">'
              + path(girl.face_path(), "url(#wet)", 'filter="url(#wetsoft)"', outline=False) + "</g>")
     streaks = ""
     for x, y0, y1 in ((250, 420, 470), (522, 430, 480), (300, 680, 740), (470, 690, 750), (386, 780, 810)):
         streaks += path("M%s Q%s %s" % (pts([(x, y0)]), pts([(x + 8, (y0 + y1) / 2)]), pts([(x, y1)])), "none",
-                        'stroke="%s" stroke-width="7" opacity="0.8"' % p.WHITE, outline=False)
+                        'stroke="%s" stroke-width="6" opacity="0.75"' % p.WHITE, outline=False)
+    rng = random.Random(11)
     drops = ""
-    for x, y, size, angle in ((262, 440, 18, -10), (330, 418, 14, 8), (446, 424, 16, -6), (520, 444, 18, 10),
-                              (386, 470, 13, 0), (236, 680, 20, -8), (540, 676, 20, 8), (300, 740, 15, 0),
-                              (472, 748, 15, 0), (386, 660, 12, 0), (350, 800, 13, -6), (426, 802, 13, 6),
-                              (214, 600, 14, -4), (560, 596, 14, 4)):
-        drops += drop(x, y, size, angle)
+    placed = []
+    while len(placed) < 26:
+        x, y = rng.uniform(200, 572), rng.uniform(FOREHEAD_TOP + 20, girl.CHIN_Y - 30)
+        size = rng.choice((7, 9, 11, 13, 16, 19, 23))
+        if (not inside_face(x, y, size + 6) or near_eye(x, y, 14)
+                or any((x - px) ** 2 + (y - py) ** 2 < (size + ps + 14) ** 2 for px, py, ps in placed)):
+            continue
+        placed.append((x, y, size))
+        drops += drop(x, y, size, rng.uniform(-12, 12))
     return defs, sheen + streaks + drops
 
 

@@ -203,16 +203,26 @@ def pimple(size, seed):
 
 
 def stray_hair():
-    """A little tuft of stray hairs curling up out of the brow."""
-    colour = "#5A3A2E"
-    body = (path("M18 46 C17 34 22 28 20 20 C18 12 22 6 28 7", "none",
-                 'stroke="%s" stroke-width="3.2"' % colour, outline=False)
-            + path("M16 46 C12 38 6 34 7 26 C8 20 5 16 2 17", "none", 'stroke="%s" stroke-width="2.8"' % colour,
-                   outline=False)
-            + path("M20 46 C24 40 30 38 30 30 C30 24 34 22 36 24", "none",
-                   'stroke="%s" stroke-width="2.6"' % colour, outline=False)
-            + ellipse(18, 45, 4, 2.5, colour))
+    """Three loose hairs growing out of the brow: thin, tapered, brow-coloured curves."""
+    colour = "#7A4E3C"
+    body = ""
+    for (x0, y0), c1, c2, (x1, y1), w in (((18, 48), (16, 34), (24, 22), (22, 4), 2.6),
+                                          ((14, 48), (8, 38), (4, 26), (6, 12), 2.2),
+                                          ((22, 48), (28, 38), (34, 30), (34, 16), 2.0)):
+        # a hair: a thin sliver, widest at its root, coming to a point at its tip
+        body += path("M%s C%s C%s Z" % (
+            pts([(x0 - w, y0)]), pts([(c1[0] - w * 0.7, c1[1]), (c2[0] - w * 0.3, c2[1]), (x1, y1)]),
+            pts([(c2[0] + w * 0.3, c2[1]), (c1[0] + w * 0.7, c1[1]), (x0 + w, y0)])), colour, outline=False)
     return document(38, 50, body)
+
+
+def _tool_shadow():
+    """A soft shadow cast by the tool itself, a little below and to the right of it, so it moves
+    and turns with the tool."""
+    return ('<filter id="toolshadow" x="-20%" y="-20%" width="140%" height="140%">'
+            '<feGaussianBlur in="SourceAlpha" stdDeviation="3"/><feOffset dx="6" dy="8"/>'
+            '<feComponentTransfer><feFuncA type="linear" slope="0.22"/></feComponentTransfer>'
+            '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
 
 
 TOOL = 200  # tools of the acne scene are drawn on a 200 × 200 canvas with their tip at lower left
@@ -223,15 +233,14 @@ def tweezers():
     arm1 = "M180 20 L186 30 L40 168 L30 170 L34 160 Z"
     arm2 = "M168 8 L178 12 L44 160 L30 170 L36 156 Z"
     body = (
-        ellipse(100, 186, 60, 7, p.OUTLINE, 'opacity="0.12"')
-        + path(arm2, "url(#steel)", width=3.5)
+        path(arm2, "url(#steel)", width=3.5)
         + path(arm1, "url(#steel)", width=3.5)
         + path("M176 14 Q190 8 190 24 Q190 34 180 34", p.PINK, width=3.5)
         + path("M150 50 L118 80 M138 44 L106 74", "none", 'stroke="%s" stroke-width="6"' % p.PINK, outline=False)
         + path("M170 26 L60 130", "none", 'stroke="%s" stroke-width="3" opacity="0.9"' % p.WHITE, outline=False)
-        + sparkle(36, 146, 10)
     )
-    return document(TOOL, TOOL, body, defs=defs)
+    return document(TOOL, TOOL, '<g filter="url(#toolshadow)">%s</g>' % body + sparkle(36, 146, 10),
+                    defs=defs + _tool_shadow())
 
 
 def pimple_tool():
@@ -239,17 +248,16 @@ def pimple_tool():
     defs = (linear("grip", [(0, "#FFC2DA"), (0.5, p.PINK), (1, p.PINK_DARK)], 0, 0, 1, 1)
             + linear("steel", [(0, "#F4F7FC"), (1, "#A9B4C6")], 0, 0, 1, 0))
     body = (
-        ellipse(100, 186, 60, 7, p.OUTLINE, 'opacity="0.12"')
-        + path("M100 104 L32 164", "none", 'stroke="%s" stroke-width="13"' % p.OUTLINE, outline=False)
+        path("M100 104 L32 164", "none", 'stroke="%s" stroke-width="13"' % p.OUTLINE, outline=False)
         + path("M100 104 L32 164", "none", 'stroke="%s" stroke-width="7"' % "#C7D0E0", outline=False)
         + circle(24, 172, 13, "none", 'stroke="%s" stroke-width="9"' % p.OUTLINE)
         + circle(24, 172, 13, "none", 'stroke="%s" stroke-width="4"' % "#DCE3EE")
         + path("M96 92 L172 16 Q186 8 192 22 L118 112 Q104 122 92 110 Q84 100 96 92 Z", "url(#grip)")
         + path("M120 78 L170 26", "none", 'stroke="%s" stroke-width="6" opacity="0.7"' % p.WHITE, outline=False)
         + "".join(circle(x, y, 4, p.WHITE, 'opacity="0.9"') for x, y in ((132, 82), (148, 66), (164, 50)))
-        + sparkle(52, 182, 9)
     )
-    return document(TOOL, TOOL, body, defs=defs)
+    return document(TOOL, TOOL, '<g filter="url(#toolshadow)">%s</g>' % body + sparkle(52, 178, 9),
+                    defs=defs + _tool_shadow())
 
 
 def working_point():

@@ -135,13 +135,13 @@ def brand_backdrop(svg, brand, w, h, seed):
     return "".join(out)
 
 
-def logo(svg, brand, cx, cy, size, mascot_size=None):
+def logo(svg, brand, cx, cy, size, mascot_size=None, anchor="middle"):
     """The mascot above the brand's name."""
     name = BRANDS[brand][0]
     m = mascot_size or size * 1.6
     return group([
         mascot(svg, brand, cx, cy - m * 0.55, m),
-        label(cx, cy + size * 0.55, name, size, WHITE, FONT, "bold", size * 0.22, PLUM),
+        label(cx, cy + size * 0.55, name, size, WHITE, FONT, "bold", size * 0.22, PLUM, anchor),
     ])
 
 
@@ -249,7 +249,7 @@ def house_interstitial():
     rng = random.Random(9)
     body.append(rooms.scatter_sparkles(rng, w, seen_h, 20))
     body.append(rooms.wall_light(svg, w / 2, 330, 260, 220, WHITE, 0.8))
-    body.append(logo(svg, "kiwo", w / 2, 150, 46, 110))
+    body.append(logo(svg, "kiwo", w / 2, 150, 46, 110, "measured"))
     # three of the publisher's games on a little stage
     row = 385
     for i, (abbreviation, x, size) in enumerate((("PPS", 150, 150), ("SB", 320, 190), ("GG", 490, 150))):
@@ -257,7 +257,7 @@ def house_interstitial():
         body.append(small_icon_group(svg, abbreviation, x - size / 2, row - size / 2, size))
     for x in (86, 554):
         body.append(star(x, 270, 20, GOLD, 0.48, 5, 3.5))
-    body.append(label(w / 2, 680, "New fun games!", 44, WHITE, FONT, "bold", 10, PLUM))
+    body.append(label(w / 2, 680, "New fun games!", 44, WHITE, FONT, "bold", 10, PLUM, "measured"))
     # the market badge is placed by the game at 0.32 of the height, centred: keep that band clear
     body.append(rect(150, seen_h * (1 - 0.32) - 52, 340, 104, WHITE, 52, 0, ' opacity="0.45"'))
     svg.add(group(body, "scale(1 1.25)"))
@@ -274,15 +274,17 @@ def interstitial_close():
 
 
 def store_badge():
-    """A get-it-now badge (drawn 1.25 times as tall: it sits on the squeezed interstitial)."""
-    w, h = 184, 64
+    """A get-it-now badge (drawn 1.25 times as tall: it sits on the squeezed interstitial). The
+    game centres it 1.85 of its widths from the interstitial's left edge: 173 wide, it stands on
+    the interstitial's middle, under its lettering."""
+    w, h = 173, 64
     svg = Svg(w, int(h * 1.25))
     body = svg.linear([(0, "#5A3A66"), (1, "#3A2443")])
     parts = [rect(3, 3, w - 6, h - 6, body, 18, 3.5),
-             icons.download(svg, 34, 30, 34, WHITE),
-             label(116, 28, "GET IT", 15, light(LILAC, 0.5), FONT, "bold", 0),
-             label(116, 50, "FREE", 24, WHITE, FONT, "bold", 0),
-             gloss(60, 12, 40, 3, 0.35)]
+             icons.download(svg, 32, 30, 34, WHITE),
+             label(108, 28, "GET IT", 15, light(LILAC, 0.5), FONT, "bold", 0, PLUM, "measured"),
+             label(108, 50, "FREE", 24, WHITE, FONT, "bold", 0, PLUM, "measured"),
+             gloss(58, 12, 38, 3, 0.35)]
     svg.add(group(parts, "scale(1 1.25)"))
     return svg
 

@@ -258,11 +258,18 @@ def scallop_d(x0, x1, y, bump, count, down=True):
 
 def label(x, y, text, size, fill=WHITE, family="Comfortaa", weight="bold", sw=0, outline=PLUM,
           anchor="middle", extra=""):
-    """Text drawn with an outline behind the fill (paint-order), for lettering on pictures."""
+    """Text drawn with an outline behind the fill (paint-order), for lettering on pictures.
+    anchor "measured" centres it on x by its measured ink, for pictures under a non-uniform scale."""
     stroke_part = ""
     if sw:
         stroke_part = (' stroke="%s" stroke-width="%s" stroke-linejoin="round" paint-order="stroke"'
                        % (outline, f(sw)))
+    if anchor == "measured":
+        from lib.measure import ink_extent
+
+        alone = label(0, 0, text, size, fill, family, weight, sw, outline, "start", extra)
+        left, right = ink_extent(alone, size)
+        return label(x - (left + right) / 2.0, y, text, size, fill, family, weight, sw, outline, "start", extra)
     return (
         '<text x="%s" y="%s" font-family="%s" font-weight="%s" font-size="%s" text-anchor="%s" '
         'fill="%s"%s%s>%s</text>' % (f(x), f(y), family, weight, f(size), anchor, fill, stroke_part,

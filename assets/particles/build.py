@@ -46,17 +46,33 @@ SPARKLES = dict(BASE, **{
 })
 
 SHOWER = dict(BASE, **{
-    # water drops leaving a spout down and to the left, pulled down hard
-    "maxParticles": 50, "duration": -1.0, "angle": 235.0, "angleVariance": 18.0,
+    # a few water drops of mixed sizes leaving a spout down and to the left, pulled down hard
+    "maxParticles": 6, "duration": -1.0, "angle": 235.0, "angleVariance": 24.0,
     "speed": 170.0, "speedVariance": 40.0, "gravityy": -600.0,
     "sourcePositionVariancex": 6.0, "sourcePositionVariancey": 4.0,
-    "particleLifespan": 0.8, "particleLifespanVariance": 0.2,
-    "startParticleSize": 22.0, "startParticleSizeVariance": 6.0, "finishParticleSize": 14.0,
-    "finishParticleSizeVariance": 4.0,
+    "particleLifespan": 0.6, "particleLifespanVariance": 0.2,
+    "startParticleSize": 20.0, "startParticleSizeVariance": 11.0, "finishParticleSize": 12.0,
+    "finishParticleSizeVariance": 7.0, "rotationStartVariance": 20.0,
     "startColorRed": 0.75, "startColorGreen": 0.9, "startColorBlue": 1.0, "startColorAlpha": 0.95,
     "finishColorRed": 0.65, "finishColorGreen": 0.85, "finishColorBlue": 1.0, "finishColorAlpha": 0.25,
     "blendFuncSource": NORMAL[0], "blendFuncDestination": NORMAL[1],
     "textureFileName": "drop.png",
+})
+
+STEAM = dict(BASE, **{
+    # warm steam puffing out of the steamer's nozzle towards her face: it rises, slows, grows
+    # and thins away
+    "maxParticles": 40, "duration": -1.0, "angle": 30.0, "angleVariance": 14.0,
+    "speed": 110.0, "speedVariance": 30.0, "gravityx": -30.0, "gravityy": 70.0,
+    "sourcePositionVariancex": 4.0, "sourcePositionVariancey": 10.0,
+    "particleLifespan": 1.8, "particleLifespanVariance": 0.4,
+    "startParticleSize": 34.0, "startParticleSizeVariance": 10.0, "finishParticleSize": 120.0,
+    "finishParticleSizeVariance": 30.0,
+    "rotationStart": 0.0, "rotationStartVariance": 180.0, "rotationEnd": 60.0, "rotationEndVariance": 40.0,
+    "startColorRed": 1.0, "startColorGreen": 1.0, "startColorBlue": 1.0, "startColorAlpha": 0.75,
+    "finishColorRed": 0.96, "finishColorGreen": 0.97, "finishColorBlue": 1.0, "finishColorAlpha": 0.0,
+    "blendFuncSource": NORMAL[0], "blendFuncDestination": NORMAL[1],
+    "textureFileName": "puff.png",
 })
 
 COLORED_STARS = dict(BASE, **{
@@ -129,6 +145,14 @@ def drop_texture():
     return svg
 
 
+def puff_texture():
+    """A soft round wisp of steam: white, densest in the middle, fading out to its edge."""
+    svg = Svg(64, 64)
+    wisp = svg.radial([(0, WHITE, 0.9), (0.45, WHITE, 0.55), (1, WHITE, 0)])
+    svg.add(circle(32, 32, 31, wisp, 0), circle(24, 28, 14, svg.radial([(0, WHITE, 0.5), (1, WHITE, 0)]), 0))
+    return svg
+
+
 def colored_star_texture():
     """A white star with soft grey shading, so the particle colour tints it evenly."""
     svg = Svg(64, 64)
@@ -150,6 +174,8 @@ def build(ctx):
     ctx.text("Particles/sparkles.plist", plist(SPARKLES))
     ctx.text("Particles/particle_shower.plist", plist(SHOWER))
     ctx.text("Particles/ColoredStars.plist", plist(COLORED_STARS))
+    ctx.text("Particles/steam.plist", plist(STEAM))
+    ctx.svg("Particles/puff.png", puff_texture().text())
     ctx.text("CrossPromoX/stars.plist", plist(BANNER_STARS))
     ctx.svg("Particles/sparkle.png", sparkle_texture().text())
     ctx.svg("Particles/drop.png", drop_texture().text())

@@ -7,6 +7,8 @@ comments below give places in SVG pixels (origin top left), i.e. y_svg = 1024 - 
 import math
 import random
 
+from character import body, face, makeup
+from facial import effects
 from lib import icons, rooms, tall
 from lib.paint import (BERRY, CREAM, GOLD, LILAC, MINT, PEACH, PINK, PLUM, ROSE, SKIN, SKIN_SHADE, SKY,
                        WHITE, CHEEK, Svg, button_disc, circle, dark, ellipse, f, gloss, group, heart,
@@ -176,29 +178,24 @@ def mode_card(picture, color):
 
 
 def spa_face(svg, cx, cy):
-    """A girl's face wrapped in a towel with cucumber slices on her eyes, and soap bubbles."""
-    out = []
-    towel = svg.linear([(0, WHITE), (1, light(SKY, 0.5))])
-    out.append(ellipse(cx, cy - 38, 92, 60, towel, 4))
-    face = svg.radial([(0, light(SKIN, 0.3)), (0.8, SKIN), (1, SKIN_SHADE)], 0.5, 0.4, 0.65)
-    out.append(ellipse(cx, cy + 8, 80, 84, face, 4))
-    out.append(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
-        f(cx - 88), f(cy - 30), f(cx), f(cy - 110), f(cx + 88), f(cy - 30), f(cx), f(cy - 56), f(cx - 88),
-        f(cy - 30)), towel, 4))
-    out.append(path("M%s,%s Q%s,%s %s,%s" % (f(cx - 40), f(cy - 70), f(cx), f(cy - 86), f(cx + 40), f(cy - 70)),
-                    "none", 3, ' opacity="0.5"'))
-    for dx in (-34, 34):
-        out.append(circle(cx + dx, cy, 24, "#7BC47F", 4))
-        out.append(circle(cx + dx, cy, 17, light("#C8EBA0", 0.2), 2.5))
-        for k in range(6):
-            a = math.radians(k * 60)
-            out.append(circle(cx + dx + 9 * math.cos(a), cy + 9 * math.sin(a), 2, "#EAF7D5", 0))
-    out.append(ellipse(cx - 52, cy + 32, 13, 8, CHEEK, 0, ' opacity="0.8"'))
-    out.append(ellipse(cx + 52, cy + 32, 13, 8, CHEEK, 0, ' opacity="0.8"'))
-    out.append(path("M%s,%s Q%s,%s %s,%s" % (f(cx - 18), f(cy + 44), f(cx), f(cy + 60), f(cx + 18), f(cy + 44)),
-                    "none", 4))
+    """The game's own girl as the facial scenes show her: towel round her head, eyes shut in
+    bliss, a rosy smile, among soap bubbles. Her drawing is the one the scenes use, seen through
+    a window of her scene space round her head."""
+    body_defs, _ = body.drawing()
+    lid_defs, lids = face.closed_lids(body.face(), body_defs)
+    towel_defs, towel = effects.towel()
+    lip_defs, lips = makeup.lipstick("default")
+    blush_defs, blush = makeup.blush(1)
+    head = (body.ear(-1) + body.ear(1) + body.face() + body.base_hair() + body.brows_and_nose() + lids + blush
+            + lips + towel)
+    svg.defs.append(lid_defs + towel_defs + lip_defs + blush_defs)
+    view_w, view_h = 500, 660  # x 136 … 636, y 190 … 850 of her scene space
+    height = 220
+    width = height * view_w / view_h
+    out = ['<svg x="%s" y="%s" width="%s" height="%s" viewBox="136 190 %d %d">%s</svg>'
+           % (f(cx - width / 2), f(cy - height / 2 - 2), f(width), f(height), view_w, view_h, head)]
     for bx, by, br in ((cx - 130, cy + 40, 22), (cx - 112, cy - 20, 14), (cx + 126, cy + 30, 18),
-                       (cx + 140, cy - 34, 12), (cx + 104, cy + 76, 10)):
+                       (cx + 140, cy - 34, 12), (cx + 104, cy + 76, 10), (cx - 96, cy + 84, 9)):
         bubble = svg.radial([(0, WHITE, 0.2), (0.8, light(SKY, 0.4), 0.5), (1, SKY, 0.9)], 0.5, 0.5, 0.55)
         out.append(circle(bx, by, br, bubble, 3))
         out.append(gloss(bx - br * 0.35, by - br * 0.4, br * 0.25, br * 0.15, 0.9, -30))

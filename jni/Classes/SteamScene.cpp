@@ -141,7 +141,7 @@ void SteamScene::startSteamer() {
 }
 
 void SteamScene::addShower() {
-    petal::ParticleSystem* shower = petal::ParticleSystemQuad::create(kShowerParticles);
+    petal::ParticleSystem* shower = petal::ParticleSystemQuad::create(kSteamParticles);
     const petal::Size steamerSize = steamer->getContentSize();
     shower->setPosition(steamerSize.width, at(0.5 * steamerSize.height));
     steamer->addChild(shower, 0);

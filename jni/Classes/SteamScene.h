@@ -30,7 +30,7 @@ public:
     static constexpr const char* kSteamPicture = "2_FacialMode/2_SteamScene/steam.png";
     static constexpr const char* kWipePicture = "2_FacialMode/1_SoapScene/wipe.png";
     static constexpr const char* kArrowPicture = "2_FacialMode/1_SoapScene/pointing_arrow.png";
-    static constexpr const char* kShowerParticles = "Particles/particle_shower.plist";
+    static constexpr const char* kSteamParticles = "Particles/steam.plist";
     static constexpr const char* kSparklesParticles = "Particles/sparkles.plist";
 
     static constexpr int kDecorationZOrder = 1;

@@ -201,7 +201,8 @@ TEST_F(SteamSceneTest, TheButtonStartsTenAndAHalfSecondsOfSteamingWithoutTouches
     EXPECT_FALSE(steamScene->getPointingArrow()->isVisible());
     EXPECT_TRUE(shows(steamScene->getLight(), SteamScene::kRedLightPicture));
     EXPECT_FALSE(steamScene->isTouchEnabled());
-    const std::vector<petal::ParticleSystem*> showers = particlesOn(steamer(), "drop.png");
+    const std::vector<petal::ParticleSystem*> showers =
+        particlesOn(steamer(), "puff.png");  // steam
     ASSERT_EQ(showers.size(), 1u);
     EXPECT_EQ(showers[0]->getZOrder(), 0);
     EXPECT_FLOAT_EQ(showers[0]->getDuration(), 9);
