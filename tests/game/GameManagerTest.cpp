@@ -7,8 +7,10 @@
 #include "KiwoGRPServer.h"
 #include "LogCapture.h"
 #include "MainMenuScene.h"
+#include "NetworkAdObj.h"
 #include "TempDirectory.h"
 #include "petal/AutoreleasePool.h"
+#include "petal/Dictionary.h"
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
@@ -169,6 +171,25 @@ TEST_F(ConfigurationStartTest, LogsTheAddressNotTheToken) {
     EXPECT_EQ(log.count("SDK::email address == kid@example.com"), 1);
     EXPECT_EQ(log.count("token-4711"), 0);
     EXPECT_FALSE(manager()->isConfigRequestPending);
+}
+
+// The service's ad placements reach the ad mediation only when the build (or the desktop host)
+// says so, and never as "no placements".
+TEST_F(GameManagerTest, ServerAdPrioritiesConfigureTheMediationOnlyWhenOn) {
+    petal::Array* launch = petal::Array::create();
+    launch->addObject(NetworkAdObj::create("HEYZAP", 0, 1, "Interstitial"));
+    petal::Dictionary* placements = petal::Dictionary::create();
+    placements->setObject(launch, "at_launch");
+    EXPECT_FALSE(manager()->usesServerAdPriorities);
+    LogCapture log;
+    manager()->onAdMediationResponse(placements);
+    EXPECT_EQ(log.count("priority List Array Interstitals Start HEYZAP"), 0);
+    manager()->usesServerAdPriorities = true;
+    manager()->onAdMediationResponse(nullptr);
+    EXPECT_EQ(log.count("priority List Array"), 0);
+    manager()->onAdMediationResponse(placements);
+    manager()->usesServerAdPriorities = false;
+    EXPECT_EQ(log.count("priority List Array Interstitals Start HEYZAP"), 1);
 }
 
 class GotoMainMenuTest : public GameManagerTest {

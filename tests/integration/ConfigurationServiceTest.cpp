@@ -22,6 +22,7 @@
 #include "NginxServer.h"
 #include "OffscreenTest.h"
 #include "TempDirectory.h"
+#include "Trace.h"
 #include "VeloraSettings.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/FileUtils.h"
@@ -474,6 +475,21 @@ TEST_F(ConfigurationServiceTest, SignedInSendsTheTokenOnlyOverHttps) {
                                   "CHARTBOOST/1/0/Interstitial)",
                                   "games super: Dog/5"}));
     EXPECT_EQ(log.count("token-4711"), 0);
+
+    // The host's trace shows the signed-in request with the key and the token redacted.
+    {
+        Trace trace;
+        ASSERT_TRUE(trace.open(tls.file("trace.txt")));
+        service->setServiceUrl(secure.url(""));
+        service->makeGameImplementationCall(kKey, "kid@example.com", token);
+        ASSERT_TRUE(framesUntilDelivered(4));
+    }
+    const std::string traced = tls.read("trace.txt");
+    EXPECT_NE(traced.find("request GET " + secure.url("/rest/game/impl") +
+                          " [Authorization:<redacted>, GIK:<redacted>]\n"),
+              std::string::npos)
+        << traced;
+    EXPECT_EQ(traced.find("token-4711"), std::string::npos);
 }
 
 TEST_F(ConfigurationServiceTest, DevelopmentModeUsesTheDevelopmentAddress) {
