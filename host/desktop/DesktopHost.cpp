@@ -20,6 +20,7 @@
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
+#include "petal/HttpClient.h"
 #include "petal/SimpleAudioEngine.h"
 
 namespace {
@@ -121,7 +122,7 @@ bool DesktopHost::prepare(std::string& error) {
         options_.shotsDir = std::filesystem::current_path().string();
     }
     for (std::string* path : {&options_.dataDir, &options_.galleryDir, &options_.shotsDir,
-                              &options_.tracePath, &options_.resourcesDir}) {
+                              &options_.tracePath, &options_.resourcesDir, &options_.caFile}) {
         *path = absolute(*path);
     }
     const std::string resources = findResources(options_.resourcesDir);
@@ -188,6 +189,9 @@ void DesktopHost::startConfigurationClient() {
     }
     if (options_.serverAdPriorities) {
         manager->usesServerAdPriorities = true;
+    }
+    if (!options_.caFile.empty()) {
+        petal::HttpClient::getInstance()->setCaFile(options_.caFile);
     }
     if (!options_.configUrl.empty()) {
         KiwoGRPServer::instance()->setServiceUrl(options_.configUrl);

@@ -51,6 +51,7 @@ const ValueOption kPathOptions[] = {
     {"--trace", &HostOptions::tracePath},
     {"--ads", &HostOptions::ads},
     {"--config-url", &HostOptions::configUrl},
+    {"--ca-file", &HostOptions::caFile},
     {"--signed-in", &HostOptions::signedInAs},
 };
 
@@ -152,6 +153,7 @@ std::string hostUsage() {
            "  --offline           report no network to the game (NetworkIsPresent answers 0)\n"
            "  --config-url URL    ask the configuration service at URL (such as\n"
            "                      http://127.0.0.1:8080) once the game has started\n"
+           "  --ca-file FILE      trust the certificate authorities in FILE (PEM) for https\n"
            "  --signed-in EMAIL   play a games-service sign-in as EMAIL with a made-up token\n"
            "  --server-ad-priorities\n"
            "                      let the service's ad placements configure the ad mediation\n"

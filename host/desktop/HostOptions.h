@@ -22,6 +22,7 @@ struct HostOptions {
     bool hasGateSeed = false;
     std::uint32_t gateSeed = 0;  // the parental gate's questions, the same in every run
     std::string configUrl;       // the configuration service's address; empty: the build's
+    std::string caFile;          // certificate authorities (PEM) https trusts; empty: the system's
     std::string signedInAs;      // a games-service sign-in with this address; empty: signed out
     bool serverAdPriorities = false;  // the service's ad placements configure the mediation
 };

@@ -3,8 +3,10 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -339,6 +341,32 @@ TEST_F(DesktopHostTest, ConfigurationClientPlaysAgainstALocalService) {
     EXPECT_EQ(trace.find(key), std::string::npos);
     EXPECT_FALSE(std::regex_search(trace, std::regex("desktop\\.[0-9a-f]{8}")));
     EXPECT_EQ(dir.read("data/ads.data"), sample);
+
+    // Over https with the certificate trusted from the command line, the sign-in goes with the
+    // request, redacted in the trace.
+    const std::string certificate =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
+        "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+        dir.file("key.pem") + " -out " + dir.file("cert.pem") + " 2>/dev/null";
+    ASSERT_EQ(std::system(certificate.c_str()), 0);
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod(dir.file("key.pem").c_str(), 0644);
+    site.certificateFile = dir.file("cert.pem");
+    site.keyFile = dir.file("key.pem");
+    NginxServer secure(site);
+    ASSERT_TRUE(secure.running()) << secure.errorLog();
+    ASSERT_TRUE(secure.addFile("games/" + key + ".json", sample));
+    run = runScript(dir, "wait 1\n",
+                    {"--config-url", secure.url(""), "--ca-file", dir.file("cert.pem"),
+                     "--signed-in", "kid@example.com", "--trace", dir.file("secure.txt")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    trace = dir.read("secure.txt");
+    EXPECT_NE(trace.find("request GET " + secure.url("/rest/game/impl") +
+                         " [Authorization:<redacted>, GIK:<redacted>]\n"),
+              std::string::npos)
+        << trace;
+    EXPECT_NE(trace.find("log SDK::Saving Server Response"), std::string::npos);
+    EXPECT_FALSE(std::regex_search(trace, std::regex("desktop\\.[0-9a-f]{8}")));
 
     run = runScript(
         dir, "wait 1\n",
