@@ -233,7 +233,9 @@ TEST_F(AcnneSceneTest, ACancelledTouchLetsGoOfThePlucker) {
 
 TEST_F(AcnneSceneTest, NextShowsInTheFrameTheLastTargetIsGoneWithoutATouch) {
     test::advance(1);
+    sounds->forgetRecentRequests();
     squeezeAllPimples();
+    EXPECT_EQ(test::timesPlayed(SoundManager::kPluck), 4);  // one pop per spot taken
     test::advance(0.55);
     for (Sprite* pimple : {acne->getPimpleLeft(), acne->getPimpleRight(), acne->getPimpleFront(),
                            acne->getPimpleBottom()}) {
@@ -243,6 +245,7 @@ TEST_F(AcnneSceneTest, NextShowsInTheFrameTheLastTargetIsGoneWithoutATouch) {
     Sprite* first = acne->getHairs()[0];
     const Point start = first->getPosition();
     pluckHairs({0, 1, 2, 3, 4, 5});
+    EXPECT_EQ(test::timesPlayed(SoundManager::kPluck), 4 + 6);  // and one per hair
     test::advance(1);
     EXPECT_NEAR(first->getPositionX(), 2 * start.x, 0.01);
     EXPECT_NEAR(first->getPositionY(), 2 * start.y, 0.01);

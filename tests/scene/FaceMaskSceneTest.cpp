@@ -392,6 +392,33 @@ TEST_F(FaceMaskSceneTest, WipingTakes113SpongeMovesCountedWhereTheSpongeWas) {
     keepFrame("facial-mask-done.png");
 }
 
+// The cucumbers plop, brush and sponge answer every few strokes, and the finished mask chimes
+// when the next button appears.
+TEST_F(FaceMaskSceneTest, EveryToolAnswersWithASoundAndTheDoneStepChimes) {
+    test::advance(2.1);
+    sounds->forgetRecentRequests();
+    test::tapCentre(mask->getShelfCucumber());
+    EXPECT_EQ(test::timesPlayed(SoundManager::kCucumber), 1);
+    test::advance(1.5 + 1.5 + 0.65);
+    sounds->forgetRecentRequests();
+    test::Finger brush(mask->getShelf());
+    brush.down(mask->getBrush()->getPosition());
+    brush.moveAlong(test::scribble(faceInShelf(), 251, 7));
+    brush.up();
+    test::expectStrokeSounds(SoundManager::kBrush, 251 / 60.0);
+    test::advance(1.1);
+    sounds->forgetRecentRequests();
+    test::Finger sponge(mask->getShelf());
+    sponge.down(mask->getSponge()->getPosition());
+    sponge.moveAlong(test::scribble(faceInShelf(), 114, 11));
+    sponge.up();
+    test::expectStrokeSounds(SoundManager::kWipe, 114 / 60.0);
+    EXPECT_EQ(test::timesPlayed(SoundManager::kStepDone), 0);
+    test::advance(0.6);
+    ASSERT_TRUE(mask->getNextButton()->isVisible());
+    EXPECT_EQ(test::timesPlayed(SoundManager::kStepDone), 1);
+}
+
 TEST_F(FaceMaskSceneTest, ALetGoToolGoesBackAndStaysStill) {
     startBrushMode();
     test::Finger finger(mask->getShelf());

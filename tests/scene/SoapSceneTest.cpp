@@ -484,6 +484,26 @@ TEST_F(SoapSceneTest, TheWipeDriesIn118MovesThenNextAndSparklesShow) {
     EXPECT_EQ(stars[2]->getScale(), 0);
 }
 
+// Each tool's rub answers with its own soft sound, one every few strokes; the finished step
+// chimes when the next button appears.
+TEST_F(SoapSceneTest, EveryToolAnswersWithASoundAndTheDoneStepChimes) {
+    test::advance(1);
+    sounds->forgetRecentRequests();
+    rub(soapScene->getSoap(), face(), 255);
+    test::expectStrokeSounds(SoundManager::kSoapRub, 255 / 60.0);
+    test::advance(1.5);
+    sounds->forgetRecentRequests();
+    finishBottleStep();
+    test::expectStrokeSounds(SoundManager::kRinse, 128 / 60.0);
+    sounds->forgetRecentRequests();
+    rub(soapScene->getWipe(), face(), 118);
+    test::expectStrokeSounds(SoundManager::kWipe, 118 / 60.0);
+    EXPECT_EQ(test::timesPlayed(SoundManager::kStepDone), 0);
+    test::advance(0.75);
+    ASSERT_TRUE(soapScene->getNextButton()->isVisible());
+    EXPECT_EQ(test::timesPlayed(SoundManager::kStepDone), 1);
+}
+
 TEST_F(SoapSceneTest, ButtonsLeadToTheirNeighbours) {
     struct Case {
         const char* name;

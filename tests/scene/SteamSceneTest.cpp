@@ -290,6 +290,26 @@ TEST_F(SteamSceneTest, TheSteamTakes113WipeMovesThenNextShows) {
 }
 
 // A cancelled touch lets go of the wipe: the next touch, wherever it begins, drags nothing.
+// The button clicks and the steam hisses; the wipe answers every few strokes; the cleared step
+// chimes when the next button appears.
+TEST_F(SteamSceneTest, TheSteamerAndTheWipeAnswerWithSoundAndTheDoneStepChimes) {
+    test::advance(1.5);
+    pressSteamerButton();
+    EXPECT_EQ(test::timesPlayed(SoundManager::kButtonClick), 1);
+    EXPECT_EQ(test::timesPlayed(SoundManager::kSteam), 1);
+    test::advance(11.1);
+    sounds->forgetRecentRequests();
+    test::Finger finger(background());
+    finger.down(steamScene->getWipe()->getPosition());
+    finger.moveAlong(test::scribble(face(), 113, 3));
+    finger.up();
+    test::expectStrokeSounds(SoundManager::kWipe, 113 / 60.0);
+    EXPECT_EQ(test::timesPlayed(SoundManager::kStepDone), 0);
+    test::advance(1.1);
+    ASSERT_TRUE(steamScene->getNextButton()->isVisible());
+    EXPECT_EQ(test::timesPlayed(SoundManager::kStepDone), 1);
+}
+
 TEST_F(SteamSceneTest, ACancelledTouchLetsGoOfTheWipe) {
     steamAndBringTheWipe();
     test::advance(1.1);  // the wipe is in place

@@ -78,6 +78,21 @@ inline std::vector<ParticleSystem*> particlesOn(Node* node, const std::string& t
     return found;
 }
 
+// How many times the sound manager's recent requests play the effect `sound`.
+inline int timesPlayed(const std::string& sound) {
+    int count = 0;
+    for (const std::string& request : SoundManager::sharedSoundManager()->recentRequests())
+        count += request == "effect " + sound;
+    return count;
+}
+
+// Stroke sounds of a rub of `seconds`: at least one, and never more than one per gap.
+inline void expectStrokeSounds(const std::string& sound, double seconds) {
+    const int played = timesPlayed(sound);
+    EXPECT_GE(played, 1) << sound;
+    EXPECT_LE(played, static_cast<int>(seconds / SoundManager::kStrokeGapSeconds) + 1) << sound;
+}
+
 // The move-in transition the director is running towards the next scene, or null.
 inline TransitionMoveInL* runningMoveIn() {
     return dynamic_cast<TransitionMoveInL*>(Director::sharedDirector()->getRunningScene());
