@@ -2,14 +2,19 @@
 // for minutes of virtual time per seed, with the desktop host's services and simulated ad
 // networks. It taps (mostly on the buttons it sees in the running scene's tree), drags tools
 // and scribbles over the girl, uses two fingers, presses back and menu, sends the game to the
-// background and back, and delivers the host's ad callbacks. When random play stops finding
+// background and back, and delivers the host's ad callbacks. Now and then it plays one of the
+// sequences that once left a child stuck or tapping through (a grid closed while the table sinks,
+// taps on an open grid's panel, the crown dropped on a button, strokes after the steam cleared,
+// a stroke cancelled by the system), each with its own check. When random play stops finding
 // new scenes it steers towards the ones not yet seen.
 //
 // Every game run is a process of its own, forked from the test: when the back key on the title
 // screen quits the game, the next run starts it again with the same settings folder, as a
 // phone would. Each run checks that the director ends only then, that no "Assert error" box is
-// ever shown, and that the node count and the memory stay bounded; the test checks that every
-// run exits cleanly (no crash, no sanitizer report) and that every scene was visited.
+// ever shown, that the node count and the memory stay bounded, and that a scene visited again
+// arrives with no more live objects than on its first visit (give or take a little); the test
+// checks that every run exits cleanly (no crash, no sanitizer report) and that every scene was
+// visited. VELORA_MONKEY_SEEDS (a count) adds that many seeds after the built-in ones.
 
 #include <gtest/gtest.h>
 #include <jni.h>
@@ -57,6 +62,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
 #include "PetalRenderer.h"
+#include "PopupLayer.h"
 #include "SimulatedAdNetworks.h"
 #include "SoapScene.h"
 #include "SteamScene.h"
@@ -67,6 +73,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "petal/GLView.h"
 #include "petal/Log.h"
 #include "petal/MenuItem.h"
+#include "petal/Ref.h"
+#include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/SimpleAudioEngine.h"
 #include "petal/Sprite.h"
@@ -90,6 +98,9 @@ constexpr double kStuckSeconds = 15;
 // piling up reaches).
 constexpr int kMaxArrivalChange = 3;
 constexpr std::size_t kMaxVisitGrowth = 180;
+// Live objects on a scene's arrival: a visit again holds what the first held, give or take the
+// girl's chosen look, a crown and the ad state (a panel left behind by one choice is about 50).
+constexpr std::size_t kMaxArrivalLiveGrowth = 40;
 // Memory growth from the first half of a run to the second, for runs long enough to tell.
 constexpr double kMinRunForMemoryCheck = 80;
 constexpr std::size_t kMaxHeapGrowth = 48u << 20;
@@ -283,6 +294,20 @@ private:
     void idle();
     bool steer();
 
+    // ---- the sequences of faults seen in play, each with its check
+    bool replayFault();
+    bool closeGridWhileTableSinks(WardrobeScene* wardrobe);
+    bool chooseOneAfterAnother(WardrobeScene* wardrobe);
+    // The grid opened, or null.
+    PopupLayer* openCategory(WardrobeScene* wardrobe, const char* picture = nullptr);
+    bool tapOpenPanel(WardrobeScene* wardrobe);
+    bool tapCrownOverButton(DressupScene* dressup);
+    bool rubAfterSteamCleared(SteamScene* steam);
+    bool cancelStroke(BaseScene* layer);
+    void tapNode(petal::Node* node);
+    // The scene has not begun to change since `layer` arrived.
+    bool stillIn(const BaseScene* layer) const;
+
     Plan plan_;
     std::mt19937 random_;
     double seconds_;
@@ -305,6 +330,7 @@ private:
     bool visitGrew_ = false;
     double stayUntil_ = 0;
     std::map<std::string, std::size_t> firstArrival_;
+    std::map<std::string, std::size_t> firstLive_;
     struct MemorySample {
         double time = 0;
         std::size_t heap = 0;
@@ -390,6 +416,12 @@ void Monkey::observe() {
         if (!first.second && std::abs(change) > kMaxArrivalChange)
             fault(visitScene_ + " arrives with " + std::to_string(nodes) +
                   " nodes, on its first visit " + std::to_string(first.first->second));
+        const std::size_t live = petal::Ref::liveCount();
+        auto firstLive = firstLive_.emplace(visitScene_, live);
+        say("arrived in %s: %zu nodes, %zu live objects", visitScene_.c_str(), nodes, live);
+        if (!firstLive.second && live > firstLive.first->second + kMaxArrivalLiveGrowth)
+            fault(visitScene_ + " arrives with " + std::to_string(live) +
+                  " live objects, on its first visit " + std::to_string(firstLive.first->second));
     }
     if (frameCount_ % 15 == 0) {
         const std::size_t nodes = test::allNodes().size();
@@ -545,6 +577,9 @@ void Monkey::act() {
         return;
     // In the facial scenes, often the scene's own work.
     if (chance(0.3) && work())
+        return;
+    // (The steam scene is left quickly by random play: its sequence is asked for more often.)
+    if (chance(dynamic_cast<SteamScene*>(currentLayer()) ? 0.4 : 0.08) && replayFault())
         return;
     const int roll = below(100);
     if (roll < 27)
@@ -852,6 +887,294 @@ void Monkey::idle() {
     wait(seconds);
 }
 
+// ---- the sequences of faults seen in play
+
+bool Monkey::stillIn(const BaseScene* layer) const {
+    petal::Director* director = petal::Director::sharedDirector();
+    return currentLayer() == layer && director->getNextScene() == nullptr &&
+           !dynamic_cast<petal::TransitionScene*>(director->getRunningScene());
+}
+
+void Monkey::tapNode(petal::Node* node) {
+    tapAt(insideOf(test::worldBox(node)));
+}
+
+bool Monkey::replayFault() {
+    BaseScene* layer = currentLayer();
+    if (!stillIn(layer))
+        return false;
+    if (auto* steam = dynamic_cast<SteamScene*>(layer); steam && rubAfterSteamCleared(steam))
+        return true;
+    if (auto* dressup = dynamic_cast<DressupScene*>(layer);
+        dressup && chance(0.4) && tapCrownOverButton(dressup))
+        return true;
+    if (auto* wardrobe = dynamic_cast<WardrobeScene*>(layer)) {
+        if (chance(0.3) && tapOpenPanel(wardrobe))
+            return true;
+        if (chance(0.5))
+            return chooseOneAfterAnother(wardrobe);
+        return closeGridWhileTableSinks(wardrobe);
+    }
+    return cancelStroke(layer);
+}
+
+// A category opened while the table sinks, its grid closed by its own button: the scene must
+// answer touches again.
+bool Monkey::closeGridWhileTableSinks(WardrobeScene* wardrobe) {
+    if (wardrobe->getPopup() || !wardrobe->isTouchEnabled())
+        return false;
+    say("replay: a grid opened while the table sinks, closed by its own button");
+    tapNode(wardrobe->getFlower());
+    frames(35);
+    std::vector<petal::MenuItem*> onTable = buttons(wardrobe->getTable());
+    const auto isCross = [](petal::MenuItem* item) {
+        return !test::findSprites(WardrobeScene::kCrossPicture, item).empty();
+    };
+    const auto cross = std::find_if(onTable.begin(), onTable.end(), isCross);
+    if (cross == onTable.end() || !stillIn(wardrobe))
+        return true;
+    tapNode(*cross);
+    frames(3);
+    onTable = buttons(wardrobe->getTable());
+    onTable.erase(std::remove_if(onTable.begin(), onTable.end(), isCross), onTable.end());
+    if (onTable.empty() || !stillIn(wardrobe))
+        return true;
+    tapAt(insideOf(test::worldBox(pick(onTable))));
+    PopupLayer* popup = wardrobe->getPopup();
+    if (!popup || !stillIn(wardrobe))
+        return true;
+    frames(180 + below(30));
+    petal::Sprite* close = test::findSprite("Common/cross.png", popup);
+    if (!close || !stillIn(wardrobe) || wardrobe->getPopup() != popup)
+        return true;
+    tapNode(close->getParent());
+    frames(40);
+    if (stillIn(wardrobe) && !wardrobe->isTouchEnabled())
+        fault(visitScene_ + " answers no touch after a grid was closed by its own button");
+    return true;
+}
+
+// Raises the table and taps one of its categories (the one showing `picture`, when given).
+PopupLayer* Monkey::openCategory(WardrobeScene* wardrobe, const char* picture) {
+    tapNode(wardrobe->getFlower());
+    frames(35);
+    std::vector<petal::MenuItem*> categories;
+    for (petal::MenuItem* item : buttons(wardrobe->getTable())) {
+        const bool cross = !test::findSprites(WardrobeScene::kCrossPicture, item).empty();
+        if (!cross && (!picture || !test::findSprites(picture, item).empty()))
+            categories.push_back(item);
+    }
+    if (categories.empty() || !stillIn(wardrobe))
+        return nullptr;
+    tapNode(pick(categories));
+    return stillIn(wardrobe) ? wardrobe->getPopup() : nullptr;
+}
+
+// Choices one after another in one visit, each grid opened after the last one left: the panels
+// that left must go (the live-object bound on the next arrival sees any that stay).
+bool Monkey::chooseOneAfterAnother(WardrobeScene* wardrobe) {
+    if (wardrobe->getPopup() || !wardrobe->isTouchEnabled())
+        return false;
+    const int choices = 2 + below(3);
+    say("replay: %d choices one after another", choices);
+    for (int choice = 0; choice < choices && !over(); ++choice) {
+        PopupLayer* popup = openCategory(wardrobe);
+        if (!popup)
+            return true;
+        frames(185);
+        if (!stillIn(wardrobe) || wardrobe->getPopup() != popup || !popup->gridCells)
+            return true;
+        std::vector<petal::MenuItem*> cells;
+        const Rect view(popup->scrollView->convertToWorldSpace(Point()),
+                        popup->scrollView->getViewSize());
+        for (petal::MenuItem* item : buttons(popup)) {
+            const Rect box = test::worldBox(item);
+            if (popup->gridCells->containsObject(item) &&
+                view.containsPoint(Point(box.getMidX(), box.getMidY())))
+                cells.push_back(item);
+        }
+        if (cells.empty())
+            return true;
+        tapNode(pick(cells));
+        frames(40);
+    }
+    return true;
+}
+
+// Taps on an open grid's rim and margin: nothing beneath may answer.
+bool Monkey::tapOpenPanel(WardrobeScene* wardrobe) {
+    PopupLayer* popup = wardrobe->getPopup();
+    if (!popup && wardrobe->isTouchEnabled()) {
+        popup = openCategory(wardrobe);
+        frames(185);
+        if (!stillIn(wardrobe) || wardrobe->getPopup() != popup)
+            return true;
+    }
+    if (!popup || !popup->getParent() || popup->isLeaving() || popup->numberOfRunningActions())
+        return false;
+    say("replay: taps on the open grid's rim and margin");
+    petal::RefPtr<PopupLayer> kept(popup);
+    const petal::Size frame = popup->gridBackground->getContentSize();
+    for (const Point& local : {Point(3, 0.5f * frame.height), Point(0.5f * frame.width, 8),
+                               Point(frame.width - 3, 0.3f * frame.height)}) {
+        tapAt(popup->gridBackground->convertToWorldSpace(local));
+        if (!stillIn(wardrobe) || kept->getParent() != wardrobe || kept->isLeaving()) {
+            fault("a tap on the open grid's panel in " + visitScene_ +
+                  " reached what lies beneath");
+            break;
+        }
+    }
+    return true;
+}
+
+// The crown dropped on the home or next button, then tapped: the crown answers, not the button.
+bool Monkey::tapCrownOverButton(DressupScene* dressup) {
+    petal::Sprite* crown = dressup->getCrownSprite();
+    if (dressup->getPopup() || !dressup->isTouchEnabled())
+        return false;
+    if (!test::isShown(crown)) {
+        PopupLayer* popup = openCategory(dressup, DressupScene::kCrownButtonPicture);
+        frames(185);
+        if (!popup || !stillIn(dressup) || dressup->getPopup() != popup || !popup->gridCells ||
+            popup->gridCells->count() == 0)
+            return true;
+        tapNode(static_cast<petal::Node*>(popup->gridCells->objectAtIndex(0)));
+        frames(40);
+        if (!stillIn(dressup) || !test::isShown(crown) || !dressup->isTouchEnabled())
+            return true;
+    }
+    std::vector<petal::MenuItem*> targets;
+    for (petal::MenuItem* item : buttons(dressup)) {
+        if (!test::findSprites(BaseScene::kHomePicture, item).empty() ||
+            !test::findSprites(WardrobeScene::kNextPicture, item).empty())
+            targets.push_back(item);
+    }
+    if (targets.empty())
+        return false;
+    const Rect button = test::worldBox(pick(targets));
+    const Point onButton(button.getMidX(), button.getMidY());
+    const Rect crownBox = test::worldBox(crown);
+    const Point from(crownBox.getMidX(), crownBox.getMidY());
+    say("replay: the crown dropped on a button at %.0f %.0f, then tapped", onButton.x, onButton.y);
+    down(0, from);
+    frames(1);
+    stroke(from, onButton, 6);
+    up(0, onButton);
+    frames(2);
+    if (!stillIn(dressup))
+        return true;
+    tapAt(onButton);
+    frames(5);
+    if (!stillIn(dressup))
+        fault("a tap on the crown over a button in DressupScene pressed the button");
+    return true;
+}
+
+// Strokes over the face once the steam has cleared: the wipe leaves once.
+bool Monkey::rubAfterSteamCleared(SteamScene* steam) {
+    if (!steam->isSteamerStarted() && steam->isTouchEnabled()) {
+        say("replay: the steamer started, to wipe the steam away");
+        tapNode(steam->getSteamerButton());
+        frames(11 * 60 + 15);
+        if (!stillIn(steam))
+            return true;
+    }
+    petal::Sprite* wipe = steam->getWipe();
+    petal::Sprite* cloud = steam->getSteam();
+    if (!cloud || !wipe || !test::isShown(wipe) || !onScreen(test::worldBox(wipe)) ||
+        !steam->isTouchEnabled() || wipe->numberOfRunningActions() > 0)
+        return false;
+    say("replay: strokes over the face after the steam cleared");
+    if (cloud->isVisible()) {
+        // Wiped away first, in one long stroke over the cloud.
+        Point at = insideOf(test::worldBox(wipe));
+        down(0, at);
+        frames(1);
+        const Rect over = test::worldBox(cloud);
+        for (int step = 0; step < 160 && cloud->isVisible() && !this->over(); ++step) {
+            at = insideOf(over);
+            move(0, at);
+            frames(1);
+        }
+        up(0, at);
+        if (!stillIn(steam) || cloud->isVisible())
+            return true;
+    }
+    for (int strokes = 1 + below(4); strokes > 0 && !over(); --strokes) {
+        Point at = insideOf(test::worldBox(wipe));
+        down(0, at);
+        frames(1);
+        for (int step = 5 + below(20); step > 0 && !over(); --step) {
+            at = nearTheGirl();
+            move(0, at);
+            frames(1);
+        }
+        up(0, at);
+        if (!stillIn(steam))
+            return true;
+        if (wipe->numberOfRunningActions() > 1) {
+            fault("the steam scene's wipe runs " + std::to_string(wipe->numberOfRunningActions()) +
+                  " actions after the steam cleared");
+            break;
+        }
+    }
+    return true;
+}
+
+// A facial tool's stroke cancelled by the system: the next touch, begun away from every tool,
+// must not drag it.
+bool Monkey::cancelStroke(BaseScene* layer) {
+    static const std::vector<std::string> held = {
+        SoapScene::kSoapPicture,         SoapScene::kBottlePicture,
+        SoapScene::kWipePicture,         AcnneScene::kPimplePluckerPicture,
+        AcnneScene::kHairPluckerPicture, FaceMaskScene::kBrushPicture,
+        FaceMaskScene::kSpongePicture};
+    std::vector<petal::Sprite*> shown;
+    for (const std::string& picture : held) {
+        for (petal::Sprite* sprite : test::findSprites(picture, layer)) {
+            if (test::isShown(sprite) && onScreen(test::worldBox(sprite)))
+                shown.push_back(sprite);
+        }
+    }
+    if (shown.empty())
+        return false;
+    petal::RefPtr<petal::Sprite> tool(pick(shown));
+    Point at = insideOf(test::worldBox(tool));
+    say("replay: a stroke cancelled, then a touch away from the tools");
+    down(0, at);
+    frames(1);
+    for (int step = 3 + below(10); step > 0 && !over(); --step) {
+        at = nearTheGirl();
+        move(0, at);
+        frames(1);
+    }
+    cancel(0, at);
+    frames(70);  // tools going back to their places, or on to the next step, get there
+    Point away;
+    bool found = false;
+    for (int attempt = 0; attempt < 20 && !found; ++attempt) {
+        away = randomPoint();
+        found = std::none_of(shown.begin(), shown.end(), [&](petal::Sprite* sprite) {
+            return test::worldBox(sprite).containsPoint(away);
+        });
+    }
+    if (!found || !stillIn(layer) || !tool->getParent())
+        return true;
+    const Point before = tool->getPosition();
+    down(0, away);
+    frames(1);
+    for (int step = 3 + below(10); step > 0 && !over(); --step) {
+        away = away + Point(uniform(-40, 40), uniform(-40, 40));
+        move(0, away);
+        frames(1);
+    }
+    up(0, away);
+    frames(1);
+    if (stillIn(layer) && tool->getParent() && tool->getPosition() != before)
+        fault("a tool in " + visitScene_ + " followed a touch begun away from it after a cancel");
+    return true;
+}
+
 // Towards the scenes not seen yet, by what a player would press; false when none of it is on
 // screen.
 bool Monkey::steer() {
@@ -1079,14 +1402,27 @@ TEST_P(MonkeyTest, PlaysEverySceneWithoutFault) {
     EXPECT_LE(left, 1) << "the game quit " << runs << " times";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest,
-                         ::testing::Values(Plan{1, "all=fills", 576, 768},
-                                           Plan{2, "all=fails", 720, 1280},
-                                           Plan{3, "all=slow", 480, 800},
-                                           Plan{4,
-                                                "heyzap=fills,chartboost=fails:1,admob=slow,"
-                                                "leadbolt=fills:0,inmobi=fails:0",
-                                                768, 1024}),
+// The built-in seeds, then VELORA_MONKEY_SEEDS more (a count) for longer soak runs, each with
+// the next window size and ad plan in turn.
+std::vector<Plan> plans() {
+    std::vector<Plan> all = {
+        Plan{1, "all=fills", 576, 768}, Plan{2, "all=fails", 720, 1280},
+        Plan{3, "all=slow", 480, 800},
+        Plan{4, "heyzap=fills,chartboost=fails:1,admob=slow,leadbolt=fills:0,inmobi=fails:0", 768,
+             1024}};
+    const char* extra = std::getenv("VELORA_MONKEY_SEEDS");
+    const long count = extra ? std::strtol(extra, nullptr, 10) : 0;
+    static const char* const kAds[] = {"all=fills", "all=fails", "all=slow",
+                                       "heyzap=fills,chartboost=fails:1,admob=slow"};
+    static const int kSizes[][2] = {{576, 768}, {720, 1280}, {480, 800}, {768, 1024}, {450, 975}};
+    for (long i = 0; i < std::min(count, 100000L); ++i) {
+        all.push_back(Plan{static_cast<unsigned>(all.size() + 1), kAds[i % 4], kSizes[i % 5][0],
+                           kSizes[i % 5][1]});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::ValuesIn(plans()),
                          [](const ::testing::TestParamInfo<Plan>& info) {
                              return "Seed" + std::to_string(info.param.seed);
                          });
