@@ -22,6 +22,8 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export SDL_AUDIODRIVER=dummy
 # Bounds for one input: the game's limits keep a picture under 64 MB of pixels.
 limits=(-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512)
+# The targets' own log lines are dropped; libFuzzer and the sanitizers still report.
+quiet=(-close_fd_mask=3)
 
 for name in "${targets[@]}"; do
     fuzzer="build/fuzz/bin/fuzz_$name"
@@ -38,8 +40,8 @@ for name in "${targets[@]}"; do
     artifacts="build/fuzz/artifacts/$name/"
     mkdir -p "$corpus" "$artifacts"
     echo "== $name: fuzzing for $seconds s"
-    "build/fuzz/bin/fuzz_$name" "${limits[@]}" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$artifacts" "$corpus" "tests/fuzz/corpus/$name" 2>&1 |
+    "build/fuzz/bin/fuzz_$name" "${limits[@]}" "${quiet[@]}" -max_total_time="$seconds" \
+        -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "tests/fuzz/corpus/$name" 2>&1 |
         grep -E "^(stat::|==|SUMMARY|Done)|ERROR|ABRT|Test unit written" || true
     [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz_$name found a fault: see $artifacts" >&2; exit 1; }
 done

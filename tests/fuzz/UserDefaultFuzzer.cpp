@@ -17,9 +17,12 @@ std::string folder;
 const char* const kGameKeys[] = {"isAfterFirstSession", "GameSessionCount", "KiwoPrivacyPolicy"};
 
 // A printable key from the first bytes of the input: keys are the program's own names, but
-// quotes, ampersands and angle brackets in them must survive the file.
+// quotes, ampersands and angle brackets in them must survive the file. The prefix keeps it
+// apart from the game's keys and the flag below.
+const char* const kFlagKey = "fuzz flag";
+
 std::string keyFrom(const std::uint8_t* data, std::size_t size) {
-    std::string key = "fuzz-";
+    std::string key = "fuzz key ";
     for (std::size_t i = 0; i < size && key.size() < 24; ++i) {
         if (data[i] >= 0x20 && data[i] < 0x7f) {
             key += static_cast<char>(data[i]);
@@ -79,14 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string key = keyFrom(data, size);
     const int value = static_cast<int>(size) - 1000;
     settings->setIntegerForKey(key, value);
-    settings->setBoolForKey("fuzz-flag", size % 2 == 1);
+    settings->setBoolForKey(kFlagKey, size % 2 == 1);
     if (!settings->flush()) {
         std::abort();
     }
     petal::UserDefault::purgeSharedUserDefault();
     settings = petal::UserDefault::sharedUserDefault();
     if (settings->getIntegerForKey(key, 0) != value ||
-        settings->getBoolForKey("fuzz-flag", size % 2 == 0) != (size % 2 == 1) ||
+        settings->getBoolForKey(kFlagKey, size % 2 == 0) != (size % 2 == 1) ||
         read(settings) != before) {
         std::abort();
     }
