@@ -335,11 +335,12 @@ TEST_F(MakeupSceneTest, AGridClosedByItsOwnCloseButtonGivesTheSceneItsTouchesBac
     test::tapCentre(cross());
     test::advance(0.1);
     test::tapCentre(tableButton(MakeupScene::kBlushButtonPicture));
-    PopupLayer* popup = makeup->getPopup();
-    ASSERT_NE(popup, nullptr);
+    // held here: once it has slid away the scene lets go of it
+    petal::RefPtr<PopupLayer> popup = makeup->getPopup();
+    ASSERT_NE(popup.get(), nullptr);
     EXPECT_FALSE(makeup->isTouchEnabled());
     test::advance(3);
-    petal::Sprite* close = test::findSprite("Common/cross.png", popup);
+    petal::Sprite* close = test::findSprite("Common/cross.png", popup.get());
     ASSERT_NE(close, nullptr);
     test::tapCentre(close->getParent());
     test::advance(0.55);
