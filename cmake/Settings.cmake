@@ -137,5 +137,21 @@ else()
     set(VELORA_GATE_LINK_OUTS_VALUE false)
 endif()
 
+# Cross-promotion: the publisher's art (1 Kiwo Apps, 2 Lumzo Games), where the icon banner enters
+# (1 from the top, 2 from the bottom), whether the loading scene leads through the play-game
+# promotion, and whether the game starts through the loading scene (which asks the configuration
+# service) instead of at the title.
+velora_setting(VELORA_PUBLISHER_BRAND "1" "1 or 2" "^[12]$")
+velora_setting(VELORA_BANNER_POSITION "1" "1 (top) or 2 (bottom)" "^[12]$")
+velora_setting(VELORA_SHOW_PLAY_GAME_PROMO "OFF" "ON or OFF" "^(ON|OFF)$")
+velora_setting(VELORA_LAUNCH_THROUGH_LOADING "OFF" "ON or OFF" "^(ON|OFF)$")
+foreach(_switch VELORA_SHOW_PLAY_GAME_PROMO VELORA_LAUNCH_THROUGH_LOADING)
+    if(${_switch} STREQUAL "ON")
+        set(${_switch}_VALUE true)
+    else()
+        set(${_switch}_VALUE false)
+    endif()
+endforeach()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/VeloraSettings.h.in
                ${CMAKE_BINARY_DIR}/generated/VeloraSettings.h @ONLY)

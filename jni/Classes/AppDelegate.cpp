@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "ChartboostX.h"
+#include "CrossPromoX.h"
+#include "GameManager.h"
 #include "HeyZapX.h"
 #include "KiwoAdServiceX.h"
 #include "LeadboltX.h"
@@ -25,10 +27,19 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDepthTest(false);
     director->setAnimationInterval(1.0 / 60);
 
-    director->runWithScene(MainMenuScene::scene());
+    director->runWithScene(firstScene());
 
     startAdvertising(frame.height);
     return true;
+}
+
+petal::Scene* AppDelegate::firstScene() {
+    petal::Scene* title = MainMenuScene::scene();
+    if (!GameManager::sharedGameManager()->launchesThroughLoading) {
+        return title;
+    }
+    petal::Scene* loading = CrossPromoX::sharedCrossPromoX()->CPX_showLoadingScene(title);
+    return loading != nullptr ? loading : title;
 }
 
 float AppDelegate::contentScaleFactorFor(const petal::Size& frame) {

@@ -3,6 +3,10 @@
 #include "petal/Application.h"
 #include "petal/Geometry.h"
 
+namespace petal {
+class Scene;
+}  // namespace petal
+
 // The game's application object: the launch handler configures the engine for the 768 × 1024
 // portrait design (all art scaled so that the whole design fits the frame), shows the first
 // scene and starts the
@@ -34,5 +38,7 @@ protected:
     virtual void resumeBackgroundMusic();
 
 private:
+    // The title, or the loading scene in front of it when the game launches through it.
+    static petal::Scene* firstScene();
     void startAdvertising(float frameHeight);
 };

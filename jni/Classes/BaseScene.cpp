@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "ActionHandler.h"
+#include "CrossPromoX.h"
 #include "GameManager.h"
+#include "HouseIconsBannerLayer.h"
 #include "SoundManager.h"
 #include "Sparkle.h"
 #include "petal/Director.h"
@@ -16,12 +18,6 @@
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/Transition.h"
-
-// Waits for the cross-promotion kit's CrossPromoX class, which is not written yet: once
-// CrossPromoX.h exists the scenes attach its icon banner, and this switch can go.
-#if __has_include("CrossPromoX.h")
-#include "CrossPromoX.h"
-#endif
 
 namespace {
 
@@ -83,14 +79,10 @@ void BaseScene::addTallBackground(const char* path) {
 }
 
 void BaseScene::attachIconBanner() {
-#if __has_include("CrossPromoX.h")
-    if (petal::Node* banner =
+    if (HouseIconsBannerLayer* banner =
             CrossPromoX::sharedCrossPromoX()->CPX_showHouseIconsBannerFromServer()) {
         addChild(banner, kIconBannerZOrder);
     }
-#else
-    // No CrossPromoX class yet, so there is no banner to attach.
-#endif
 }
 
 void BaseScene::setNavButtons(bool showNext) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AppDelegate.h"
+#include "CrossPromoX.h"
 #include "DataProvider.h"
 #include "GameCenter.h"
 #include "KiwoAdServiceX.h"
@@ -32,11 +33,12 @@ GameManager* GameManager::sharedGameManager() {
 
 bool GameManager::init() {
     isMainMenuShowing = false;
-    publisherBrand = 1;
+    publisherBrand = VeloraSettings::kPublisherBrand;
     orientation = 1;
-    bannerPosition = 1;
+    bannerPosition = VeloraSettings::kBannerPosition;
     isGamesServiceDisabled = true;
-    showPlayGamePromo = false;
+    showPlayGamePromo = VeloraSettings::kShowPlayGamePromo;
+    launchesThroughLoading = VeloraSettings::kLaunchThroughLoading;
     isHouseAdBannerOn = false;
     sceneAdmitsBanner = false;
     isConfigRequestPending = true;
@@ -131,16 +133,8 @@ void GameManager::onCrossPromoResponse(petal::Array* crossPromos, bool superCros
     petal::log("GRPSDK::Delegate Received");
     petal::log("GRPSDK::SuperCrossPromo Value : %s", superCrossPromo ? "True" : "False");
     if (crossPromos != nullptr) {
-        handOverCrossPromos(crossPromos);
+        CrossPromoX::sharedCrossPromoX()->CPX_setGamesItemsOnResponse(crossPromos);
     }
-}
-
-// STUB: the icon banner's singleton takes the list here
-// (CrossPromoX::sharedCrossPromoX()->CPX_setGamesItemsOnResponse(crossPromos)) once it exists;
-// until then the list stays with the configuration service (KiwoGRPServer::getCrossPromoData).
-void GameManager::handOverCrossPromos(petal::Array* crossPromos) {
-    petal::log("GRPSDK::%zu promoted games kept by the configuration service",
-               crossPromos->count());
 }
 
 void GameManager::onAdMediationResponse(petal::Dictionary* adPlacements) {

@@ -47,6 +47,8 @@ public:
     int32_t bannerPosition = 1;  // 1 the icon banner enters from the top, else from the bottom
     bool isGamesServiceDisabled = true;
     bool showPlayGamePromo = false;
+    // The launch presents the loading scene, moving on to the title, instead of the title.
+    bool launchesThroughLoading = false;
     bool isHouseAdBannerOn = false;
     bool sceneAdmitsBanner = false;
     // True from creation until the configuration service is started: one request per run.
@@ -69,5 +71,4 @@ public:
 
 private:
     GameManager() = default;
-    void handOverCrossPromos(petal::Array* crossPromos);
 };

@@ -1,0 +1,153 @@
+#include "CrossPromoX.h"
+
+#include <string>
+
+#include "CrossPromo.h"
+#include "FreeGamePromoScene.h"
+#include "GameManager.h"
+#include "HouseIconsBannerLayer.h"
+#include "LoadingScene.h"
+#include "PlayGameScene.h"
+#include "petal/ActionInterval.h"
+#include "petal/Director.h"
+#include "petal/Scene.h"
+#include "petal/Sprite.h"
+
+namespace {
+
+constexpr float kSlideSeconds = 0.3f;
+
+struct BuiltInGame {
+    const char* name;
+    const char* icon;
+    const char* package;
+};
+
+// The publisher's other games, in the order they are promoted.
+constexpr BuiltInGame kBuiltInGames[] = {
+    {"Puddle Pals", "CrossPromoX/Icon-PP.png", "com.kiwoapps.puddlepals"},
+    {"Moonberry Bakery", "CrossPromoX/Icon-MB.png", "com.kiwoapps.moonberrybakery"},
+    {"Pip's Pet Spa", "CrossPromoX/Icon-PPS.png", "com.kiwoapps.pipspetspa"},
+    {"Starlit Ballet", "CrossPromoX/Icon-SB.png", "com.kiwoapps.starlitballet"},
+    {"Sunny Seaside", "CrossPromoX/Icon-SS.png", "com.kiwoapps.sunnyseaside"},
+    {"Twirly Tea Party", "CrossPromoX/Icon-TTP.png", "com.kiwoapps.twirlyteaparty"},
+    {"Bubbletown Bath", "CrossPromoX/Icon-BB.png", "com.kiwoapps.bubbletownbath"},
+    {"Glimmer Garden", "CrossPromoX/Icon-GG.png", "com.kiwoapps.glimmergarden"},
+    {"Snowdrop Sweets", "CrossPromoX/Icon-SW.png", "com.kiwoapps.snowdropsweets"},
+    {"Rainbow Roller Rink", "CrossPromoX/Icon-RR.png", "com.kiwoapps.rainbowrollerrink"},
+};
+
+}  // namespace
+
+CrossPromoX* CrossPromoX::sharedCrossPromoX() {
+    static CrossPromoX* instance = [] {
+        auto* promotion = new CrossPromoX();
+        promotion->init();
+        return promotion;
+    }();
+    return instance;
+}
+
+petal::Array* CrossPromoX::getGameItemsFromLocal() {
+    petal::Array* list = petal::Array::create();
+    int32_t priority = 1;
+    for (const BuiltInGame& game : kBuiltInGames) {
+        const std::string icon = game.icon;
+        const std::string market = std::string("market://details?id=") + game.package;
+        list->addObject(
+            CrossPromo::create(priority++, game.name, icon, icon, market, "", game.package));
+    }
+    return list;
+}
+
+petal::Array* CrossPromoX::getGameItemsFromServer() {
+    if (serverList == nullptr) {
+        return nullptr;
+    }
+    for (petal::Ref* object : *serverList) {
+        auto* entry = static_cast<CrossPromo*>(object);
+        // A picture that cannot be read gives a sprite without a texture.
+        if (petal::Sprite::create(entry->localImagePath())->getTexture() == nullptr) {
+            return nullptr;
+        }
+    }
+    return serverList;
+}
+
+HouseIconsBannerLayer* CrossPromoX::CPX_showHouseIconsBanner() {
+    return showBanner(getGameItemsFromLocal());
+}
+
+HouseIconsBannerLayer* CrossPromoX::CPX_showHouseIconsBannerFromServer() {
+    petal::Array* list = getGameItemsFromServer();
+    return list != nullptr ? showBanner(list) : CPX_showHouseIconsBanner();
+}
+
+HouseIconsBannerLayer* CrossPromoX::showBanner(petal::Array* list) {
+    HouseIconsBannerLayer* built = HouseIconsBannerLayer::create(list);
+    if (built == nullptr) {
+        return nullptr;
+    }
+    const petal::Size window = petal::Director::sharedDirector()->getWinSize();
+    const float height = built->getContentSize().height;
+    if (GameManager::sharedGameManager()->bannerPosition == 1) {
+        built->setPosition(0, window.height);
+        built->runAction(petal::MoveBy::create(kSlideSeconds, petal::Point(0, -height)));
+    } else {
+        built->setPosition(0, -height);
+        built->runAction(petal::MoveBy::create(kSlideSeconds, petal::Point(0, height)));
+    }
+    banner = built;
+    return built;
+}
+
+void CrossPromoX::CPX_hideHouseIconsBanner() {
+    if (GameManager::sharedGameManager()->sceneAdmitsBanner && banner != nullptr) {
+        banner->setVisible(false);
+    }
+}
+
+void CrossPromoX::CPX_setGamesItemsOnResponse(petal::Array* list) {
+    serverList = list;
+    if (loadingScene != nullptr) {
+        loadingScene->moveToNextScene();
+    }
+}
+
+void CrossPromoX::CPX_onSignedInResponse() {
+    signedIn = true;
+}
+
+petal::Scene* CrossPromoX::CPX_showLoadingScene(petal::Scene* next) {
+    LoadingScene* loading = LoadingScene::create(next);
+    if (loading == nullptr) {
+        return nullptr;
+    }
+    loadingScene = loading;
+    petal::Scene* scene = petal::Scene::create();
+    scene->addChild(loading);
+    return scene;
+}
+
+void CrossPromoX::CPX_releaseLoading() {
+    loadingScene = nullptr;
+}
+
+petal::Scene* CrossPromoX::CPX_showFreeGamePromoScene(petal::Scene* next) {
+    return FreeGamePromoScene::scene(next);
+}
+
+petal::Scene* CrossPromoX::CPX_showPlayGameScene(petal::Scene* next) {
+    return PlayGameScene::scene(next, getGameItemsFromLocal());
+}
+
+petal::Scene* CrossPromoX::CPX_showPlayGameSceneFromServer(petal::Scene* next) {
+    petal::Array* list = getGameItemsFromServer();
+    return list != nullptr ? PlayGameScene::scene(next, list) : CPX_showPlayGameScene(next);
+}
+
+void CrossPromoX::bannerLeft(HouseIconsBannerLayer* leaving) {
+    if (banner == leaving) {
+        banner = nullptr;
+    }
+}
