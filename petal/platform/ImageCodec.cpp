@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <tiffio.h>
 
 #include <climits>
 #include <cstring>
@@ -17,6 +18,9 @@ void initialiseDecoders() {
     static bool initialised = false;
     if (!initialised) {
         IMG_Init(IMG_INIT_JPG | IMG_INIT_TIF);
+        // libtiff prints a line for every odd tag it meets, so a hostile file could fill the log;
+        // its warnings are dropped (errors still fail the decode).
+        TIFFSetWarningHandler(nullptr);
         initialised = true;
     }
 }

@@ -447,6 +447,25 @@ TEST_F(ImageTest, TiffSizeMustBeNamedOnceAsOneShortOrLong) {
     }
 }
 
+// libtiff would print a warning for each unknown tag: a picture's decode writes no line of its own.
+TEST_F(ImageTest, TiffWarningsStayOutOfTheLog) {
+    std::vector<TiffEntry> entries = {{256, 4, 1, 2}, {257, 4, 1, 2}, {258, 3, 1, 8},
+                                      {259, 3, 1, 1}, {262, 3, 1, 1}, {273, 4, 1, 0},
+                                      {277, 3, 1, 1}, {278, 4, 1, 2}, {279, 4, 1, 4}};
+    for (std::uint16_t tag = 40000; tag < 40050; ++tag)
+        entries.push_back({tag, 3, 1, 1});
+    Bytes tiff = tiffWithEntries(entries);
+    entries[5].value = static_cast<std::uint32_t>(tiff.size());  // the four grey pixels follow
+    tiff = tiffWithEntries(entries);
+    tiff.insert(tiff.end(), {10, 20, 30, 40});
+    testing::internal::CaptureStderr();
+    Image image;
+    const bool decoded = image.initWithImageData(tiff.data(), tiff.size());
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(decoded);
+    EXPECT_EQ(printed, "");
+}
+
 // Limits a caller raises past the caps are held at the caps, so sizes never outgrow the size_t
 // arithmetic of decoding and drawing.
 TEST_F(ImageTest, RaisedLimitsStopAtTheCaps) {
