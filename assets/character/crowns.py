@@ -213,8 +213,11 @@ SCALE = 1.25  # the drawings above are made small and enlarged about the band's 
 
 
 def crown(key):
+    """A crown, and under its band a soft shadow on the hair: the seat it rests in."""
     defs, body = CROWNS[1 if key == "default" else key]()
-    return defs, '<g transform="translate(%s %s) scale(%s) translate(%s %s)">%s</g>' % (
+    seat = ellipse(CX, BAND_Y + 3, HALF * SCALE + 6, 11, p.OUTLINE, 'opacity="0.2" filter="url(#crownseat)"')
+    defs += '<filter id="crownseat" x="-20%" y="-100%" width="140%" height="300%"><feGaussianBlur stdDeviation="4"/></filter>'
+    return defs, seat + '<g transform="translate(%s %s) scale(%s) translate(%s %s)">%s</g>' % (
         CX, BAND_Y, SCALE, -CX, -BAND_Y, body)
 
 

@@ -113,10 +113,12 @@ def lips(colour, shade, gloss=p.WHITE, extra=""):
 # Closed eyes and the eyes' reaction ------------------------------------------------------------
 
 
-def closed_lids(face_drawing, face_defs):
+def closed_lids(face_drawing, face_defs, beside_hair=False):
     """Both eyes shut: the face itself, cut to the outline of the open eyes (a little grown, so no
     edge of them shows), with a shaded lid, a lash line curving down and real, tapered lashes.
-    face_drawing is the body's face, drawn again under the cut so the skin matches it exactly."""
+    face_drawing is the body's face, drawn again under the cut so the skin matches it exactly.
+    beside_hair keeps the lids inside the part of the face no hair style covers: her own blink is
+    drawn over the whole girl, hair included, and must not paint skin over a lock of hair."""
     cut = "".join(eye_cover(centre, side, "#FFFFFF", 3) for centre, side in ((girl.EYE_L, -1), (girl.EYE_R, 1)))
     # a mask, not a clip path: the outline of the eyes is partly made of strokes
     defs = face_defs + ('<mask id="lidcut" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">%s</mask>'
@@ -145,6 +147,11 @@ def closed_lids(face_drawing, face_defs):
                 pts([(x - 3.5, y - 1)]), pts([((x + tip[0]) / 2 - side * 2, (y + tip[1]) / 2 + 1)]), pts([tip]),
                 pts([((x + tip[0]) / 2 + side * 3, (y + tip[1]) / 2 - 2)]), pts([(x + 3.5, y + 1)]))
         content += path(lashes, LASH, outline=False)
+    if beside_hair:
+        left, top, right, bottom = girl.FACE_HOLE
+        defs += '<clipPath id="besidehair"><rect x="%s" y="%s" width="%s" height="%s"/></clipPath>' % (
+            left, top, right - left, bottom - top)
+        content = '<g clip-path="url(#besidehair)">%s</g>' % content
     return defs, content
 
 
