@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "JavaText.h"
+#include "JavaVmBridge.h"
 #include "VeloraSettings.h"
 #include "petal/Log.h"
 
@@ -104,7 +105,6 @@ struct Outcome {
 };
 
 struct BridgeState {
-    JavaVM* vm = nullptr;
     // The thread host calls belong to; unset until the renderer starts or the first call.
     std::atomic<std::thread::id> renderingThread{};
     std::unordered_map<std::string, HostMethod> methods;
@@ -311,7 +311,7 @@ Outcome call(const char* classPath, const char* method, const char* signature, J
     Outcome outcome;
     const Signature parsed = parseSignature(signature);
     if (callFits(parsed, result, args)) {
-        JNIEnv* env = HostBridge::getEnv();
+        JNIEnv* env = JavaVmBridge::getEnv();
         outcome = env != nullptr
                       ? callJava(env, classPath, method, signature, parsed, args, announce)
                       : callTable(classPath, method, signature, args, announce);
@@ -392,23 +392,6 @@ void HostBridge::openURL(const std::string& url) {
     callVoid(kActivity, "openURL", "(Ljava/lang/String;)V", {url});
 }
 
-void HostBridge::setJavaVM(JavaVM* vm) {
-    state().vm = vm;
-}
-
-JavaVM* HostBridge::getJavaVM() {
-    return state().vm;
-}
-
-JNIEnv* HostBridge::getEnv() {
-    JavaVM* vm = state().vm;
-    void* env = nullptr;
-    if (vm == nullptr || vm->GetEnv(&env, JNI_VERSION_1_4) != JNI_OK) {
-        return nullptr;
-    }
-    return static_cast<JNIEnv*>(env);
-}
-
 void HostBridge::setRenderingThread() {
     state().renderingThread = std::this_thread::get_id();
 }
@@ -447,9 +430,4 @@ std::string HostBridge::redactSecrets(std::string text) {
         }
     }
     return text;
-}
-
-extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
-    HostBridge::setJavaVM(vm);
-    return JNI_VERSION_1_4;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <jni.h>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -58,9 +56,9 @@ using HostTraceHook = std::function<void(const HostCall& call, bool found)>;
 using HostReturnHook = std::function<void(const HostCall& call, const std::string& result)>;
 
 // The library's only way to reach its host: static methods of host classes named by class path,
-// method name and JNI signature. With a Java VM recorded by JNI_OnLoad the call goes through JNI
-// (every local reference deleted, pending exceptions cleared); without one it goes to the
-// in-process table the desktop host fills. A missing class or method is a neutral result: void
+// method name and JNI signature. With a Java VM recorded by JNI_OnLoad (JavaVmBridge) the call goes
+// through JNI (every local reference deleted, pending exceptions cleared); without one it goes to
+// the in-process table the desktop host fills. A missing class or method is a neutral result: void
 // does nothing, bool gives false, int 0, string " " (also for a null string). Every call, found
 // or not, is reported to the trace hook when it starts (before the host method runs, so whatever
 // the host does meanwhile comes after it), and a found one to the return hook when it returns.
@@ -88,12 +86,6 @@ public:
     // The engine's host activity: openURL(String).
     static void openURL(const std::string& url);
 
-    // The Java VM the host loaded the library into; null on the desktop host.
-    static void setJavaVM(JavaVM* vm);
-    static JavaVM* getJavaVM();
-    // The calling thread's JNI environment; null without a VM or for a thread the VM does not
-    // know.
-    static JNIEnv* getEnv();
     // Makes the calling thread the rendering thread (the renderer calls it when it starts).
     static void setRenderingThread();
 

@@ -17,6 +17,7 @@
 #include "HostBridge.h"
 #include "HostCallbacks.h"
 #include "JavaText.h"
+#include "JavaVmBridge.h"
 #include "KiwoNotificationsX.h"
 #include "KiwoReachabilityX.h"
 #include "LogCapture.h"
@@ -89,8 +90,8 @@ struct CallCase {
 };
 
 TEST_F(HostBridgeJvmTest, JniOnLoadRecordsTheVirtualMachine) {
-    EXPECT_EQ(HostBridge::getJavaVM(), JavaVmHost::shared().vm);
-    EXPECT_EQ(HostBridge::getEnv(), env());
+    EXPECT_EQ(JavaVmBridge::getJavaVM(), JavaVmHost::shared().vm);
+    EXPECT_EQ(JavaVmBridge::getEnv(), env());
 }
 
 TEST_F(HostBridgeJvmTest, EveryHostOperationReachesItsJavaMethod) {

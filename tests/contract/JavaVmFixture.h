@@ -1,8 +1,8 @@
 #pragma once
 
 // Starts one real JVM per test process (the JDK's libjvm) with -Xcheck:jni on a given class
-// path, loads libvelora into it with System.load (which runs JNI_OnLoad, as a host does) and
-// collects everything the JVM prints, so a test can insist on no JNI warnings.
+// path, loads the game's library into it with System.load (which runs JNI_OnLoad, as a host does)
+// and collects everything the JVM prints, so a test can insist on no JNI warnings.
 
 #include <gtest/gtest.h>
 #include <jni.h>
@@ -11,11 +11,6 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-
-// The JVM handles its own faults with signals; the sanitizers must let it.
-extern "C" __attribute__((used)) const char* __asan_default_options() {
-    return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0";
-}
 
 // The process's one JVM.
 class JavaVmHost {

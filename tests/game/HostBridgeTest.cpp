@@ -3,6 +3,7 @@
 // reach their receiver.
 
 #include "HostBridge.h"
+#include "JavaVmBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ constexpr const char* kAds = "com/kiwoapps/AdNetworks/AdsHandler";
 class HostBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(HostBridge::getJavaVM(), nullptr);
+        ASSERT_EQ(JavaVmBridge::getJavaVM(), nullptr);
         HostBridge::setTraceHook([this](const HostCall& call, bool found) {
             traced.push_back(call.describe() + (found ? "" : " [missing]"));
         });

@@ -34,3 +34,16 @@ endforeach()
 add_test(NAME Layering.PublicHeadersCompileWithoutSdl
          COMMAND ${core_compile} ${PETAL_PUBLIC_HEADERS_SOURCE} COMMAND_EXPAND_LISTS)
 set_tests_properties(Layering.PublicHeadersCompileWithoutSdl PROPERTIES LABELS layering)
+
+# libvelora's dynamic symbols are its JNI contract alone; the same check must refuse a library
+# that exports other symbols and lacks the contract (libpetal, which exports all of Petal).
+set(check_exports ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DJAVA_DIR=${PROJECT_SOURCE_DIR}/host/java)
+set(export_check -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckExports.cmake)
+add_test(NAME Layering.LibveloraExportsItsContractOnly
+         COMMAND ${check_exports} -DLIBRARY=$<TARGET_FILE:velora> ${export_check})
+add_test(NAME Layering.ExportCheckRefusesOtherSymbolsAndAMissingEntry
+         COMMAND ${check_exports} -DLIBRARY=$<TARGET_FILE:petal> ${export_check})
+set_tests_properties(Layering.LibveloraExportsItsContractOnly PROPERTIES LABELS layering)
+set_tests_properties(Layering.ExportCheckRefusesOtherSymbolsAndAMissingEntry PROPERTIES
+    LABELS layering
+    PASS_REGULAR_EXPRESSION "Exported beyond it:[ \n]+_ZN5petal.*Missing from it:[ \n]+JNI_OnLoad")

@@ -1,0 +1,46 @@
+# Checks that a shared library's dynamic symbols are its JNI contract, no more and no less:
+# JNI_OnLoad and one Java_* entry for every native method the host's Java classes declare.
+#   cmake -DLIBRARY=libvelora.so -DJAVA_DIR=host/java [-DNM=nm] -P CheckExports.cmake
+if(NOT NM)
+    set(NM nm)
+endif()
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
+                OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "${NM} cannot read ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+set(exported)
+foreach(line ${lines})
+    string(REGEX REPLACE "^.* " "" symbol "${line}")
+    list(APPEND exported ${symbol})
+endforeach()
+
+set(expected JNI_OnLoad)
+file(GLOB_RECURSE java_sources RELATIVE ${JAVA_DIR} ${JAVA_DIR}/*.java)
+foreach(source ${java_sources})
+    file(READ ${JAVA_DIR}/${source} text)
+    string(REGEX MATCHALL "native[ \t\n]+[^ \t\n(]+[ \t\n]+[A-Za-z0-9_]+[ \t\n]*\\("
+           declarations "${text}")
+    string(REGEX REPLACE "\\.java$" "" class ${source})
+    string(REPLACE "_" "_1" class ${class})
+    string(REPLACE "/" "_" class ${class})
+    foreach(declaration ${declarations})
+        string(REGEX REPLACE "^.*[ \t\n]([A-Za-z0-9_]+)[ \t\n]*\\($" "\\1" method "${declaration}")
+        string(REPLACE "_" "_1" method ${method})
+        list(APPEND expected Java_${class}_${method})
+    endforeach()
+endforeach()
+
+set(extra ${exported})
+list(REMOVE_ITEM extra ${expected})
+set(missing ${expected})
+list(REMOVE_ITEM missing ${exported})
+if(extra OR missing)
+    list(JOIN extra "\n  " extra)
+    list(JOIN missing "\n  " missing)
+    message(FATAL_ERROR "${LIBRARY} does not export its contract alone.\n"
+                        "Exported beyond it:\n  ${extra}\nMissing from it:\n  ${missing}")
+endif()
+list(LENGTH expected count)
+message(STATUS "${LIBRARY} exports its contract: ${count} entries")
