@@ -6,6 +6,7 @@
 #include "petal/Color.h"
 #include "petal/FrameCapture.h"
 #include "petal/Geometry.h"
+#include "petal/RefPtr.h"
 
 namespace petal {
 
@@ -57,9 +58,9 @@ public:
 
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
-    Scene* getRunningScene() const { return runningScene_; }
+    Scene* getRunningScene() const { return runningScene_.get(); }
     // The scene waiting to be swapped in at the next frame, if any.
-    Scene* getNextScene() const { return nextScene_; }
+    Scene* getNextScene() const { return nextScene_.get(); }
     bool isSendCleanupToScene() const { return true; }
 
     // While paused the clock, actions and schedules stand still; drawing and input go on.
@@ -71,10 +72,10 @@ public:
     bool isEnded() const { return ended_; }
 
     void setNotificationNode(Node* node);  // retained
-    Node* getNotificationNode() const { return notificationNode_; }
+    Node* getNotificationNode() const { return notificationNode_.get(); }
 
     Scheduler* getScheduler() const { return scheduler_.get(); }
-    ActionManager* getActionManager() const { return actionManager_; }
+    ActionManager* getActionManager() const { return actionManager_.get(); }
     TouchDispatcher* getTouchDispatcher() const { return touchDispatcher_.get(); }
     KeypadDispatcher* getKeypadDispatcher() const { return keypadDispatcher_.get(); }
 
@@ -105,12 +106,12 @@ private:
     // Lets the GL driver free the memory of textures destroyed this frame.
     void reclaimDestroyedUploads();
 
-    GLView* view_ = nullptr;
-    Scene* runningScene_ = nullptr;
-    Scene* nextScene_ = nullptr;
-    Node* notificationNode_ = nullptr;
+    GLView* view_ = nullptr;  // the view singleton, which lives as long as the process
+    RefPtr<Scene> runningScene_;
+    RefPtr<Scene> nextScene_;
+    RefPtr<Node> notificationNode_;
     std::unique_ptr<Scheduler> scheduler_;
-    ActionManager* actionManager_ = nullptr;
+    std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<TouchDispatcher> touchDispatcher_;
     std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
     float contentScaleFactor_ = 1;

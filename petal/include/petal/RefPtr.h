@@ -22,8 +22,10 @@ public:
     }
     RefPtr& operator=(RefPtr&& other) noexcept {
         if (this != &other) {
-            releaseObject();
-            object_ = std::exchange(other.object_, nullptr);
+            // The old object goes only once this pointer holds the new one, as in reset().
+            T* previous = std::exchange(object_, std::exchange(other.object_, nullptr));
+            if (previous)
+                previous->release();
         }
         return *this;
     }

@@ -5,6 +5,7 @@
 #include "petal/BlendFunc.h"
 #include "petal/Node.h"
 #include "petal/RGBAProtocol.h"
+#include "petal/RefPtr.h"
 #include "petal/Texture2D.h"
 
 namespace petal {
@@ -27,7 +28,7 @@ public:
 
     // Keeps the current texture rectangle (and so the content size).
     virtual void setTexture(Texture2D* texture);
-    Texture2D* getTexture() const { return texture_; }
+    Texture2D* getTexture() const { return texture_.get(); }
     // The part of the texture shown, in points from its top-left corner; sets the content size.
     virtual void setTextureRect(const Rect& rectInPoints);
     const Rect& getTextureRect() const { return textureRect_; }
@@ -51,7 +52,7 @@ public:
 private:
     void updateSourcePixels();
 
-    Texture2D* texture_ = nullptr;
+    RefPtr<Texture2D> texture_;
     Rect textureRect_;
     Rect sourcePixels_;  // the texture rectangle in the texture's pixels
     std::string fileName_;

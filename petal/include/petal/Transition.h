@@ -1,6 +1,7 @@
 #pragma once
 
 #include "petal/Color.h"
+#include "petal/RefPtr.h"
 #include "petal/Scene.h"
 
 namespace petal {
@@ -16,8 +17,8 @@ public:
     ~TransitionScene() override;
     bool initWithDuration(float duration, Scene* incoming);
 
-    Scene* getInScene() const { return inScene_; }
-    Scene* getOutScene() const { return outScene_; }
+    Scene* getInScene() const { return inScene_.get(); }
+    Scene* getOutScene() const { return outScene_.get(); }
     float getDuration() const { return duration_; }
     // 0 at the start, 1 at the end.
     float getProgress() const;
@@ -40,8 +41,9 @@ protected:
     virtual void drawScenes(Renderer& renderer, const AffineTransform& parentTransform);
 
 private:
-    Scene* inScene_ = nullptr;
-    Scene* outScene_ = nullptr;
+    // Declared in this order so that the incoming scene is let go of first.
+    RefPtr<Scene> outScene_;
+    RefPtr<Scene> inScene_;
     float duration_ = 0;
     double elapsed_ = 0;
     bool finished_ = false;
@@ -82,7 +84,7 @@ protected:
     void drawScenes(Renderer& renderer, const AffineTransform& parentTransform) override;
 
 private:
-    LayerColor* curtain_ = nullptr;
+    RefPtr<LayerColor> curtain_;
     bool showingIncoming_ = false;
 };
 

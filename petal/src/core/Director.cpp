@@ -37,7 +37,7 @@ void exitScene(Scene* scene) {
 
 // A scene that was never shown (nor is about to be: `next`) will never run. Its actions and
 // schedules go with it: they may keep its nodes alive (a callback action holds the object whose
-// method it calls).
+// method it calls). The caller holds `scene` and lets go of it afterwards.
 void discardUnshown(Scene* scene, const Scene* next) {
     if (!scene->isRunning()) {
         if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
@@ -47,7 +47,6 @@ void discardUnshown(Scene* scene, const Scene* next) {
         }
         scene->cleanup();
     }
-    scene->release();
 }
 
 void enterScene(Scene* scene) {
@@ -65,7 +64,7 @@ Director* Director::sharedDirector() {
 
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
-      actionManager_(new ActionManager()),
+      actionManager_(std::make_unique<ActionManager>()),
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
       keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {}
 
@@ -102,7 +101,6 @@ void Director::runWithScene(Scene* scene) {
         return;
     }
     ended_ = endRequested_ = false;
-    scene->retain();
     runningScene_ = scene;
     enterScene(scene);
 }
@@ -116,24 +114,19 @@ void Director::replaceScene(Scene* scene) {
     }
     if (scene == nextScene_)
         return;
-    scene->retain();
-    if (Scene* unshown = nextScene_) {
-        nextScene_ = nullptr;
+    RefPtr<Scene> incoming = scene;
+    if (RefPtr<Scene> unshown = std::move(nextScene_))
         discardUnshown(unshown, scene);
-    }
-    nextScene_ = scene;
+    nextScene_ = std::move(incoming);
 }
 
 void Director::swapInNextScene() {
-    Scene* next = nextScene_;
-    Scene* old = runningScene_;
-    nextScene_ = nullptr;
-    if (next == old) {
-        next->release();
+    RefPtr<Scene> next = std::move(nextScene_);
+    Scene* old = runningScene_;  // held by runningScene_ until next takes its place
+    if (next == old)
         return;
-    }
     auto* oldTransition = dynamic_cast<TransitionScene*>(old);
-    auto* newTransition = dynamic_cast<TransitionScene*>(next);
+    auto* newTransition = dynamic_cast<TransitionScene*>(next.get());
     // What the player sees now: an unfinished transition jumps to its end first.
     Scene* shown = old;
     if (oldTransition) {
@@ -151,10 +144,9 @@ void Director::swapInNextScene() {
         oldTransition->onExit();
         oldTransition->cleanup();
     }
-    runningScene_ = next;
     if (!newTransition)
         purgeTexturesAfterFrame_ = true;
-    old->release();
+    runningScene_ = next;
 }
 
 void Director::pause() {
@@ -172,16 +164,13 @@ void Director::end() {
 void Director::setNotificationNode(Node* node) {
     if (node == notificationNode_)
         return;
-    if (node)
-        node->retain();
-    if (Node* previous = notificationNode_) {
-        notificationNode_ = nullptr;
+    RefPtr<Node> incoming = node;
+    if (RefPtr<Node> previous = std::move(notificationNode_)) {
         if (previous->isRunning())
             previous->onExit();
         previous->cleanup();
-        previous->release();
     }
-    notificationNode_ = node;
+    notificationNode_ = std::move(incoming);
     if (node && !node->isRunning()) {
         node->onEnter();
         node->onEnterTransitionDidFinish();
@@ -189,15 +178,10 @@ void Director::setNotificationNode(Node* node) {
 }
 
 void Director::finishReplacement() {
-    if (Scene* unshown = nextScene_) {
-        nextScene_ = nullptr;
+    if (RefPtr<Scene> unshown = std::move(nextScene_))
         discardUnshown(unshown, nullptr);
-    }
-    if (Scene* scene = runningScene_) {
-        runningScene_ = nullptr;
+    if (RefPtr<Scene> scene = std::move(runningScene_))
         exitScene(scene);
-        scene->release();
-    }
 }
 
 void Director::mainLoop(float dt) {

@@ -30,10 +30,7 @@ Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rectInPoints) 
     return sprite;
 }
 
-Sprite::~Sprite() {
-    if (texture_)
-        texture_->release();
-}
+Sprite::~Sprite() = default;
 
 bool Sprite::init() {
     return initWithTexture(nullptr, Rect());
@@ -63,10 +60,6 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rectInPoints) {
 void Sprite::setTexture(Texture2D* texture) {
     if (texture == texture_)
         return;
-    if (texture)
-        texture->retain();
-    if (texture_)
-        texture_->release();
     texture_ = texture;
     fileName_ = texture ? texture->getPath() : std::string();
     updateSourcePixels();

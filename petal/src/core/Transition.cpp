@@ -35,18 +35,12 @@ float easeOutCurve(float t, float rate) {
     return std::pow(std::clamp(t, 0.f, 1.f), 1.f / rate);
 }
 
-TransitionScene::~TransitionScene() {
-    if (inScene_)
-        inScene_->release();
-    if (outScene_)
-        outScene_->release();
-}
+TransitionScene::~TransitionScene() = default;
 
 bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
     if (!incoming || !Scene::init())
         return false;
     duration_ = std::max(0.f, duration);
-    incoming->retain();
     inScene_ = incoming;
     return true;
 }
@@ -60,10 +54,6 @@ float TransitionScene::getProgress() const {
 void TransitionScene::setOutScene(Scene* outgoing) {
     if (outgoing == inScene_ || outgoing == outScene_)
         return;
-    if (outgoing)
-        outgoing->retain();
-    if (outScene_)
-        outScene_->release();
     outScene_ = outgoing;
 }
 
@@ -162,16 +152,10 @@ bool TransitionFade::initWithDuration(float duration, Scene* incoming, const Col
     if (!TransitionScene::initWithDuration(duration, incoming))
         return false;
     curtain_ = LayerColor::create(Color4B(color, 0));
-    if (!curtain_)
-        return false;
-    curtain_->retain();
-    return true;
+    return curtain_ != nullptr;
 }
 
-TransitionFade::~TransitionFade() {
-    if (curtain_)
-        curtain_->release();
-}
+TransitionFade::~TransitionFade() = default;
 
 void TransitionFade::layout(float progress) {
     showingIncoming_ = progress >= 0.5f;
