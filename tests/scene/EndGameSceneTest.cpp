@@ -80,6 +80,9 @@ std::string shortCall(const HostCall& call) {
 
 class EndGameSceneTest : public test::OffscreenTest {
 protected:
+    explicit EndGameSceneTest(const petal::Size& frame = petal::Size(768, 1024))
+        : OffscreenTest(frame) {}
+
     void SetUp() override {
         test::OffscreenTest::SetUp();
         forgetChoices();
@@ -438,6 +441,37 @@ TEST_F(EndGameSceneTest, HomeAndTheBackKeyGoToTheMainMenu) {
         EXPECT_EQ(timesOf(kSavePhotograph).size(), saves);
         EXPECT_EQ(game()->player->hair.get(), nullptr);  // a new game
     }
+}
+
+// On a 9:19.5 phone the photograph is the whole window: the room goes on above and below the
+// background, the flash covers all of it, and the picture taken has no black band.
+class EndGameSceneOnATallPhoneTest : public EndGameSceneTest {
+protected:
+    EndGameSceneOnATallPhoneTest() : EndGameSceneTest(petal::Size(450, 975)) {}
+};
+
+TEST_F(EndGameSceneOnATallPhoneTest, ThePhotographIsTheWholeWindowFilledByTheRoom) {
+    EndGameScene* end = runEndScene();
+    const petal::Rect flash = test::worldBox(end->getWhiteLayer());
+    EXPECT_NEAR(flash.getMinX(), 0, 0.5);
+    EXPECT_NEAR(flash.getMinY(), 0, 0.5);
+    EXPECT_NEAR(flash.getMaxX(), 450, 0.5);
+    EXPECT_NEAR(flash.getMaxY(), 975, 0.5);
+    advanceTo(1.5);
+    EXPECT_GT(end->getWhiteLayer()->getOpacity(), 100);
+    advanceTo(2.02);
+    ASSERT_EQ(timesOf(kSavePhotograph).size(), 1u);
+    const petal::FrameCapture photo = test::capture();
+    ASSERT_EQ(photo.width, 450);
+    ASSERT_EQ(photo.height, 975);
+    for (int y : {0, 100, 187, 788, 900, 974}) {  // above, at the edges of and below the background
+        for (int x : {0, 225, 449}) {
+            const petal::Color4B pixel = photo.pixelAtView(x, y);
+            EXPECT_GT(pixel.r + pixel.g + pixel.b, 60) << "black at " << x << ", " << y;
+        }
+    }
+    if (const char* keep = std::getenv("PETAL_KEEP_FRAMES"))
+        test::saveFrame(std::string(keep) + "/end-tall-phone.png");
 }
 
 }  // namespace
