@@ -172,6 +172,7 @@ void DesktopHost::start() {
     petal::GLView* view = petal::GLView::sharedOpenGLView();
     view->setWindowTitle("Velora");
     view->setEventHook([this](petal::GLView::Event event) { return handleWindowEvent(event); });
+    applyCrossPromotionOptions();
     entry("nativeInit " + std::to_string(options_.width) + " " + std::to_string(options_.height));
     Java_org_petal_lib_PetalRenderer_nativeInit(nullptr, nullptr, options_.width, options_.height);
     startConfigurationClient();
@@ -195,7 +196,30 @@ void DesktopHost::startConfigurationClient() {
     }
     if (!options_.configUrl.empty()) {
         KiwoGRPServer::instance()->setServiceUrl(options_.configUrl);
+    }
+    // A launch through the loading scene leaves the start to it.
+    if (!options_.configUrl.empty() && !manager->launchesThroughLoading) {
         manager->initiateKiwoGRPSDK();
+    }
+}
+
+// Before the launch, which decides its first scene from them.
+void DesktopHost::applyCrossPromotionOptions() {
+    GameManager* manager = GameManager::sharedGameManager();
+    if (options_.brand != 0) {
+        manager->publisherBrand = options_.brand;
+    }
+    if (options_.bannerPosition != 0) {
+        manager->bannerPosition = options_.bannerPosition;
+    }
+    if (options_.playGamePromo) {
+        manager->showPlayGamePromo = true;
+    }
+    if (options_.launchThroughLoading) {
+        manager->launchesThroughLoading = true;
+    }
+    if (!options_.installed.empty()) {
+        services_->setInstalledPackages(options_.installed);
     }
 }
 

@@ -29,6 +29,7 @@ private:
     bool prepare(std::string& error);
     void start();
     void startConfigurationClient();
+    void applyCrossPromotionOptions();
     int runInteractive();
     int runScript(const std::vector<ScriptCommand>& commands);
     void frame(float dt);

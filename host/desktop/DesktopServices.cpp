@@ -84,6 +84,25 @@ void DesktopServices::registerMethods() {
                                std::bind(&DesktopServices::rateApp, this, _1));
 }
 
+void DesktopServices::setInstalledPackages(const std::string& list) {
+    installed_.clear();
+    std::string::size_type start = 0;
+    while (start <= list.size()) {
+        const std::string::size_type comma = std::min(list.find(',', start), list.size());
+        if (comma > start) {
+            installed_.insert(list.substr(start, comma - start));
+        }
+        start = comma + 1;
+    }
+    HostBridge::registerMethod(
+        HostBridge::kAdsHandler, "isApplicationInstalled", "(Ljava/lang/String;)Z",
+        std::bind(&DesktopServices::isApplicationInstalled, this, std::placeholders::_1));
+}
+
+HostValue DesktopServices::isApplicationInstalled(const std::vector<HostArg>& args) {
+    return HostValue::ofBool(installed_.count(firstText(args)) > 0);
+}
+
 HostValue DesktopServices::openURL(const std::vector<HostArg>& args) {
     const std::string url = firstText(args);
     report_("openURL " + url);

@@ -14,8 +14,8 @@
 // the activity's openURL (reported; http and https addresses opened with xdg-open when there is
 // a window), and AdsHandler's saveScreenshotToGallery (the frame of the moment of the call as a
 // PNG in the gallery folder, named by the time, written on a thread of its own), NetworkIsPresent
-// (2 when a network interface is up, else 0) and rateApp (reported). Every other host method stays
-// missing.
+// (2 when a network interface is up, else 0) and rateApp (reported), and, once packages are
+// named, isApplicationInstalled (true for those). Every other host method stays missing.
 class DesktopServices {
 public:
     using Reporter = std::function<void(const std::string& message)>;
@@ -25,6 +25,9 @@ public:
     ~DesktopServices();
 
     void registerMethods();
+    // The packages the device has installed ("a.b,c.d"); the installed-app query answers from
+    // them from now on.
+    void setInstalledPackages(const std::string& list);
     // Runs before (true) and after (false) the photograph's frame is drawn, so that the host's
     // own overlays, which are no part of the game's frame, can hide meanwhile.
     void setCaptureHook(std::function<void(bool capturing)> hook) {
@@ -47,6 +50,7 @@ private:
     HostValue saveScreenshotToGallery(const std::vector<HostArg>& args);
     HostValue networkIsPresent(const std::vector<HostArg>& args);
     HostValue rateApp(const std::vector<HostArg>& args);
+    HostValue isApplicationInstalled(const std::vector<HostArg>& args);
     void openInBrowser(const std::string& url);
     void reportFailedPhotographs();
 
@@ -58,5 +62,6 @@ private:
     std::vector<pid_t> openers_;
     // Every photograph path handed out in this run, written or not yet.
     std::set<std::string> photoPaths_;
+    std::set<std::string> installed_;
     PhotoWriter photoWriter_;
 };

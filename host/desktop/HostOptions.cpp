@@ -53,6 +53,17 @@ const ValueOption kPathOptions[] = {
     {"--config-url", &HostOptions::configUrl},
     {"--ca-file", &HostOptions::caFile},
     {"--signed-in", &HostOptions::signedInAs},
+    {"--installed", &HostOptions::installed},
+};
+
+struct ChoiceOption {
+    const char* name;
+    int HostOptions::*field;
+};
+
+const ChoiceOption kChoiceOptions[] = {
+    {"--brand", &HostOptions::brand},
+    {"--banner-position", &HostOptions::bannerPosition},
 };
 
 }  // namespace
@@ -82,16 +93,19 @@ bool parseHostOptions(int argc, const char* const argv[], HostOptions& options,
         };
 
         if (name == "--headless" || name == "--offline" || name == "--gate-link-outs" ||
-            name == "--server-ad-priorities" || name == "--help" || name == "-h") {
+            name == "--server-ad-priorities" || name == "--play-game-promo" ||
+            name == "--launch-through-loading" || name == "--help" || name == "-h") {
             if (hasValue) {
                 error = name + " takes no value";
                 return false;
             }
-            bool& flag = name == "--headless"               ? options.headless
-                         : name == "--offline"              ? options.offline
-                         : name == "--gate-link-outs"       ? options.gateLinkOuts
-                         : name == "--server-ad-priorities" ? options.serverAdPriorities
-                                                            : options.help;
+            bool& flag = name == "--headless"                 ? options.headless
+                         : name == "--offline"                ? options.offline
+                         : name == "--gate-link-outs"         ? options.gateLinkOuts
+                         : name == "--server-ad-priorities"   ? options.serverAdPriorities
+                         : name == "--play-game-promo"        ? options.playGamePromo
+                         : name == "--launch-through-loading" ? options.launchThroughLoading
+                                                              : options.help;
             flag = true;
             continue;
         }
@@ -117,6 +131,19 @@ bool parseHostOptions(int argc, const char* const argv[], HostOptions& options,
             continue;
         }
         bool known = false;
+        for (const ChoiceOption& option : kChoiceOptions) {
+            if (name == option.name) {
+                if (!takeValue()) {
+                    return false;
+                }
+                if (value != "1" && value != "2") {
+                    error = name + " wants 1 or 2";
+                    return false;
+                }
+                options.*option.field = value[0] - '0';
+                known = true;
+            }
+        }
         for (const ValueOption& option : kPathOptions) {
             if (name == option.name) {
                 if (!takeValue()) {
@@ -161,5 +188,13 @@ std::string hostUsage() {
            "                      admob=fails:1 (fills, fails, slow = fills after 3 s; :SECONDS\n"
            "                      sets the delay; all=... for every network)\n"
            "  --gate-link-outs    a parental gate in front of every way out of the game\n"
-           "  --gate-seed N       the same parental-gate questions in every run\n";
+           "  --gate-seed N       the same parental-gate questions in every run\n"
+           "  --launch-through-loading\n"
+           "                      start at the loading scene, which asks the configuration\n"
+           "                      service and moves on to the title\n"
+           "  --play-game-promo   the loading scene leads through the play-game promotion\n"
+           "  --brand N           the publisher's art: 1 Kiwo Apps, 2 Lumzo Games\n"
+           "  --banner-position N the icon banner's edge: 1 top, 2 bottom\n"
+           "  --installed PKG[,PKG...]\n"
+           "                      packages the device has installed (their games are not shown)\n";
 }

@@ -24,12 +24,17 @@ struct HostOptions {
     std::string configUrl;       // the configuration service's address; empty: the build's
     std::string caFile;          // certificate authorities (PEM) https trusts; empty: the system's
     std::string signedInAs;      // a games-service sign-in with this address; empty: signed out
-    bool serverAdPriorities = false;  // the service's ad placements configure the mediation
+    bool serverAdPriorities = false;    // the service's ad placements configure the mediation
+    int brand = 0;                      // the publisher's art, 1 or 2; 0: the build's
+    int bannerPosition = 0;             // the icon banner's edge, 1 top or 2 bottom; 0: the build's
+    bool playGamePromo = false;         // the loading scene leads through the play-game promotion
+    bool launchThroughLoading = false;  // the game starts at the loading scene
+    std::string installed;  // packages the simulated device has, comma-separated; empty: none
 };
 
 // Reads `--name value` and `--name=value` options. False, with the reason in `error`, for an
-// unknown option, a missing value, a size that is not WxH with both at least 1 or a seed that is
-// not a decimal 32-bit number.
+// unknown option, a missing value, a size that is not WxH with both at least 1, a seed that is
+// not a decimal 32-bit number, or a brand or banner position other than 1 or 2.
 bool parseHostOptions(int argc, const char* const argv[], HostOptions& options, std::string& error);
 
 std::string hostUsage();

@@ -378,6 +378,67 @@ TEST_F(DesktopHostTest, ConfigurationClientPlaysAgainstALocalService) {
     EXPECT_NE(trace.find("log GRPSDK::Delegate Received"), std::string::npos);
 }
 
+// The publisher's flow of the cross-promotion script, against the local service with its icons
+// and then offline on the document it left in the cache: the loading scene, the play-game
+// promotion skipping the installed game, the title, and the icon banner on mode selection once
+// AdMob's banner has failed and house ads hold the slot. Each run opens the strip's second game
+// and the banner's first.
+TEST_F(DesktopHostTest, CrossPromotionScriptPlaysThePublisherFlow) {
+    NginxServer::Options site;
+    site.httpConfig = sourceFile("service/nginx/gik-map.conf");
+    site.serverConfig = sourceFile("service/nginx/locations.conf");
+    NginxServer service(site);
+    ASSERT_TRUE(service.running()) << service.errorLog();
+    const std::string document =
+        std::regex_replace(sourceFile("Images/SampleJson.txt"),
+                           std::regex("http://promo\\.example\\.com"), service.url(""));
+    ASSERT_TRUE(service.addFile(
+        "games/" + std::string(VeloraSettings::kGameImplementationKey) + ".json", document));
+    for (const char* icon : {"PP", "MB", "PPS", "SB", "SS", "TTP", "BB", "GG", "SW", "RR"}) {
+        const std::string name = std::string("Icon-") + icon + ".png";
+        ASSERT_TRUE(service.addFile("icons/" + name, sourceFile("Images/CrossPromoX/" + name)));
+    }
+    const std::string script = sourceFile("host/desktop/cross-promo.script") + "dump mode.json\n";
+    const std::vector<std::string> flow = {"--launch-through-loading",
+                                           "--play-game-promo",
+                                           "--server-ad-priorities",
+                                           "--ads",
+                                           "admob=fails",
+                                           "--installed",
+                                           "com.kiwoapps.moonberrybakery",
+                                           "--trace",
+                                           dir.file("trace.txt")};
+    for (bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        std::vector<std::string> options = flow;
+        options.push_back(online ? "--config-url" : "--offline");
+        if (online) {
+            options.push_back(service.url(""));
+        }
+        HostRun run = runScript(dir, script, options);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string trace = dir.read("trace.txt");
+        EXPECT_EQ(openedURLs(trace),
+                  (std::vector<std::string>{
+                      "call org/petal/lib/PetalActivity.openURL(Ljava/lang/String;)V "
+                      "\"market://details?id=com.kiwoapps.pipspetspa\"",
+                      "call org/petal/lib/PetalActivity.openURL(Ljava/lang/String;)V "
+                      "\"market://details?id=com.kiwoapps.puddlepals\""}))
+            << trace;
+        EXPECT_NE(trace.find("\"CrossPromoX\", \"Scene>PlayNow\", \"Clicked\""), std::string::npos);
+        EXPECT_EQ(countInDump(dir.file("shots/mode.json"), "ModeSelectionScene"), 1u);
+        EXPECT_EQ(countInDump(dir.file("shots/mode.json"), "HouseIconsBannerLayer"), 1u);
+        EXPECT_EQ(trace.find("promo.example.com"), std::string::npos);
+        if (online) {
+            EXPECT_NE(trace.find("request GET " + service.url("/rest/game/impl/<redacted>")),
+                      std::string::npos);
+        } else {
+            EXPECT_NE(trace.find("log SDK::Reading game implementation From File"),
+                      std::string::npos);
+        }
+    }
+}
+
 TEST_F(DesktopHostTest, BadCommandLinesAreRefused) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--size", "0x10"},
@@ -390,6 +451,11 @@ TEST_F(DesktopHostTest, BadCommandLinesAreRefused) {
                                                {"--gate-seed", "-1"},
                                                {"--config-url", "ftp://x"},
                                                {"--server-ad-priorities=1"},
+                                               {"--brand", "3"},
+                                               {"--banner-position", "top"},
+                                               {"--play-game-promo=yes"},
+                                               {"--launch-through-loading=1"},
+                                               {"--installed"},
                                                {"--script", dir.file("missing.script")}}) {
         SCOPED_TRACE(args[0]);
         EXPECT_EQ(runVelora(dir, args).status, 2);
