@@ -6,7 +6,7 @@ import math
 import random
 
 from kit.game_icons import game_icon, small_icon_group
-from lib import icons, rooms
+from lib import icons, rooms, tall
 from lib.paint import (BERRY, CHEEK, CREAM, GOLD, LILAC, MINT, PEACH, PINK, PLUM, ROSE, SKIN, SKIN_SHADE,
                        SKY, WHITE, Svg, button_disc, circle, confetti, dark, ellipse, f, gloss, group, heart,
                        label, light, line, path, polygon, rect, sparkle, sparkle_d, star)
@@ -116,23 +116,53 @@ def mascot(svg, brand, cx, cy, s):
     ])
 
 
+def brand_rays(cx, cy, reach):
+    rays = []
+    for i in range(20):
+        a0, a1 = math.radians(i * 18), math.radians(i * 18 + 9)
+        rays.append("M%s,%s L%s,%s L%s,%s Z" % (f(cx), f(cy), f(cx + reach * math.cos(a0)), f(cy + reach * math.sin(a0)),
+                                               f(cx + reach * math.cos(a1)), f(cy + reach * math.sin(a1))))
+    return path(" ".join(rays), WHITE, 0, ' opacity="0.22"')
+
+
+def brand_scatter(rng, w, y0, h):
+    """Clouds, sparkles and confetti over a band of the backdrop from y0, h high."""
+    # clouds stay whole inside the band: the picture itself would cover a part reaching into it
+    out = [rooms.cloud(rng.uniform(0, w), rng.uniform(80, h - 80), rng.uniform(90, 150), 0.55)
+           for _ in range(max(1, round(6 * h / 1024)))]
+    out.append(rooms.scatter_sparkles(rng, w, h, max(1, round(30 * h / 1024))))
+    out.append(confetti(rng, w, h, max(1, round(40 * h / 1024)), [PINK, LILAC, MINT, SKY, GOLD], 10))
+    return group("".join(out), "translate(0 %s)" % f(y0))
+
+
 def brand_backdrop(svg, brand, w, h, seed):
     name, main, second = BRANDS[brand]
     back = svg.linear([(0, light(main, 0.55)), (0.6, light(second, 0.45)), (1, light(second, 0.2))])
     out = [rect(0, 0, w, h, back, 0, 0)]
-    rays = []
-    cx, cy = w / 2, h * 0.42
-    for i in range(20):
-        a0, a1 = math.radians(i * 18), math.radians(i * 18 + 9)
-        rays.append("M%s,%s L%s,%s L%s,%s Z" % (f(cx), f(cy), f(cx + 1400 * math.cos(a0)), f(cy + 1400 * math.sin(a0)),
-                                               f(cx + 1400 * math.cos(a1)), f(cy + 1400 * math.sin(a1))))
-    out.append(path(" ".join(rays), WHITE, 0, ' opacity="0.22"'))
+    out.append(brand_rays(w / 2, h * 0.42, 1400 * max(1, w / 1024)))
     rng = random.Random(seed)
     for _ in range(6):
         out.append(rooms.cloud(rng.uniform(0, w), rng.uniform(0, h * 0.9), rng.uniform(90, 170), 0.55))
     out.append(rooms.scatter_sparkles(rng, w, h, 30))
     out.append(confetti(rng, w, h, 40, [PINK, LILAC, MINT, SKY, GOLD], 10))
     return "".join(out)
+
+
+def brand_extension(brand, seed):
+    """The backdrop continued above and below a portrait picture for taller windows: its end
+    colours under the picture's own rays, which reach that far, and more clouds, sparkles and
+    confetti."""
+    def extension(svg):
+        name, main, second = BRANDS[brand]
+        w, h = svg.width, svg.height
+        rng = random.Random(seed + 100)
+        return [
+            rect(0, -tall.EXTRA, w, tall.EXTRA + 2, light(main, 0.55), 0, 0),
+            rect(0, h - 2, w, tall.EXTRA + 2, light(second, 0.2), 0, 0),
+            brand_scatter(rng, w, -tall.EXTRA, tall.EXTRA - 20),
+            brand_scatter(rng, w, h + 20, tall.EXTRA - 20),
+        ]
+    return extension
 
 
 def logo(svg, brand, cx, cy, size, mascot_size=None, anchor="middle"):
@@ -172,7 +202,7 @@ def promo_scene(brand, w, h):
     svg.add(rect(x0, strip_top - 24, x1 - x0, strip_bottom - strip_top + 60, panel, 36, 5))
     svg.add(rect(x0 + 14, strip_top - 10, x1 - x0 - 28, strip_bottom - strip_top + 32, "none", 26, 3,
                  ' stroke="%s" stroke-dasharray="2 10"' % light(PINK, 0.2)))
-    if w < h:
+    if h >= 1024:  # every picture now has the full design height above its card
         svg.add(logo(svg, brand, w / 2, card_top - 108, 54, 150))
     else:
         svg.add(logo(svg, brand, w / 2, card_top - 68, 40, 78))
@@ -444,14 +474,23 @@ def build(ctx):
         "CrossPromoX/cpx_scene_play_button.png": promo_play_button(),
         "CrossPromoX/loading_circle.png": loading_circle(),
     }
+    # Landscape pictures are 1365 x 1024: the game scales everything by the window's height over
+    # 1024, so that is what fills a 4:3 landscape window.
+    portrait_backgrounds = {}
     for brand, file_brand in (("kiwo", "kiwoapps"), ("lumzo", "lumzo")):
-        outputs["CrossPromoX/splash-%s-portrait.png" % file_brand] = splash(brand, 768, 1024)
-        outputs["CrossPromoX/splash-%s-landscape.png" % file_brand] = splash(brand, 1024, 768)
+        seed = 3 if brand == "kiwo" else 4
+        portrait_backgrounds["CrossPromoX/splash-%s-portrait.png" % file_brand] = (
+            splash(brand, 768, 1024), brand_extension(brand, seed))
+        outputs["CrossPromoX/splash-%s-landscape.png" % file_brand] = splash(brand, 1365, 1024)
         outputs["CrossPromoX/cpx_banner_%s_portrait.png" % file_brand] = promo_banner(brand, 768, 102)
-        outputs["CrossPromoX/cpx_banner_%s_landscape.png" % file_brand] = promo_banner(brand, 1024, 77)
+        outputs["CrossPromoX/cpx_banner_%s_landscape.png" % file_brand] = promo_banner(brand, 1365, 102)
         scene_brand = "kiwo" if brand == "kiwo" else "lumzo"
-        outputs["CrossPromoX/cpx_scene_%s_portrait.png" % scene_brand] = promo_scene(brand, 768, 1024)
-        outputs["CrossPromoX/cpx_scene_%s_landscape.png" % scene_brand] = promo_scene(brand, 1024, 768)
+        portrait_backgrounds["CrossPromoX/cpx_scene_%s_portrait.png" % scene_brand] = (
+            promo_scene(brand, 768, 1024), brand_extension(brand, seed + 2))
+        outputs["CrossPromoX/cpx_scene_%s_landscape.png" % scene_brand] = promo_scene(brand, 1365, 1024)
+    for name, (svg, extension) in portrait_backgrounds.items():
+        outputs[name] = svg
+        ctx.svg(name[:-len(".png")] + "_tall.png", tall.tall_text(svg, extension))
     for abbreviation, _, _, _ in GAMES:
         outputs[icon_path(abbreviation)] = game_icon(abbreviation)
     for name, svg in outputs.items():

@@ -87,10 +87,12 @@ TEST(SceneArtGeometryTest, BackgroundsFillTheDesignSpaceInTheirOrientation) {
         EXPECT_EQ(picture.width, 768) << path;
         EXPECT_EQ(picture.height, 1024) << path;
     }
+    // the game scales by the window's height over 1024, so a 4:3 landscape window is
+    // 1365 x 1024 of the design
     for (const char* path : landscape) {
         const Picture picture = load(path);
-        EXPECT_EQ(picture.width, 1024) << path;
-        EXPECT_EQ(picture.height, 768) << path;
+        EXPECT_EQ(picture.width, 1365) << path;
+        EXPECT_EQ(picture.height, 1024) << path;
     }
 }
 
@@ -204,8 +206,8 @@ TEST(SceneArtGeometryTest, CrossPromotionArtFitsTheBannerStrip) {
          {std::tuple<const char*, int, int>{"CrossPromoX/cpx_banner_kiwoapps_portrait.png", 768,
                                             1024},
           {"CrossPromoX/cpx_banner_lumzo_portrait.png", 768, 1024},
-          {"CrossPromoX/cpx_banner_kiwoapps_landscape.png", 1024, 768},
-          {"CrossPromoX/cpx_banner_lumzo_landscape.png", 1024, 768}}) {
+          {"CrossPromoX/cpx_banner_kiwoapps_landscape.png", 1365, 1024},
+          {"CrossPromoX/cpx_banner_lumzo_landscape.png", 1365, 1024}}) {
         const Picture banner = load(path);
         EXPECT_EQ(banner.width, windowWidth) << path;
         EXPECT_NEAR(banner.height, windowHeight / 10.0, 1.0) << path;
@@ -217,10 +219,9 @@ TEST(SceneArtGeometryTest, CrossPromotionArtFitsTheBannerStrip) {
         const Picture icon = load(path);
         EXPECT_EQ(icon.width, first.width) << path;
         EXPECT_EQ(icon.height, first.height) << path;
-        // icons stand at 0.1 of the strip's height and must end inside it, in either orientation
-        // (a landscape window draws art at 768/1024 of its size)
+        // icons stand at 0.1 of the strip's height and must end inside it; the strip is a tenth
+        // of the design's height in either orientation
         EXPECT_LE(0.1 * kDesignHeight / 10 + icon.height, kDesignHeight / 10) << path;
-        EXPECT_LE(0.1 * 76.8 + icon.height * 768 / 1024.0, 76.8) << path;
         // downloaded icons lose their alpha channel, so the packaged ones carry none to lose
         EXPECT_EQ(icon.alphaAt(0, 0), 255) << path;
         EXPECT_EQ(icon.alphaAt(icon.width - 1, icon.height - 1), 255) << path;

@@ -68,9 +68,15 @@ double stepsNear(const Picture& picture, int edge) {
 }
 
 TEST(TallBackgroundTest, EachContinuesItsBackgroundWithoutASeam) {
-    const char* const backgrounds[] = {
-        "0_MainMenuScene/background", "1_ModeSelectionScene/background_mode",
-        "2_FacialMode/background_Facial", "Common/background_gameplay", "5_Endscreen/bg"};
+    const char* const backgrounds[] = {"0_MainMenuScene/background",
+                                       "1_ModeSelectionScene/background_mode",
+                                       "2_FacialMode/background_Facial",
+                                       "Common/background_gameplay",
+                                       "5_Endscreen/bg",
+                                       "CrossPromoX/splash-kiwoapps-portrait",
+                                       "CrossPromoX/splash-lumzo-portrait",
+                                       "CrossPromoX/cpx_scene_kiwo_portrait",
+                                       "CrossPromoX/cpx_scene_lumzo_portrait"};
     for (const std::string stem : backgrounds) {
         SCOPED_TRACE(stem);
         const Picture middle = load(stem + ".png");

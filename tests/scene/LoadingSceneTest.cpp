@@ -142,4 +142,27 @@ TEST_F(LoadingSceneTest, AnAnswerAfterTheSceneIsGoneReachesNothing) {
     EXPECT_EQ(running(), next.get());
 }
 
+// A 4:3 landscape window is 1365 x 1024 of the design: the landscape splash fills it.
+class LoadingSceneLandscapeTest : public test::OffscreenTest {
+protected:
+    LoadingSceneLandscapeTest() : OffscreenTest(petal::Size(1024, 768)) {}
+    void TearDown() override {
+        GameManager::sharedGameManager()->orientation = 1;
+        CrossPromoX::sharedCrossPromoX()->CPX_releaseLoading();
+        OffscreenTest::TearDown();
+    }
+};
+
+TEST_F(LoadingSceneLandscapeTest, TheLandscapeSplashFillsTheWindow) {
+    GameManager::sharedGameManager()->orientation = 2;
+    RefPtr<petal::Scene> scene =
+        CrossPromoX::sharedCrossPromoX()->CPX_showLoadingScene(petal::Scene::create());
+    test::run(scene);
+    auto* loading = test::findFirst<LoadingScene>(scene);
+    ASSERT_NE(loading, nullptr);
+    const petal::Size window = petal::Director::sharedDirector()->getWinSize();
+    EXPECT_NEAR(loading->getBackgroundSize().width, window.width, 1);
+    EXPECT_NEAR(loading->getBackgroundSize().height, window.height, 1e-3);
+}
+
 }  // namespace
