@@ -140,7 +140,7 @@ def drop_texture():
     svg = Svg(32, 40)
     body = svg.radial([(0, WHITE), (0.7, light(SKY, 0.4)), (1, SKY)], 0.4, 0.6, 0.6)
     svg.add(path("M16,3 C22,14 28,20 28,27 A12,12 0 0 1 4,27 C4,20 10,14 16,3 Z", body, 2,
-                 ' stroke="%s" stroke-opacity="0.5"' % light(PLUM, 0.3)))
+                 ' stroke="%s" stroke-opacity="0.8"' % SKY))
     svg.add(path("M10,25 Q10,20 13,17", "none", 2.5, ' stroke="#FFFFFF"'))
     return svg
 
