@@ -33,8 +33,8 @@ Texture2D* makeTexture(Shape inside) {
         }
     }
     Texture2D* texture = Texture2D::createWithRGBA(pixels.data(), kPictureSize, kPictureSize, 1);
-    texture->retain();  // kept for the life of the demo
-    return texture;
+    // Held for the life of the demo: the reference is never given back.
+    return RefPtr<Texture2D>(texture).detach();
 }
 
 float random01() {

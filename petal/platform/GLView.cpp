@@ -272,7 +272,7 @@ void GLView::handleTouches(Phase phase, int count, const int ids[], const float 
                 continue;  // already down
             auto* touch = new Touch();
             touch->init(ids[i], location, frameSize_.height);
-            touches_.emplace(ids[i], touch);
+            touches_.emplace(ids[i], RefPtr<Touch>::adopt(touch));
             touches.push_back(touch);
         } else if (found != touches_.end()) {
             found->second->moveTo(location);
@@ -297,10 +297,8 @@ void GLView::handleTouches(Phase phase, int count, const int ids[], const float 
             break;
     }
     if (phase == Phase::Ended || phase == Phase::Cancelled) {
-        for (Touch* touch : touches) {
+        for (Touch* touch : touches)
             touches_.erase(touch->getID());
-            touch->release();
-        }
     }
 }
 
@@ -309,8 +307,6 @@ void GLView::handleKey(KeypadKey key) {
 }
 
 void GLView::resetTouches() {
-    for (auto& entry : touches_)
-        entry.second->release();
     touches_.clear();
     mouseDown_ = false;
 }

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "petal/RefPtr.h"
+
 namespace petal {
 
 class Action;
@@ -53,7 +55,7 @@ public:
 
 private:
     struct Entry {
-        Action* action;  // null once removed during an update
+        RefPtr<Action> action;  // null once removed during an update
         unsigned addedInUpdate;
     };
     struct TargetActions {
@@ -69,13 +71,13 @@ private:
     void stepEntry(TargetActions& actions, std::size_t index, float dt);
     void removeEntry(TargetActions& actions, std::size_t index);
     void removeTarget(TargetActions& actions);
-    void finish(Action* action);
+    void finish(RefPtr<Action> action);
     void purge();
     void releaseDiscarded();
 
     std::vector<std::unique_ptr<TargetActions>> targets_;
     std::unordered_map<const Node*, TargetActions*> byTarget_;
-    std::vector<Action*> discarded_;
+    std::vector<RefPtr<Action>> discarded_;
     unsigned updateSerial_ = 0;
     bool updating_ = false;
 };

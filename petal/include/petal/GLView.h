@@ -9,6 +9,7 @@
 #include "petal/FrameCapture.h"
 #include "petal/Geometry.h"
 #include "petal/KeypadDispatcher.h"
+#include "petal/RefPtr.h"
 
 namespace petal {
 
@@ -80,7 +81,7 @@ private:
     EventHook eventHook_;
     std::unique_ptr<Surface> surface_;
     std::unique_ptr<Renderer> renderer_;
-    std::map<int, Touch*> touches_;
+    std::map<int, RefPtr<Touch>> touches_;
 };
 
 }  // namespace petal

@@ -6,6 +6,7 @@
 
 #include "petal/Geometry.h"
 #include "petal/Ref.h"
+#include "petal/RefPtr.h"
 #include "petal/Scheduler.h"
 
 namespace petal {
@@ -79,7 +80,7 @@ public:
     int getZOrder() const { return zOrder_; }
     // Changes the z-order (through the parent when there is one, so the order stays sorted).
     void setZOrder(int zOrder);
-    Ref* getUserObject() const { return userObject_; }
+    Ref* getUserObject() const { return userObject_.get(); }
     void setUserObject(Ref* object);  // retained
 
     // Children
@@ -193,7 +194,7 @@ private:
     int tag_ = kInvalidTag;
     int zOrder_ = 0;
     Node* parent_ = nullptr;
-    Ref* userObject_ = nullptr;
+    RefPtr<Ref> userObject_;
     std::vector<Node*> children_;
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;

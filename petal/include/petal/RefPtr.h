@@ -7,9 +7,17 @@
 namespace petal {
 
 // Holds one reference to a `Ref` (retained on assignment, released on reset or destruction).
+// `adopt` takes over the creator's reference of an object made with `new`; `detach` gives the
+// reference up without releasing it (to hand it on, e.g. to the autorelease pool).
 template <class T>
 class RefPtr {
 public:
+    static RefPtr adopt(T* object) {
+        RefPtr held;
+        held.object_ = object;
+        return held;
+    }
+
     RefPtr() = default;
     RefPtr(T* object) : object_(object) { retainObject(); }  // NOLINT: implicit by design
     RefPtr(const RefPtr& other) : object_(other.object_) { retainObject(); }
@@ -43,6 +51,8 @@ public:
         if (previous)
             previous->release();
     }
+
+    [[nodiscard]] T* detach() { return std::exchange(object_, nullptr); }
 
     T* get() const { return object_; }
     T* operator->() const { return object_; }

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "petal/RefPtr.h"
 #include "petal/Texture2D.h"
 
 namespace petal {
@@ -30,7 +31,7 @@ public:
 
 private:
     TextureCache() = default;
-    std::map<std::string, Texture2D*> textures_;
+    std::map<std::string, RefPtr<Texture2D>> textures_;
     std::set<std::string> reportedMissing_;
 };
 

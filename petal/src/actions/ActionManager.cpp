@@ -30,15 +30,15 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         actions = targets_.back().get();
         byTarget_[target] = actions;
     }
-    action->retain();
-    // A target that nothing else holds goes at the next drain, not under its caller.
-    target->retain();
-    action->releaseKept(target);
-    if (target->referenceCount() == 1)
-        target->autorelease();
-    else
-        target->release();
-    actions->entries.push_back(Entry{action, updating_ ? updateSerial_ : 0u});
+    RefPtr<Action> held = action;
+    {
+        // A target that nothing else holds goes at the next drain, not under its caller.
+        RefPtr<Node> keep = target;
+        action->releaseKept(target);
+        if (target->referenceCount() == 1)
+            keep.detach()->autorelease();
+    }
+    actions->entries.push_back(Entry{std::move(held), updating_ ? updateSerial_ : 0u});
     action->startWithTarget(target);
 }
 
@@ -97,7 +97,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (const TargetActions* actions = find(target)) {
         for (const Entry& entry : actions->entries) {
             if (entry.action && entry.action->getTag() == tag)
-                return entry.action;
+                return entry.action.get();
         }
     }
     return nullptr;
@@ -109,7 +109,7 @@ std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) co
         return 0;
     return static_cast<std::size_t>(
         std::count_if(actions->entries.begin(), actions->entries.end(),
-                      [](const Entry& entry) { return entry.action != nullptr; }));
+                      [](const Entry& entry) { return static_cast<bool>(entry.action); }));
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -145,8 +145,7 @@ void ActionManager::update(float dt) {
 
 // The target stays alive while its actions step, even if one of them removes it from the scene.
 void ActionManager::stepTarget(TargetActions& actions, float dt) {
-    Node* target = actions.target;
-    target->retain();
+    const RefPtr<Node> keep = actions.target;
     for (std::size_t i = 0; i < actions.entries.size(); ++i) {
         if (actions.removed || actions.paused)
             break;
@@ -154,38 +153,34 @@ void ActionManager::stepTarget(TargetActions& actions, float dt) {
         if (entry.action && entry.addedInUpdate != updateSerial_)
             stepEntry(actions, i, dt);
     }
-    target->release();
 }
 
 void ActionManager::stepEntry(TargetActions& actions, std::size_t index, float dt) {
-    Action* action = actions.entries[index].action;
-    action->retain();
+    const RefPtr<Action> action = actions.entries[index].action;
     action->step(dt);
-    if (actions.entries[index].action == action && action->isDone())
+    if (actions.entries[index].action.get() == action.get() && action->isDone())
         removeEntry(actions, index);
-    action->release();
 }
 
 void ActionManager::removeEntry(TargetActions& actions, std::size_t index) {
-    Action* action = actions.entries[index].action;
-    if (updating_) {
-        actions.entries[index].action = nullptr;
-    } else {
+    RefPtr<Action> action = std::move(actions.entries[index].action);
+    if (!updating_) {
         actions.entries.erase(actions.entries.begin() + static_cast<std::ptrdiff_t>(index));
         if (actions.entries.empty())
             removeTarget(actions);
     }
-    finish(action);
+    finish(std::move(action));
 }
 
 void ActionManager::removeTarget(TargetActions& actions) {
     byTarget_.erase(actions.target);
     // While an update runs the list stays in place (it may be being walked), emptied slot by slot.
-    std::vector<Entry> entries = actions.entries;
+    std::vector<RefPtr<Action>> taken;
+    taken.reserve(actions.entries.size());
+    for (Entry& entry : actions.entries)
+        taken.push_back(std::move(entry.action));
     if (updating_) {
         actions.removed = true;
-        for (Entry& entry : actions.entries)
-            entry.action = nullptr;
     } else {
         auto owner = std::find_if(targets_.begin(), targets_.end(), [&](const auto& candidate) {
             return candidate.get() == &actions;
@@ -193,20 +188,18 @@ void ActionManager::removeTarget(TargetActions& actions) {
         if (owner != targets_.end())
             targets_.erase(owner);
     }
-    for (const Entry& entry : entries) {
-        if (entry.action)
-            finish(entry.action);
+    for (RefPtr<Action>& action : taken) {
+        if (action)
+            finish(std::move(action));
     }
 }
 
 // Detached from the lists first: stopping or releasing may call back into the manager. While
 // an update runs, the release waits until it ends.
-void ActionManager::finish(Action* action) {
+void ActionManager::finish(RefPtr<Action> action) {
     action->stop();
     if (updating_)
-        discarded_.push_back(action);
-    else
-        action->release();
+        discarded_.push_back(std::move(action));
 }
 
 void ActionManager::purge() {
@@ -228,10 +221,10 @@ void ActionManager::purge() {
 // Releasing an action can destroy nodes and with them more actions; those go straight away.
 void ActionManager::releaseDiscarded() {
     while (!discarded_.empty()) {
-        std::vector<Action*> batch;
+        std::vector<RefPtr<Action>> batch;
         batch.swap(discarded_);
-        for (Action* action : batch)
-            action->release();
+        for (RefPtr<Action>& action : batch)
+            action.reset();
     }
 }
 

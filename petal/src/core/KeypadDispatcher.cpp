@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "petal/Ref.h"
+#include "petal/RefPtr.h"
 
 namespace petal {
 
@@ -46,16 +46,13 @@ bool KeypadDispatcher::dispatchKeypadMSG(KeypadKey key) {
         if (delegates_[i].removed)
             continue;
         KeypadDelegate* delegate = delegates_[i].delegate;
-        Ref* ref = dynamic_cast<Ref*>(delegate);
-        if (ref)
-            ref->retain();
+        // A delegate that is also a Ref stays alive for the duration of its call.
+        const RefPtr<Ref> keep = dynamic_cast<Ref*>(delegate);
         heard = true;
         if (key == KeypadKey::Back)
             delegate->keyBackClicked();
         else
             delegate->keyMenuClicked();
-        if (ref)
-            ref->release();
     }
     --dispatching_;
     purgeRemoved();

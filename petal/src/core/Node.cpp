@@ -38,8 +38,6 @@ Node::~Node() {
         child->parent_ = nullptr;
         child->release();
     }
-    if (userObject_)
-        userObject_->release();
 }
 
 bool Node::init() {
@@ -116,10 +114,6 @@ void Node::setZOrder(int zOrder) {
 }
 
 void Node::setUserObject(Ref* object) {
-    if (object)
-        object->retain();
-    if (userObject_)
-        userObject_->release();
     userObject_ = object;
 }
 
@@ -177,7 +171,7 @@ void Node::removeChild(Node* child, bool cleanup) {
 
 void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
     // Kept alive until the end: the exit handlers may drop other references to it.
-    child->retain();
+    RefPtr<Node> keep = child;
     if (child->running_) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -194,7 +188,6 @@ void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
         child->parent_ = nullptr;
         child->release();
     }
-    child->release();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -220,13 +213,9 @@ template <class Function>
 void forEachChild(const std::vector<Node*>& children, Function function) {
     if (children.empty())
         return;
-    std::vector<Node*> copy = children;
-    for (Node* child : copy)
-        child->retain();
+    std::vector<RefPtr<Node>> copy(children.begin(), children.end());
     for (Node* child : copy)
         function(child);
-    for (Node* child : copy)
-        child->release();
 }
 }  // namespace
 

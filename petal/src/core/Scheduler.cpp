@@ -3,24 +3,11 @@
 #include <algorithm>
 
 #include "petal/Node.h"
+#include "petal/RefPtr.h"
 
 namespace petal {
 
-namespace {
-
-// Keeps a target alive while its callback runs (the callback may remove it from its parent).
-class RetainScope {
-public:
-    explicit RetainScope(Ref* object) : object_(object) { object_->retain(); }
-    ~RetainScope() { object_->release(); }
-    RetainScope(const RetainScope&) = delete;
-    RetainScope& operator=(const RetainScope&) = delete;
-
-private:
-    Ref* object_;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
     if (!target)
@@ -179,7 +166,8 @@ void Scheduler::runUpdates(float dt) {
         UpdateEntry entry = updates_[i];
         if (entry.removed || entry.paused)
             continue;
-        RetainScope keep(entry.target);
+        // Kept alive while its callback runs (the callback may remove it from its parent).
+        RefPtr<Node> keep = entry.target;
         entry.target->update(dt);
     }
 }
@@ -218,7 +206,7 @@ void Scheduler::fire(Timer& timerRef, float dt) {
         SEL_SCHEDULE selector = timer.selector;
         std::function<void(float)> callback = timer.callback;
         {
-            RetainScope keep(target);
+            RefPtr<Ref> keep = target;
             if (selector)
                 (target->*selector)(static_cast<float>(passed));
             else

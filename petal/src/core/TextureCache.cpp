@@ -19,28 +19,25 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     auto found = textures_.find(fullPath);
     if (found != textures_.end())
         return found->second;
-    auto* texture = new Texture2D();
+    auto texture = RefPtr<Texture2D>::adopt(new Texture2D());
     if (!texture->initWithFile(fullPath)) {
-        delete texture;
         if (reportedMissing_.insert(fullPath).second)
             log("TextureCache: cannot read picture \"%s\"", path.c_str());
         return nullptr;
     }
     reportedMissing_.erase(fullPath);
-    textures_.emplace(fullPath, texture);
-    return texture;
+    return textures_.emplace(fullPath, std::move(texture)).first->second;
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& path) const {
     auto found = textures_.find(FileUtils::sharedFileUtils()->fullPathForFilename(path));
-    return found == textures_.end() ? nullptr : found->second;
+    return found == textures_.end() ? nullptr : found->second.get();
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
     for (auto entry = textures_.begin(); entry != textures_.end(); ++entry) {
         if (entry->second == texture) {
             textures_.erase(entry);
-            texture->release();
             return;
         }
     }
@@ -50,15 +47,12 @@ void TextureCache::removeTextureForKey(const std::string& path) {
     auto found = textures_.find(FileUtils::sharedFileUtils()->fullPathForFilename(path));
     if (found == textures_.end())
         return;
-    Texture2D* texture = found->second;
     textures_.erase(found);
-    texture->release();
 }
 
 void TextureCache::removeUnusedTextures() {
     for (auto entry = textures_.begin(); entry != textures_.end();) {
         if (entry->second->referenceCount() == 1) {
-            entry->second->release();
             entry = textures_.erase(entry);
         } else {
             ++entry;
@@ -67,10 +61,10 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() {
-    std::map<std::string, Texture2D*> released;
+    // Emptied before the textures go, so none of them finds itself still listed.
+    std::map<std::string, RefPtr<Texture2D>> released;
     released.swap(textures_);
-    for (auto& entry : released)
-        entry.second->release();
+    released.clear();
     reportedMissing_.clear();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "petal/RefPtr.h"
+
 namespace petal {
 
 namespace {
@@ -10,19 +12,10 @@ namespace {
 class KeepAlive {
 public:
     template <class Delegate>
-    explicit KeepAlive(Delegate* delegate) : ref_(dynamic_cast<Ref*>(delegate)) {
-        if (ref_)
-            ref_->retain();
-    }
-    ~KeepAlive() {
-        if (ref_)
-            ref_->release();
-    }
-    KeepAlive(const KeepAlive&) = delete;
-    KeepAlive& operator=(const KeepAlive&) = delete;
+    explicit KeepAlive(Delegate* delegate) : ref_(dynamic_cast<Ref*>(delegate)) {}
 
 private:
-    Ref* ref_;
+    RefPtr<Ref> ref_;
 };
 
 template <class Entry>
@@ -127,8 +120,8 @@ void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
         }
         return;
     }
-    for (Touch* touch : touches)
-        touch->retain();
+    // The touches stay alive while handlers run, whatever they do to the view's list.
+    const std::vector<RefPtr<Touch>> keep(touches.begin(), touches.end());
     ++dispatching_;
     TouchSet remaining = touches;
     dispatchTargeted(remaining, phase);
@@ -136,8 +129,6 @@ void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
         dispatchStandard(remaining, phase);
     --dispatching_;
     purgeRemoved();
-    for (Touch* touch : touches)
-        touch->release();
 }
 
 void TouchDispatcher::dispatchTargeted(TouchSet& remaining, Phase phase) {

@@ -111,8 +111,7 @@ void HttpClient::dispatchResponses() {
             continue;
         RefPtr<HttpRequest> request = std::move(found->second);
         inFlight_.erase(found);
-        RefPtr<HttpResponse> response(new HttpResponse(request.get()));
-        response->release();
+        auto response = RefPtr<HttpResponse>::adopt(new HttpResponse(request.get()));
         response->setSucceed(result.succeeded);
         response->setResponseCode(result.status);
         response->setResponseData(std::move(result.body));
