@@ -7,10 +7,10 @@
 #include "FinishRendering.h"
 #include "OffscreenBench.h"
 
+#include "FontRegistry.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
-#include "FontRegistry.h"
 #include "petal/GLView.h"
 #include "petal/LabelTTF.h"
 #include "petal/Renderer.h"
@@ -78,8 +78,7 @@ void LabelRedraw(benchmark::State& state) {
         state.SkipWithError("no off-screen renderer");
         return;
     }
-    petal::LabelTTF* label = boxedLabel();
-    label->retain();
+    petal::RefPtr<petal::LabelTTF> label = boxedLabel();
     const petal::AffineTransform identity;
     renderer->beginFrame(petal::Color4B(0, 0, 0, 255));
     label->visit(*renderer, identity);
@@ -98,7 +97,7 @@ void LabelRedraw(benchmark::State& state) {
     state.counters["renders"] =
         static_cast<double>(petal::TextRasterizer::renderCount() - rendersBefore) /
         static_cast<double>(state.iterations());
-    label->release();
+    label.reset();
     petal::AutoreleasePool::shared().drain();
 }
 BENCHMARK(LabelRedraw)->Iterations(5000)->Unit(benchmark::kMicrosecond);

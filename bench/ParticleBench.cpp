@@ -55,8 +55,8 @@ void runParticles(benchmark::State& state, bool flushEveryFrame) {
         state.SkipWithError("no off-screen renderer");
         return;
     }
-    auto* system = petal::ParticleSystemQuad::createWithDefinition(fiveHundred());
-    system->retain();
+    petal::RefPtr<petal::ParticleSystemQuad> system =
+        petal::ParticleSystemQuad::createWithDefinition(fiveHundred());
     system->setTexture(
         petal::TextureCache::sharedTextureCache()->addImage("Particles/sparkle.png"));
     system->setPosition(petal::Point(384, 512));
@@ -86,7 +86,7 @@ void runParticles(benchmark::State& state, bool flushEveryFrame) {
     renderer->endFrame();
     state.counters["particles"] =
         static_cast<double>(particles) / static_cast<double>(state.iterations());
-    system->release();
+    system.reset();
     petal::AutoreleasePool::shared().drain();
 }
 

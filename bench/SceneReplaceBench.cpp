@@ -38,10 +38,9 @@ void writePicture(const std::string& path, int width, int height, int seed, bool
             p[3] = opaque || (x + y) % 50 > 5 ? 255 : 0;
         }
     }
-    Image* image = new Image();
+    auto image = RefPtr<Image>::adopt(new Image());
     if (image->initWithRGBAData(rgba.data(), width, height))
         image->savePNG(path, opaque);
-    image->release();
 }
 
 struct Pictures {

@@ -97,8 +97,7 @@ bool SimulatedAdNetworks::parsePlan(const std::string& text, Plan& plan, std::st
 }
 
 SimulatedAdNetworks::SimulatedAdNetworks(Plan plan, Reporter report)
-    : report_(std::move(report)), clock_(new SchedulerTarget()) {
-    clock_->release();  // the RefPtr holds the only reference
+    : report_(std::move(report)), clock_(petal::RefPtr<petal::Ref>::adopt(new SchedulerTarget())) {
     const std::pair<const char*, std::pair<const char*, int>> known[] = {
         {"chartboost", {"Chartboost", 6}}, {"heyzap", {"Heyzap", 5}}, {"admob", {"AdMob", 8}},
         {"leadbolt", {"Leadbolt", 2}},     {"inmobi", {"InMobi", 4}},

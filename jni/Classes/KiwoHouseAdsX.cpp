@@ -43,7 +43,6 @@ void KiwoHouseAdsX::NHA_showHouseBannerAd() {
         petal::Point(0.5f * window.width, window.height - 0.5f * item->getContentSize().height));
     if (bannerMenu == nullptr) {
         bannerMenu = petal::Menu::create(item, nullptr);
-        bannerMenu->retain();
     }
     bannerMenu->setPosition(petal::Point(0, 0));
     director()->setNotificationNode(this);
@@ -54,7 +53,6 @@ void KiwoHouseAdsX::NHA_hideHouseBannerAd() {
     director()->setNotificationNode(nullptr);
     if (bannerMenu != nullptr) {
         bannerMenu->removeFromParent();
-        bannerMenu->release();
         bannerMenu = nullptr;
     }
 }
@@ -118,7 +116,6 @@ void KiwoHouseAdsX::NHA_showHouseInterstitialAd() {
     item->addChild(badge);
 
     interstitialMenu = petal::Menu::create(item, nullptr);
-    interstitialMenu->retain();
     interstitialMenu->setTouchPriority(kInterstitialTouchPriority);
     interstitialMenu->setPosition(petal::Point(0, window.height));
     scene->addChild(interstitialMenu, kInterstitialZOrder);
@@ -133,10 +130,8 @@ void KiwoHouseAdsX::NHA_hideHouseInterstitialAd() {
             static_cast<petal::TargetedTouchDelegate*>(layer));
         layer->removeFromParentAndCleanup(true);
     }
-    if (petal::Menu* menu = interstitialMenu) {
-        interstitialMenu = nullptr;
+    if (petal::RefPtr<petal::Menu> menu = std::move(interstitialMenu)) {
         menu->removeFromParentAndCleanup(true);
-        menu->release();
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "KiwoHouseAdsBGX.h"
 #include "petal/Node.h"
+#include "petal/ObserverPtr.h"
+#include "petal/RefPtr.h"
 
 namespace petal {
 class Menu;
@@ -55,15 +57,15 @@ public:
     // Told by the interstitial's background when it leaves its scene.
     void interstitialBackgroundLeft(KiwoHouseAdsBGX* leaving);
 
-    petal::Menu* getBannerMenu() const { return bannerMenu; }
-    petal::Menu* getInterstitialMenu() const { return interstitialMenu; }
+    petal::Menu* getBannerMenu() const { return bannerMenu.get(); }
+    petal::Menu* getInterstitialMenu() const { return interstitialMenu.get(); }
     KiwoHouseAdsBGX* getBackground() const { return background; }
 
 private:
     KiwoHouseAdsX() = default;
     void attachBannerToRunningScene();
 
-    petal::Menu* bannerMenu = nullptr;        // retained while the banner is up
-    petal::Menu* interstitialMenu = nullptr;  // retained while the interstitial is up
-    KiwoHouseAdsBGX* background = nullptr;    // owned by the scene it was added to
+    petal::RefPtr<petal::Menu> bannerMenu;           // held while the banner is up
+    petal::RefPtr<petal::Menu> interstitialMenu;     // held while the interstitial is up
+    petal::ObserverPtr<KiwoHouseAdsBGX> background;  // owned by the scene it was added to
 };

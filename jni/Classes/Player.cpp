@@ -2,26 +2,11 @@
 
 #include "CharacterLayer.h"
 
-namespace {
-void retainLayer(CharacterLayer* layer) {
-    if (layer != nullptr) {
-        layer->retain();
-    }
-}
-void releaseLayer(CharacterLayer* layer) {
-    if (layer != nullptr) {
-        layer->release();
-    }
-}
-}  // namespace
-
 Player* Player::create() {
     return petal::createAutoreleased<Player>();
 }
 
-Player::~Player() {
-    releaseLayer(characterLayer);
-}
+Player::~Player() = default;
 
 bool Player::init() {
     if (!BaseItem::init()) {
@@ -32,10 +17,5 @@ bool Player::init() {
 }
 
 void Player::setCharacterLayer(CharacterLayer* layer) {
-    if (layer == characterLayer) {
-        return;
-    }
-    retainLayer(layer);
-    releaseLayer(characterLayer);
     characterLayer = layer;
 }

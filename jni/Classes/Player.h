@@ -24,7 +24,7 @@ public:
     // Gives the player a new character layer.
     bool init() override;
 
-    CharacterLayer* getCharacterLayer() const { return characterLayer; }
+    CharacterLayer* getCharacterLayer() const { return characterLayer.get(); }
     // Keeps one reference to `layer` (may be null) and releases the previous one.
     void setCharacterLayer(CharacterLayer* layer);
 
@@ -38,5 +38,5 @@ public:
     petal::RefPtr<Blush> blush;
 
 private:
-    CharacterLayer* characterLayer = nullptr;
+    petal::RefPtr<CharacterLayer> characterLayer;
 };

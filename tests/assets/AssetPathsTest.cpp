@@ -17,12 +17,13 @@
 
 #include "BaseItem.h"
 #include "DataProvider.h"
+#include "FontRegistry.h"
 #include "petal/Array.h"
 #include "petal/AutoreleasePool.h"
-#include "FontRegistry.h"
 #include "petal/Image.h"
 #include "petal/ParticleDefinition.h"
 #include "petal/PropertyList.h"
+#include "petal/RefPtr.h"
 
 namespace {
 
@@ -233,10 +234,9 @@ std::string pictureProblem(const std::string& path) {
         height <= 0) {
         return "not a PNG with a size";
     }
-    auto* image = new petal::Image();
+    auto image = petal::RefPtr<petal::Image>::adopt(new petal::Image());
     const bool decoded = image->initWithImageData(data, bytes.size()) &&
                          image->getWidth() == width && image->getHeight() == height;
-    image->release();
     return decoded ? "" : "does not decode";
 }
 

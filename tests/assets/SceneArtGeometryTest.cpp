@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "petal/Image.h"
+#include "petal/RefPtr.h"
 
 namespace {
 
@@ -57,14 +58,13 @@ Picture load(const std::string& path) {
     std::ostringstream buffer;
     buffer << in.rdbuf();
     const std::string bytes = buffer.str();
-    auto* image = new petal::Image();
+    auto image = petal::RefPtr<petal::Image>::adopt(new petal::Image());
     if (image->initWithImageData(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                  bytes.size())) {
         picture.width = image->getWidth();
         picture.height = image->getHeight();
         picture.rgba = image->getData();
     }
-    image->release();
     EXPECT_GT(picture.width, 0) << path << " is missing or does not decode";
     return picture;
 }

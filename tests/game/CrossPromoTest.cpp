@@ -9,9 +9,9 @@ namespace {
 // leaving the old one behind or losing the new one when the caller's reference goes.
 TEST(CrossPromoTest, HoldsItsTextsAndSwapsThemSafely) {
     std::string name = "Puzzle";
-    CrossPromo* record = CrossPromo::create(3, name, "https://icons/p.png", "/data/Puzzle.png",
-                                            "market://details?id=com.p", "gik", "com.p");
-    record->retain();
+    petal::RefPtr<CrossPromo> record =
+        CrossPromo::create(3, name, "https://icons/p.png", "/data/Puzzle.png",
+                           "market://details?id=com.p", "gik", "com.p");
     name = "changed";
     EXPECT_EQ(record->getPriority(), 3);
     EXPECT_STREQ(record->getName()->getCString(), "Puzzle");
@@ -21,17 +21,14 @@ TEST(CrossPromoTest, HoldsItsTextsAndSwapsThemSafely) {
     EXPECT_EQ(record->gameImplementationKey(), "gik");
     EXPECT_EQ(record->packageName(), "com.p");
 
-    petal::String* replaced = record->getMarketUrl();
-    replaced->retain();
+    petal::RefPtr<petal::String> replaced = record->getMarketUrl();
     petal::String* market = petal::String::create("market://details?id=com.q");
     record->setMarketUrl(market);
     petal::AutoreleasePool::shared().drain();
     EXPECT_EQ(replaced->referenceCount(), 1u);  // only the test's own reference is left
     EXPECT_EQ(record->marketUrl(), "market://details?id=com.q");
-    replaced->release();
     record->setName(nullptr);
     EXPECT_EQ(record->name(), "");
-    record->release();
 }
 
 }  // namespace

@@ -533,8 +533,7 @@ TEST_F(ConfigurationServiceTest, ServiceAnswersBothFormsAndRefusesOtherKeys) {
             std::string body;
             std::vector<std::string> headers;
         };
-        petal::RefPtr<Seen> seen = new Seen();
-        seen->release();
+        auto seen = petal::RefPtr<Seen>::adopt(new Seen());
         petal::HttpRequest* request = petal::HttpRequest::create();
         request->setUrl(nginx->url(probe.path));
         request->setHeaders(probe.headers);

@@ -66,10 +66,11 @@ TEST_F(ActionInstantTest, EachActsOnceOnTheFirstFrameAndIsDone) {
 
 TEST_F(ActionInstantTest, CallFuncCallsMembersFunctionsAndKeepsItsObjectAlive) {
     auto* listener = new DerivedListener();
+    auto created = RefPtr<DerivedListener>::adopt(listener);
     RefPtr<CallFunc> member(CallFunc::create(listener, &Listener::hit));
     ASSERT_TRUE(member);
     EXPECT_EQ(member->getKeptObject(), listener);
-    listener->release();  // only the action holds it now
+    created.reset();  // only the action holds it now
     EXPECT_EQ(Listener::alive, 1);
 
     int plainCalls = 0;
@@ -88,10 +89,8 @@ TEST_F(ActionInstantTest, CallFuncCallsMembersFunctionsAndKeepsItsObjectAlive) {
 }
 
 TEST_F(ActionInstantTest, CallFuncNPassesTheNodeItRunsOn) {
-    RefPtr<Listener> byNode(new Listener());
-    byNode->release();
-    RefPtr<Listener> byRef(new Listener());
-    byRef->release();
+    auto byNode = RefPtr<Listener>::adopt(new Listener());
+    auto byRef = RefPtr<Listener>::adopt(new Listener());
     Node* passed = nullptr;
     node->runAction(CallFuncN::create(byNode.get(), &Listener::hitNode));
     node->runAction(CallFuncN::create(byRef.get(), &Listener::hitSender));

@@ -13,12 +13,14 @@
 #include "petal/AutoreleasePool.h"
 #include "petal/Director.h"
 #include "petal/HttpClient.h"
+#include "petal/RefPtr.h"
 
 namespace {
 
 using petal::HttpClient;
 using petal::HttpRequest;
 using petal::HttpResponse;
+using petal::RefPtr;
 using namespace std::chrono_literals;
 
 // What a completion callback saw.
@@ -78,8 +80,7 @@ protected:
     }
     void TearDown() override {
         HttpClient::destroyInstance();
-        for (Receiver* receiver : receivers)
-            receiver->release();
+        receivers.clear();
         petal::AutoreleasePool::shared().drain();
         EXPECT_EQ(Receiver::alive, 0);
     }
@@ -89,7 +90,7 @@ protected:
     Receiver* get(const std::string& url, const std::string& tag = "",
                   std::vector<std::string> headers = {}) {
         auto* receiver = new Receiver();
-        receivers.push_back(receiver);
+        receivers.push_back(RefPtr<Receiver>::adopt(receiver));
         HttpRequest* request = HttpRequest::create();
         request->setRequestType(HttpRequest::Type::GET);
         request->setUrl(url);
@@ -123,7 +124,7 @@ protected:
 
     static NginxServer* nginx;
     FaultServer faults;
-    std::vector<Receiver*> receivers;
+    std::vector<RefPtr<Receiver>> receivers;
 };
 NginxServer* HttpClientTest::nginx = nullptr;
 
@@ -200,8 +201,7 @@ TEST_F(HttpClientTest, EachDirectorFrameDeliversTheCompletedTransfers) {
 
 TEST_F(HttpClientTest, TargetStaysAliveUntilItsCallbackHasRun) {
     Receiver* receiver = get(faults.url("/hang"));
-    receivers.clear();
-    receiver->release();
+    receivers.clear();  // the test's own reference goes
     petal::AutoreleasePool::shared().drain();
     EXPECT_EQ(Receiver::alive, 1);
 
@@ -341,7 +341,7 @@ TEST_F(HttpClientTest, ResponseHeaderLineWithABareCrIsLeftOut) {
 
 TEST_F(HttpClientTest, UnsupportedRequestTypeFailsWithoutATransfer) {
     auto* receiver = new Receiver();
-    receivers.push_back(receiver);
+    receivers.push_back(RefPtr<Receiver>::adopt(receiver));
     HttpRequest* request = HttpRequest::create();
     request->setRequestType(HttpRequest::Type::UNKNOWN);
     request->setUrl(faults.url("/echo"));

@@ -53,9 +53,9 @@ protected:
         scene->addChild(backdrop);
         holder = Node::create();
         scene->addChild(holder);
-        target = new Target();
-        item = MenuItemImage::create("Common/next_default.png", "Common/next_default.png", target,
-                                     &Target::pressed);
+        target = RefPtr<Target>::adopt(new Target());
+        item = MenuItemImage::create("Common/next_default.png", "Common/next_default.png",
+                                     target.get(), &Target::pressed);
         ASSERT_GT(item->getContentSize().width, 0);
         item->setPosition(Point(300, 400));
         menu = Menu::create(item, nullptr);
@@ -64,7 +64,7 @@ protected:
     }
     void TearDown() override {
         test::OffscreenTest::TearDown();
-        target->release();
+        target.reset();
     }
     Point centre() const { return middleOf(item); }
     static Point middleOf(const Node* node) {
@@ -76,7 +76,7 @@ public:
     Scene* scene = nullptr;
     Backdrop* backdrop = nullptr;
     Node* holder = nullptr;
-    Target* target = nullptr;
+    RefPtr<Target> target;
     MenuItemImage* item = nullptr;
     Menu* menu = nullptr;
 };
@@ -169,7 +169,7 @@ TEST_F(MenuTest, ACallbackMayRemoveTheMenu) {
 }
 
 TEST_F(MenuTest, PriorityDecidesBetweenOverlappingMenus) {
-    auto* front = MenuItem::create(target, &Target::pressed);
+    auto* front = MenuItem::create(target.get(), &Target::pressed);
     front->setContentSize(Size(400, 400));
     front->setPosition(Point(300, 400));
     auto* frontMenu = Menu::create(front, nullptr);
@@ -206,7 +206,7 @@ TEST_F(MenuTest, MissingPicturesGiveAnEmptyItemNotANull) {
 TEST_F(MenuTest, LabelItemTakesTheLabelsSizeAndGreysOutWhenDisabled) {
     auto* label = LabelTTF::create("Privacy Policy", "Arial", 20);
     label->setColor(Color3B(0, 0, 255));
-    auto* link = MenuItemLabel::create(label, target, &Target::pressed);
+    auto* link = MenuItemLabel::create(label, target.get(), &Target::pressed);
     link->setPosition(Point(200, 200));
     menu->addChild(link);
     EXPECT_EQ(link->getContentSize(), label->getContentSize());

@@ -214,7 +214,7 @@ TEST_F(NodeTest, RemovingWithoutCleanupKeepsSchedulesForLater) {
     test::frame();
     EXPECT_EQ(ticks, 1);
 
-    node->retain();
+    RefPtr<Node> keep = node;
     node->removeFromParentAndCleanup(false);
     test::frame();  // not running: paused, not gone
     EXPECT_EQ(ticks, 1);
@@ -227,7 +227,6 @@ TEST_F(NodeTest, RemovingWithoutCleanupKeepsSchedulesForLater) {
     test::frame();
     EXPECT_EQ(ticks, 2);
     EXPECT_FALSE(node->isScheduled("tick"));
-    node->release();
 }
 
 TEST_F(NodeTest, NodeCanRemoveItselfFromItsOwnSchedule) {

@@ -52,4 +52,17 @@ TEST(RefPtr, CopyMoveAndSelfAssignKeepCountsRight) {
     EXPECT_EQ(Counted::alive, 0);
 }
 
+// adopt takes the creator's reference as it is; detach hands it on untouched.
+TEST(Ref, AdoptAndDetachMoveTheReferenceWithoutCounting) {
+    auto held = petal::RefPtr<Counted>::adopt(new Counted());
+    EXPECT_EQ(held->referenceCount(), 1u);
+    Counted* object = held.detach();
+    EXPECT_FALSE(held);
+    EXPECT_EQ(Counted::alive, 1);
+    EXPECT_EQ(object->referenceCount(), 1u);
+    object->autorelease();
+    petal::AutoreleasePool::shared().drain();
+    EXPECT_EQ(Counted::alive, 0);
+}
+
 }  // namespace

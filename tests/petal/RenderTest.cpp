@@ -193,12 +193,11 @@ TEST_F(RenderTest, OpaquePicturesWithoutAlphaDrawTheirColours) {
             pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
         }
     }
-    Image* image = new Image();
+    auto image = RefPtr<Image>::adopt(new Image());
     ASSERT_TRUE(image->initWithRGBAData(pixels.data(), 8, 6));
     std::string path = pictures.file("opaque.png");
     ASSERT_TRUE(image->savePNG(path, true));  // written as RGB, no alpha channel
-    image->release();
-    place(path, 100, 700)->setScale(4);  // 84…116 × 688…712
+    place(path, 100, 700)->setScale(4);       // 84…116 × 688…712
     FrameCapture frame = test::capture();
     expectPixel(frame, 90, 700, Color4B(200, 10, 30, 255));
     expectPixel(frame, 110, 700, Color4B(5, 180, 90, 255));

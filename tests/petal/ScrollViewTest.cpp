@@ -34,11 +34,11 @@ protected:
     }
     void TearDown() override {
         test::OffscreenTest::TearDown();
-        target->release();
+        target.reset();
     }
     // An item at `position` in the content, in a menu inside the view.
     MenuItem* addItem(const Point& position) {
-        auto* item = MenuItem::create(target, &Target::pressed);
+        auto* item = MenuItem::create(target.get(), &Target::pressed);
         item->setContentSize(Size(80, 40));
         item->setPosition(position);
         auto* menu = Menu::create(item, nullptr);
@@ -53,7 +53,7 @@ protected:
 
     Scene* scene = nullptr;
     ScrollView* view = nullptr;
-    Target* target = new Target();
+    RefPtr<Target> target = RefPtr<Target>::adopt(new Target());
 };
 
 TEST_F(ScrollViewTest, OffsetLimitsFollowViewAndContentSizes) {
@@ -189,7 +189,7 @@ TEST_F(ScrollViewTest, ATapSelectsButADragFromAnItemScrollsAndSelectsNothing) {
 // that begins on it; given a priority before the menu's, the view scrolls and the menu sees
 // nothing, whether set before or after the view joined the stage.
 TEST_F(ScrollViewTest, APriorityBeforeAMenuBeneathLetsTheViewScroll) {
-    auto* below = MenuItem::create(target, &Target::pressed);
+    auto* below = MenuItem::create(target.get(), &Target::pressed);
     below->setContentSize(Size(400, 400));
     below->setPosition(viewCentre());
     scene->addChild(Menu::create(below, nullptr), -1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace petal {
 
@@ -13,6 +14,11 @@ namespace petal {
 class Ref {
 public:
     static std::size_t liveCount();
+    // Debug builds only (0 and no-ops in release): a number no other object of the process
+    // has had, for `ObserverPtr`; 0 for null. `checkAlive` logs and stops the program unless
+    // `object` still lives and is the one that had `serial`.
+    static std::uint64_t debugSerial(const Ref* object);
+    static void checkAlive(const Ref* object, std::uint64_t serial);
 
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
