@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BaseItem.h"
+#include "GameAccess.h"
 #include "GameManager.h"
 #include "Player.h"
 #include "petal/ActionInstant.h"
@@ -25,8 +26,6 @@ constexpr int kHairZ = 6;
 constexpr int kNeclaceZ = 7;
 constexpr int kBodyZ = 1;
 
-constexpr int kMakeupStage = 1;
-constexpr int kDressupStage = 2;
 constexpr float kSlideSeconds = 0.5f;
 
 // Where a sliding item starts, as a fraction of the body's height.
@@ -49,10 +48,6 @@ constexpr float kClosedSeconds = 0.13f;
 constexpr float kSparkleInSeconds = 0.15f;
 constexpr float kSparkleHoldSeconds = 0.6f;
 constexpr float kSparkleOutSeconds = 0.3f;
-
-Player* player() {
-    return GameManager::sharedGameManager()->player;
-}
 
 std::string shadedBlinkPicture(const std::string& eyeshadePicture) {
     const std::string stem = eyeshadePicture.substr(0, eyeshadePicture.rfind('.'));
@@ -112,14 +107,14 @@ void CharacterLayer::replaceHairSprite() {
 void CharacterLayer::replaceNeclaceSprite() {
     if (BaseItem* chosen = player()->neclace) {
         petal::Sprite* sprite = swapIn(neclaceSprite, chosen, kNeclaceZ, onBody(0.5, kSlideStartY));
-        moveIntoPlace(sprite, onBody(0.5, 0.28), kDressupStage);
+        moveIntoPlace(sprite, onBody(0.5, 0.28), Player::kDressupStage);
     }
 }
 
 void CharacterLayer::replaceBlushesSprite() {
     if (BaseItem* chosen = player()->blush) {
         petal::Sprite* sprite = swapIn(blushSprite, chosen, kBlushZ, onBody(0.5, kSlideStartY));
-        moveIntoPlace(sprite, onBody(0.5, 0.45), kMakeupStage);
+        moveIntoPlace(sprite, onBody(0.5, 0.45), Player::kMakeupStage);
     }
 }
 
@@ -127,7 +122,7 @@ void CharacterLayer::replaceEyeShadesSprite() {
     if (BaseItem* chosen = player()->eyeshade) {
         petal::Sprite* sprite =
             swapIn(eyeshadeSprite, chosen, kEyeshadeZ, onBody(0.5, kSlideStartY));
-        moveIntoPlace(sprite, onBody(0.5, 0.647), kMakeupStage);
+        moveIntoPlace(sprite, onBody(0.5, 0.647), Player::kMakeupStage);
         const std::string lids = shadedBlinkPicture(chosen->getInGameImageName()->getCString());
         if (petal::Texture2D* texture =
                 petal::TextureCache::sharedTextureCache()->addImage(lids.c_str())) {

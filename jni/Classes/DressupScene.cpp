@@ -2,6 +2,7 @@
 
 #include "CharacterLayer.h"
 #include "EndGameScene.h"
+#include "GameAccess.h"
 #include "GameManager.h"
 #include "MakeupScene.h"
 #include "Player.h"
@@ -17,14 +18,6 @@ namespace {
 
 constexpr float kWobble = 10;
 
-GameManager* game() {
-    return GameManager::sharedGameManager();
-}
-
-Player* player() {
-    return game()->player;
-}
-
 }  // namespace
 
 petal::Scene* DressupScene::scene() {
@@ -39,7 +32,7 @@ bool DressupScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
-    player()->currentStage = kStage;
+    player()->currentStage = Player::kDressupStage;
     setTouchEnabled(true);
     setTouchMode(petal::TouchMode::AllAtOnce);
     setContents();

@@ -28,7 +28,6 @@ public:
     static constexpr int kCrownZOrder = 10;
     // After an open grid's panel, before every menu of the scene.
     static constexpr int kCrownTouchPriority = petal::Menu::kDefaultTouchPriority - 1;
-    static constexpr int kStage = 2;
 
     static petal::Scene* scene();
     static DressupScene* create();

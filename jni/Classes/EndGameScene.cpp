@@ -47,7 +47,7 @@ bool EndGameScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
-    GameManager::sharedGameManager()->player->currentStage = -1;
+    GameManager::sharedGameManager()->player->currentStage = Player::kMenuStage;
     setBackground(kBackground);
     setNavButtons(false);
     nextButton->setVisible(false);

@@ -65,7 +65,7 @@ bool MainMenuScene::init() {
 
 void MainMenuScene::startNewGame() {
     Player* player = GameManager::sharedGameManager()->player.get();
-    player->currentStage = -1;
+    player->currentStage = Player::kMenuStage;
     player->setCharacterLayer(CharacterLayer::create());
     clearChosenItems(player);
 }

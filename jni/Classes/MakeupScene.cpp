@@ -3,6 +3,7 @@
 #include "CharacterLayer.h"
 #include "DressupScene.h"
 #include "FaceMaskScene.h"
+#include "GameAccess.h"
 #include "GameManager.h"
 #include "Player.h"
 #include "PopupLayer.h"
@@ -11,14 +12,6 @@
 namespace {
 
 constexpr float kWobble = 10;
-
-GameManager* game() {
-    return GameManager::sharedGameManager();
-}
-
-Player* player() {
-    return game()->player;
-}
 
 }  // namespace
 
@@ -36,7 +29,7 @@ bool MakeupScene::init() {
     }
     setTouchEnabled(false);
     setContents();
-    player()->currentStage = kStage;
+    player()->currentStage = Player::kMakeupStage;
     setTouchEnabled(true);
     setTouchMode(petal::TouchMode::AllAtOnce);
     return true;

@@ -18,7 +18,6 @@ public:
     static constexpr const char* kBlushButtonPicture = "Common/button_blushon.png";
     static constexpr const char* kEyeShadeButtonPicture = "Common/button_eyeshade.png";
     static constexpr const char* kLipstickButtonPicture = "Common/button_lipstick.png";
-    static constexpr int kStage = 1;
 
     static petal::Scene* scene();
     static MakeupScene* create();

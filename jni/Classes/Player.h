@@ -28,7 +28,11 @@ public:
     // Keeps one reference to `layer` (may be null) and releases the previous one.
     void setCharacterLayer(CharacterLayer* layer);
 
-    // -1 main menu and end, 1 makeup, 2 dress-up.
+    // The stages of play `currentStage` takes.
+    static constexpr int32_t kMenuStage = -1;  // the title and the photograph
+    static constexpr int32_t kMakeupStage = 1;
+    static constexpr int32_t kDressupStage = 2;
+
     int32_t currentStage = 0;
     petal::RefPtr<Hair> hair;
     petal::RefPtr<Neclace> neclace;
