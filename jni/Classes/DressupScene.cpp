@@ -18,6 +18,17 @@ namespace {
 
 constexpr float kWobble = 10;
 
+// The table's categories, left to right.
+enum CategoryIndex { kHair, kNeclace, kCrown };
+const WardrobeScene::Category<DressupScene> kCategories[3] = {
+    {DressupScene::kHairButtonPicture, kWobble, &GameManager::hairItems,
+     &DressupScene::onHairButtonClicked, &DressupScene::hairButtonClicked},
+    {DressupScene::kNeclaceButtonPicture, -kWobble, &GameManager::neclaceItems,
+     &DressupScene::onNeclaceButtonClicked, &DressupScene::neclaceButtonClicked},
+    {DressupScene::kCrownButtonPicture, kWobble, &GameManager::crownItems,
+     &DressupScene::onCrownButtonClicked, &DressupScene::crownButtonClicked},
+};
+
 }  // namespace
 
 petal::Scene* DressupScene::scene() {
@@ -64,28 +75,19 @@ petal::Point DressupScene::crownHome() const {
 }
 
 void DressupScene::addButtonsTop() {
-    const CategoryButton buttons[3] = {
-        {kHairButtonPicture, kWobble,
-         petal::menuCallback(this, &DressupScene::onHairButtonClicked)},
-        {kNeclaceButtonPicture, -kWobble,
-         petal::menuCallback(this, &DressupScene::onNeclaceButtonClicked)},
-        {kCrownButtonPicture, kWobble,
-         petal::menuCallback(this, &DressupScene::onCrownButtonClicked)},
-    };
-    WardrobeScene::addButtonsTop(buttons);
+    WardrobeScene::addButtonsTop(this, kCategories);
 }
 
 void DressupScene::onHairButtonClicked(petal::Ref*) {
-    openGrid(PopupLayer::create(this, &DressupScene::hairButtonClicked, game()->hairItems.get()));
+    openCategory(this, kCategories[kHair]);
 }
 
 void DressupScene::onNeclaceButtonClicked(petal::Ref*) {
-    openGrid(
-        PopupLayer::create(this, &DressupScene::neclaceButtonClicked, game()->neclaceItems.get()));
+    openCategory(this, kCategories[kNeclace]);
 }
 
 void DressupScene::onCrownButtonClicked(petal::Ref*) {
-    openGrid(PopupLayer::create(this, &DressupScene::crownButtonClicked, game()->crownItems.get()));
+    openCategory(this, kCategories[kCrown]);
 }
 
 void DressupScene::hairButtonClicked(petal::Ref* item) {

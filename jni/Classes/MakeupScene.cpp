@@ -13,6 +13,17 @@ namespace {
 
 constexpr float kWobble = 10;
 
+// The table's categories, left to right.
+enum CategoryIndex { kBlush, kEyeShade, kLipstick };
+const WardrobeScene::Category<MakeupScene> kCategories[3] = {
+    {MakeupScene::kBlushButtonPicture, kWobble, &GameManager::blushItems,
+     &MakeupScene::onBlushButtonClicked, &MakeupScene::blushButtonClicked},
+    {MakeupScene::kEyeShadeButtonPicture, -kWobble, &GameManager::eyeshadeItems,
+     &MakeupScene::onEyeShadeButtonClicked, &MakeupScene::eyeShadeButtonClicked},
+    {MakeupScene::kLipstickButtonPicture, kWobble, &GameManager::lipstickItems,
+     &MakeupScene::onLipstickButtonClicked, &MakeupScene::lipstickButtonClicked},
+};
+
 }  // namespace
 
 petal::Scene* MakeupScene::scene() {
@@ -51,29 +62,19 @@ void MakeupScene::addCharacterLayer() {
 }
 
 void MakeupScene::addButtonsTop() {
-    const CategoryButton buttons[3] = {
-        {kBlushButtonPicture, kWobble,
-         petal::menuCallback(this, &MakeupScene::onBlushButtonClicked)},
-        {kEyeShadeButtonPicture, -kWobble,
-         petal::menuCallback(this, &MakeupScene::onEyeShadeButtonClicked)},
-        {kLipstickButtonPicture, kWobble,
-         petal::menuCallback(this, &MakeupScene::onLipstickButtonClicked)},
-    };
-    WardrobeScene::addButtonsTop(buttons);
+    WardrobeScene::addButtonsTop(this, kCategories);
 }
 
 void MakeupScene::onLipstickButtonClicked(petal::Ref*) {
-    openGrid(
-        PopupLayer::create(this, &MakeupScene::lipstickButtonClicked, game()->lipstickItems.get()));
+    openCategory(this, kCategories[kLipstick]);
 }
 
 void MakeupScene::onEyeShadeButtonClicked(petal::Ref*) {
-    openGrid(
-        PopupLayer::create(this, &MakeupScene::eyeShadeButtonClicked, game()->eyeshadeItems.get()));
+    openCategory(this, kCategories[kEyeShade]);
 }
 
 void MakeupScene::onBlushButtonClicked(petal::Ref*) {
-    openGrid(PopupLayer::create(this, &MakeupScene::blushButtonClicked, game()->blushItems.get()));
+    openCategory(this, kCategories[kBlush]);
 }
 
 void MakeupScene::lipstickButtonClicked(petal::Ref* item) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "BaseScene.h"
+#include "GameManager.h"
+#include "PopupLayer.h"
+#include "petal/Array.h"
 #include "petal/MenuItem.h"
 #include "petal/RefPtr.h"
 #include "petal/Touch.h"
 
 class CharacterLayer;
-class PopupLayer;
 
 namespace petal {
 class MenuItemSprite;
@@ -38,6 +40,18 @@ public:
     static constexpr float kTableSlideSeconds = 0.5f;
     static constexpr float kNavButtonScale = 0.7f;
     static constexpr float kCrossScale = 1.4f;
+
+    // One of the table's three categories: its button and the button's wobble, the catalogue
+    // its grid shows, the scene's callback that opens the grid and the one that puts the grid's
+    // choice on the girl.
+    template <class Scene>
+    struct Category {
+        const char* picture;
+        float wobble;  // degrees
+        petal::RefPtr<petal::Array> GameManager::*items;
+        void (Scene::*open)(petal::Ref*);
+        void (Scene::*choose)(petal::Ref*);
+    };
 
     // The next sprite button's callback: this scene's `nextBtnPressed()`.
     void onNextButtonClicked(petal::Ref* sender);
@@ -78,6 +92,23 @@ protected:
     // The flower, the table below the bottom edge with the three category buttons (left to
     // right) and the cross, and the home button.
     void addButtonsTop(const CategoryButton (&buttons)[3]);
+    // The same, each button opening its category.
+    template <class Scene>
+    void addButtonsTop(Scene* scene, const Category<Scene> (&categories)[3]) {
+        auto button = [scene](const Category<Scene>& category) {
+            return CategoryButton{category.picture, category.wobble,
+                                  petal::menuCallback(scene, category.open)};
+        };
+        const CategoryButton buttons[3] = {button(categories[0]), button(categories[1]),
+                                           button(categories[2])};
+        addButtonsTop(buttons);
+    }
+    // Opens the category's grid of its catalogue, whose choice goes to the category's callback.
+    template <class Scene>
+    void openCategory(Scene* scene, const Category<Scene>& category) {
+        petal::Array* items = (GameManager::sharedGameManager()->*category.items).get();
+        openGrid(PopupLayer::create(scene, category.choose, items));
+    }
     // The pulsing next sprite button, hidden.
     void addNextSpriteButton();
     // The girl's one-second wait, then `onStartupCallback()`.
