@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -52,8 +53,10 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "DressupScene.h"
 #include "FaceMaskScene.h"
 #include "FacialDecor.h"
+#include "GameManager.h"
 #include "HostBridge.h"
 #include "HostCallbacks.h"
+#include "HouseIconsBannerLayer.h"
 #include "KiwoParentalGateX.h"
 #include "KiwoPrivacyPolicyX.h"
 #include "LifeCycle.h"
@@ -115,11 +118,19 @@ struct Plan {
     const char* ads;  // the simulated networks' plan
     int width;
     int height;
+    // The publisher's flow: every run starts at the loading scene and the play-game promotion,
+    // on a cached configuration document that gives the banner slot to house ads, so the icon
+    // banner is on every scene that admits it.
+    bool crossPromotion = false;
 };
+
+// Besides the game's scenes, the publisher's flow must reach these.
+const std::vector<std::string> kCrossPromotionSights = {"LoadingScene", "PlayGameScene",
+                                                        "HouseIconsBannerLayer"};
 
 std::ostream& operator<<(std::ostream& out, const Plan& plan) {
     return out << "seed " << plan.seed << ", " << plan.width << "x" << plan.height << ", "
-               << plan.ads;
+               << plan.ads << (plan.crossPromotion ? ", cross-promotion" : "");
 }
 
 std::string demangle(const char* name) {
@@ -462,6 +473,9 @@ void Monkey::noteScene() {
     if (report_.seen.insert(visitScene_).second && !seenBefore_.count(visitScene_))
         lastNewScene_ = report_.played;
     say("scene %s", visitScene_.c_str());
+    if (layer != nullptr && test::findFirst<HouseIconsBannerLayer>(layer) != nullptr) {
+        report_.seen.insert("HouseIconsBannerLayer");
+    }
 }
 
 void Monkey::fault(const std::string& what) {
@@ -1232,6 +1246,36 @@ bool Monkey::steer() {
     return false;
 }
 
+// The packaged configuration document as the cache, with house ads first in the banner list,
+// and the game set to start through the loading scene and the play-game promotion with the
+// service's placements steering the ads. The host is offline, so the loading scene's start of
+// the configuration service reads that cache.
+bool startThroughLoading(const std::string& data) {
+    std::string document;
+    {
+        std::ifstream in(std::string(VELORA_SOURCE_DIR) + "/Images/SampleJson.txt");
+        std::ostringstream text;
+        text << in.rdbuf();
+        document = text.str();
+    }
+    const std::string admob = "\"adNetworkName\": \"ADMOB\"";
+    const std::string house = "\"adNetworkName\": \"HOUSE_AD\"";
+    const std::size_t first = document.find(admob);
+    const std::size_t second = document.find(house);
+    if (first == std::string::npos || second == std::string::npos) {
+        return false;
+    }
+    document.replace(second, house.size(), admob);
+    document.replace(first, admob.size(), house);
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "ads.data", std::ios::binary) << document;
+    GameManager* manager = GameManager::sharedGameManager();
+    manager->launchesThroughLoading = true;
+    manager->showPlayGamePromo = true;
+    manager->usesServerAdPriorities = true;
+    return true;
+}
+
 // Plays one game run from launch; returns the process's exit status.
 int playGameRun(const Plan& plan, std::uint32_t seed, double seconds,
                 const std::set<std::string>& seenBefore, const std::string& dir,
@@ -1264,6 +1308,10 @@ int playGameRun(const Plan& plan, std::uint32_t seed, double seconds,
     networks.registerMethods();
     services.setCaptureHook([&networks](bool capturing) { networks.setCardsHidden(capturing); });
     LifeCycle lifeCycle(quiet);
+
+    if (plan.crossPromotion && !startThroughLoading(dir + "/data/")) {
+        return 3;
+    }
 
     JNI_OnLoad(nullptr, nullptr);
     Java_org_petal_lib_PetalRenderer_nativeInit(nullptr, nullptr, plan.width, plan.height);
@@ -1399,6 +1447,10 @@ TEST_P(MonkeyTest, PlaysEverySceneWithoutFault) {
                 maxResident >> 20);
     for (const std::string& scene : kAllScenes)
         EXPECT_TRUE(seen.count(scene)) << scene << " was never visited";
+    if (plan.crossPromotion) {
+        for (const std::string& sight : kCrossPromotionSights)
+            EXPECT_TRUE(seen.count(sight)) << sight << " was never seen";
+    }
     EXPECT_LE(left, 1) << "the game quit " << runs << " times";
 }
 
@@ -1409,7 +1461,8 @@ std::vector<Plan> plans() {
         Plan{1, "all=fills", 576, 768}, Plan{2, "all=fails", 720, 1280},
         Plan{3, "all=slow", 480, 800},
         Plan{4, "heyzap=fills,chartboost=fails:1,admob=slow,leadbolt=fills:0,inmobi=fails:0", 768,
-             1024}};
+             1024},
+        Plan{5, "all=fills", 576, 768, true}};
     const char* extra = std::getenv("VELORA_MONKEY_SEEDS");
     const long count = extra ? std::strtol(extra, nullptr, 10) : 0;
     static const char* const kAds[] = {"all=fills", "all=fails", "all=slow",
