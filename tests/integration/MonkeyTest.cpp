@@ -34,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -1267,6 +1268,9 @@ bool startThroughLoading(const std::string& data) {
     }
     document.replace(second, house.size(), admob);
     document.replace(first, admob.size(), house);
+    // The icons it downloads are asked of a closed port on this machine, never of the network.
+    document = std::regex_replace(document, std::regex("http://promo\\.example\\.com"),
+                                  "http://127.0.0.1:9");
     std::filesystem::create_directories(data);
     std::ofstream(data + "ads.data", std::ios::binary) << document;
     GameManager* manager = GameManager::sharedGameManager();

@@ -57,7 +57,7 @@ protected:
     }
 
     // Every built-in game installed but those at `notInstalled` (indexes into the list).
-    void installAllBut(std::initializer_list<std::size_t> notInstalled) {
+    void installAllBut(const std::vector<std::size_t>& notInstalled) {
         RefPtr<Array> games = promotion->getGameItemsFromLocal();
         installed.clear();
         for (std::size_t index = 0; index < games->count(); ++index) {

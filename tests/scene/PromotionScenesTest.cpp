@@ -92,8 +92,7 @@ TEST_F(PromotionScenesTest, EveryGameInstalledLeavesTheTitleCardAlone) {
 
 TEST_F(PromotionScenesTest, TheStripIsAtLeastFiveIconSlotsWideAndScrollsSideways) {
     for (auto [notInstalled, slots] :
-         {std::pair<std::initializer_list<std::size_t>, int>{{1, 5, 9}, 5},
-          {{0, 1, 2, 3, 4, 5, 6}, 7}}) {
+         {std::pair<std::vector<std::size_t>, int>{{1, 5, 9}, 5}, {{0, 1, 2, 3, 4, 5, 6}, 7}}) {
         installAllBut(notInstalled);
         PlayGameScene* scene = runPlayGame();
         ASSERT_NE(scene, nullptr);

@@ -11,9 +11,11 @@
 
 #include "AcnneScene.h"
 #include "AppDelegate.h"
+#include "CrossPromoX.h"
 #include "DressupScene.h"
 #include "EndGameScene.h"
 #include "FaceMaskScene.h"
+#include "GameManager.h"
 #include "MainMenuScene.h"
 #include "MakeupScene.h"
 #include "ModeSelectionScene.h"
@@ -55,6 +57,15 @@ void raiseTable() {
     test::advance(1);
 }
 
+// Mode selection while house ads hold the banner slot: the banner's icons too.
+petal::Scene* withIconBanner() {
+    GameManager* game = GameManager::sharedGameManager();
+    game->isHouseAdBannerOn = true;
+    petal::Scene* scene = ModeSelectionScene::scene();
+    game->isHouseAdBannerOn = false;
+    return scene;
+}
+
 std::vector<SceneCase> sceneCases() {
     auto none = [] { return std::vector<petal::Node*>(); };
     auto flower = [] { return std::vector<petal::Node*>{running<WardrobeScene>()->getFlower()}; };
@@ -87,6 +98,18 @@ std::vector<SceneCase> sceneCases() {
          },
          none},
         {"end", [] { return EndGameScene::scene(); }, 2.5, nullptr, none},
+        {"mode selection with the icon banner", withIconBanner, 3, nullptr, none},
+        {"play-game promotion",
+         [] {
+             return CrossPromoX::sharedCrossPromoX()->CPX_showPlayGameScene(petal::Scene::create());
+         },
+         1, nullptr, none},
+        {"free-game promotion",
+         [] {
+             return CrossPromoX::sharedCrossPromoX()->CPX_showFreeGamePromoScene(
+                 petal::Scene::create());
+         },
+         1, nullptr, none},
     };
 }
 
