@@ -25,6 +25,11 @@
 
 namespace {
 
+// The application as Petal names it: the window's title, and the folder of its data (under the
+// user's data folder unless --data-dir says otherwise).
+const char* const kApplicationTitle = "Velora";
+const char* const kApplicationFolder = "velora";
+
 volatile std::sig_atomic_t interrupted = 0;
 
 void onInterrupt(int) {
@@ -143,6 +148,7 @@ bool DesktopHost::prepare(std::string& error) {
         KiwoParentalGateX::seedQuestions(options_.gateSeed);
     }
     petal::FileUtils* files = petal::FileUtils::sharedFileUtils();
+    files->setApplicationName(kApplicationFolder);
     if (!options_.dataDir.empty()) {
         files->setWritablePath(options_.dataDir);
     }
@@ -170,7 +176,7 @@ void DesktopHost::start() {
     entry("JNI_OnLoad");
     JNI_OnLoad(nullptr, nullptr);
     petal::GLView* view = petal::GLView::sharedOpenGLView();
-    view->setWindowTitle("Velora");
+    view->setWindowTitle(kApplicationTitle);
     view->setEventHook([this](petal::GLView::Event event) { return handleWindowEvent(event); });
     applyCrossPromotionOptions();
     entry("nativeInit " + std::to_string(options_.width) + " " + std::to_string(options_.height));

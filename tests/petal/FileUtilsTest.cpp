@@ -21,14 +21,18 @@ protected:
     void SetUp() override {
         files->setResourceDirectory(resources.path());
         files->setPopupNotify(true);
+        applicationName = files->getApplicationName();
+        files->setApplicationName("garden");
     }
     void TearDown() override {
+        files->setApplicationName(applicationName);
         files->setResourceDirectory("");
         files->setWritablePath("");
         files->setPopupNotify(true);
     }
     FileUtils* files = FileUtils::sharedFileUtils();
     TempDirectory resources;
+    std::string applicationName;
 };
 
 TEST_F(FileUtilsTest, RelativePathsResolveAgainstTheResourceDirectory) {
@@ -125,11 +129,11 @@ TEST_F(FileUtilsTest, WritableDirectoryDefaultsToTheUserDataFolder) {
     setenv("HOME", home.path().c_str(), 1);
     unsetenv("XDG_DATA_HOME");
     files->setWritablePath("");
-    EXPECT_EQ(files->getWritablePath(), home.path() + "/.local/share/velora/");
+    EXPECT_EQ(files->getWritablePath(), home.path() + "/.local/share/garden/");
 
     setenv("XDG_DATA_HOME", home.file("xdg").c_str(), 1);
     files->setWritablePath("");
-    EXPECT_EQ(files->getWritablePath(), home.path() + "/xdg/velora/");
+    EXPECT_EQ(files->getWritablePath(), home.path() + "/xdg/garden/");
 
     setenv("HOME", oldHome.c_str(), 1);
     if (savedData)
@@ -178,7 +182,7 @@ TEST_F(FileUtilsTest, WithoutAHomeTheDataFolderIsPrivateOrRefused) {
     TempDirectory temporary;
     ScopedEnv home("HOME", nullptr), data("XDG_DATA_HOME", nullptr);
     ScopedEnv tmpdir("TMPDIR", temporary.path().c_str());
-    const std::string folder = temporary.file("velora-" + std::to_string(geteuid()));
+    const std::string folder = temporary.file("garden-" + std::to_string(geteuid()));
 
     files->setWritablePath("");
     EXPECT_EQ(files->getWritablePath(), folder + "/");

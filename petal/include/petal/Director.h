@@ -39,9 +39,6 @@ public:
     GLView* getOpenGLView() const { return view_; }
     // The frame size in window units (the shared view's until a view is set).
     Size getWinSize() const;
-    Size getWinSizeInPixels() const { return getWinSize(); }
-    Size getVisibleSize() const { return getWinSize(); }
-    Point getVisibleOrigin() const { return Point(); }
     void setContentScaleFactor(float scale);  // ignored unless positive
     float getContentScaleFactor() const { return contentScaleFactor_; }
     void setAnimationInterval(double seconds);
@@ -61,7 +58,6 @@ public:
     Scene* getRunningScene() const { return runningScene_.get(); }
     // The scene waiting to be swapped in at the next frame, if any.
     Scene* getNextScene() const { return nextScene_.get(); }
-    bool isSendCleanupToScene() const { return true; }
 
     // While paused the clock, actions and schedules stand still; drawing and input go on.
     void pause();

@@ -9,9 +9,10 @@ namespace petal {
 // Access to packaged assets and to the application's writable folder.
 // Relative asset paths are resolved against the resource directory; absolute paths are used as
 // given. The writable directory (always ending in '/') is created on first use; on the desktop it
-// defaults to $XDG_DATA_HOME/velora or ~/.local/share/velora and can be overridden. With no home
-// it is "velora-UID" in $TMPDIR or /tmp, created 0700 and refused (logged, "") unless it is a
-// folder of this user's that nobody else can open. Reads of
+// defaults to $XDG_DATA_HOME/NAME or ~/.local/share/NAME, NAME being the application's name that
+// the host gives, and can be overridden. With no home it is "NAME-UID" in $TMPDIR or /tmp, created
+// 0700 and refused (logged, "") unless it is a folder of this user's that nobody else can open.
+// Reads of
 // missing or unreadable files give empty results; with popup notify on (the default) each such
 // read also logs a notice.
 class FileUtils {
@@ -38,6 +39,11 @@ public:
     std::vector<std::uint8_t> getFileData(const std::string& path, bool& ok) const;
     std::string getStringFromFile(const std::string& path) const;
 
+    // The application's name as a plain folder name ("petal" until the host gives one); it names
+    // the default writable directory.
+    void setApplicationName(const std::string& name) { applicationName_ = name; }
+    const std::string& getApplicationName() const { return applicationName_; }
+
     // The writable directory, created on first call; "" if it cannot be created.
     std::string getWritablePath();
     void setWritablePath(const std::string& directory);
@@ -47,10 +53,12 @@ public:
 
 private:
     FileUtils() = default;
-    static std::string defaultWritablePath();
+    std::string defaultWritablePath() const;
+    std::string fallbackWritablePath() const;
     bool readWhole(const std::string& fullPath, std::vector<std::uint8_t>& bytes) const;
 
     std::string resourceDirectory_;
+    std::string applicationName_ = "petal";
     std::string writablePath_;
     bool writableCreated_ = false;
     bool popupNotify_ = true;

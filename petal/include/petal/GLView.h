@@ -73,7 +73,7 @@ private:
     bool createSurface(bool useOpenGL);
 
     Size frameSize_{768, 1024};
-    std::string title_ = "Velora";
+    std::string title_;
     std::string rendererName_;
     bool offscreen_ = false;
     bool mouseDown_ = false;

@@ -39,10 +39,6 @@ public:
     virtual void setKeypadEnabled(bool enabled);
     bool isKeypadEnabled() const { return keypadEnabled_; }
 
-    // Accepted for compatibility; the desktop has no accelerometer, so no events arrive.
-    virtual void setAccelerometerEnabled(bool enabled) { accelerometerEnabled_ = enabled; }
-    bool isAccelerometerEnabled() const { return accelerometerEnabled_; }
-
     void onEnter() override;
     void onExit() override;
 
@@ -54,7 +50,6 @@ private:
 
     bool touchEnabled_ = false;
     bool keypadEnabled_ = false;
-    bool accelerometerEnabled_ = false;
     bool swallowsTouches_ = false;
     TouchMode touchMode_ = TouchMode::AllAtOnce;
     int touchPriority_ = 0;

@@ -45,7 +45,6 @@ public:
     bool isEnabled() const { return enabled_; }
     // Takes effect at once when running.
     void setTouchPriority(int priority);
-    void setHandlerPriority(int priority) { setTouchPriority(priority); }
     int getTouchPriority() const { return priority_; }
 
     // Lays the items out in a column (or row) centred on the menu's origin.

@@ -43,15 +43,6 @@ bool makeDirectories(const std::string& directory) {
     return isDirectory(directory) || mkdir(directory.c_str(), 0700) == 0 || isDirectory(directory);
 }
 
-// The data folder used when the user has no home: under the temporary folder, which every user
-// shares, so it is named after the user and must be a real folder of theirs that nobody else can
-// enter.
-std::string fallbackWritablePath() {
-    const char* temporary = std::getenv("TMPDIR");
-    std::string base = temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp";
-    return withTrailingSlash(base) + "velora-" + std::to_string(geteuid()) + "/";
-}
-
 // Why `directory` is not a private folder of this user, or null when it is.
 const char* whyNotPrivate(const std::string& directory) {
     std::string path = directory.substr(0, directory.find_last_not_of('/') + 1);
@@ -158,16 +149,25 @@ std::string FileUtils::getStringFromFile(const std::string& path) const {
     return std::string(bytes.begin(), bytes.end());
 }
 
-std::string FileUtils::defaultWritablePath() {
+std::string FileUtils::defaultWritablePath() const {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr && dataHome[0] == '/') {
-        return withTrailingSlash(dataHome) + "velora/";
+        return withTrailingSlash(dataHome) + applicationName_ + "/";
     }
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] != '\0') {
-        return withTrailingSlash(home) + ".local/share/velora/";
+        return withTrailingSlash(home) + ".local/share/" + applicationName_ + "/";
     }
     return fallbackWritablePath();
+}
+
+// The data folder used when the user has no home: under the temporary folder, which every user
+// shares, so it is named after the user and must be a real folder of theirs that nobody else can
+// enter.
+std::string FileUtils::fallbackWritablePath() const {
+    const char* temporary = std::getenv("TMPDIR");
+    std::string base = temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp";
+    return withTrailingSlash(base) + applicationName_ + "-" + std::to_string(geteuid()) + "/";
 }
 
 void FileUtils::setWritablePath(const std::string& directory) {
