@@ -155,6 +155,12 @@ petal::Sprite* BaseScene::addOnBackground(const char* picture, double x, double 
 void BaseScene::placeGirl(petal::Node* girl, int zOrder) {
     // The player's own girl may still stand in a scene that was made and then never shown.
     girl->removeFromParentAndCleanup(false);
+    // The layer takes the background's size: what scenes place at fractions of it (her own
+    // height, the towel, the closed eyes) then keeps to the room and to her on every window
+    // shape. On 3:4 the background is the window, a layer's own size.
+    if (backgroundSize.height > 0) {
+        girl->setContentSize(backgroundSize);
+    }
     girl->setPosition(at(0.5 * backgroundSize.width), at(0.2 * girl->getContentSize().height));
     background->addChild(girl, zOrder);
 }

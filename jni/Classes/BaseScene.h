@@ -74,8 +74,8 @@ protected:
     petal::Point onBackground(double x, double y) const;
     // A new sprite of `picture` on the background at (x W, y H).
     petal::Sprite* addOnBackground(const char* picture, double x, double y, int zOrder);
-    // The girl's layer on the background at (0.5 W, 0.2 × the layer's height), taken from where
-    // she stood before.
+    // The girl's layer on the background, taken from where she stood before: the layer becomes
+    // W × H (unless the background is empty) and stands at (0.5 W, 0.2 × its height).
     void placeGirl(petal::Node* girl, int zOrder = 0);
     // The home button at (0.8 W, y H), pulsing between 0.9 and 1.0 every 0.5 s, alone in a menu
     // at (0, 0) on the background.

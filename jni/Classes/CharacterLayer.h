@@ -38,7 +38,8 @@ public:
     // Stops the idle blink, her eyes open: she poses for a photograph.
     void holdStill();
     // The girl as drawn: her body picture's box, in the coordinates of the layer's parent. (The
-    // layer's own box is the window's size placed at her centre line.)
+    // layer's own box is the window's size placed at her centre line, or the background's once a
+    // scene has placed her.)
     petal::Rect getBodyBox() const;
 
     // The sprites currently on the body (owned by the scene graph).

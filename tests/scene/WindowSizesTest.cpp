@@ -1,9 +1,11 @@
 // On every window shape, from a 9:19.5 phone to a landscape tablet, every button and every tool
-// of every scene lies wholly inside the window; on 3:4 the content scale is exactly 1024 ÷
-// height and the background is the window.
+// of every scene lies wholly inside the window, and every picture on the background (the girl
+// and what is laid on her) keeps the place in the room it has on 3:4; on 3:4 the content scale
+// is exactly 1024 ÷ height and the background is the window.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "AcnneScene.h"
 #include "AppDelegate.h"
+#include "CharacterLayer.h"
 #include "CrossPromoX.h"
 #include "DressupScene.h"
 #include "EndGameScene.h"
@@ -20,6 +23,7 @@
 #include "MakeupScene.h"
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
+#include "Player.h"
 #include "SceneTestSupport.h"
 #include "SoapScene.h"
 #include "SteamScene.h"
@@ -44,6 +48,9 @@ struct SceneCase {
     std::function<void()> open;
     // The sprites a finger is meant to touch at that moment.
     std::function<std::vector<petal::Node*>()> tools;
+    // The game's scenes stand in the room of their background; the kit's promotion scenes lay
+    // their strips out by the window's shape.
+    bool keepsToTheRoom = true;
 };
 
 template <class Layer>
@@ -103,13 +110,13 @@ std::vector<SceneCase> sceneCases() {
          [] {
              return CrossPromoX::sharedCrossPromoX()->CPX_showPlayGameScene(petal::Scene::create());
          },
-         1, nullptr, none},
+         1, nullptr, none, false},
         {"free-game promotion",
          [] {
              return CrossPromoX::sharedCrossPromoX()->CPX_showFreeGamePromoScene(
                  petal::Scene::create());
          },
-         1, nullptr, none},
+         1, nullptr, none, false},
     };
 }
 
@@ -206,6 +213,64 @@ TEST_P(WindowSizesTest, EveryButtonAndToolOfEverySceneIsInsideTheWindow) {
     if (window.width * 4 == window.height * 3) {
         EXPECT_EQ(petal::Director::sharedDirector()->getContentScaleFactor(),
                   1024.0f / window.height);
+    }
+}
+
+// Every picture on the background (the girl and all she wears, the towel and closed eyes laid
+// on her, the tools, buttons and decorations of the room) as fractions of the background, after
+// the scene has settled at the same moment of the virtual clock.
+std::vector<Rect> picturesOnTheBackground(const SceneCase& c) {
+    test::forgetChoices();
+    // The player's girl is made once, at the content scale of the window the game starts in.
+    GameManager::sharedGameManager()->player->setCharacterLayer(CharacterLayer::create());
+    petal::RefPtr<petal::Scene> scene = c.make();
+    test::run(scene);
+    test::advance(c.settle);
+    if (c.open) {
+        c.open();
+        test::advance(3.5);
+    }
+    const BaseScene* layer = test::findFirst<BaseScene>(scene);
+    petal::Sprite* background = layer->getBackground();
+    const Size frame = layer->getBackgroundSize();
+    const petal::AffineTransform toBackground = background->worldToNodeTransform();
+    std::vector<Rect> boxes;
+    for (petal::Sprite* sprite : test::findAll<petal::Sprite>(background)) {
+        if (sprite == background || !sprite->isVisibleInTree())
+            continue;
+        const Rect box =
+            petal::AffineTransform::concat(sprite->nodeToWorldTransform(), toBackground)
+                .apply(Rect(petal::Point(), sprite->getContentSize()));
+        boxes.emplace_back(box.origin.x / frame.width, box.origin.y / frame.height,
+                           box.size.width / frame.width, box.size.height / frame.height);
+    }
+    return boxes;
+}
+
+// What stands on the background keeps its place in the room and on the girl on every window
+// shape: the same fractions of the background as on a 3:4 window.
+TEST_P(WindowSizesTest, EveryPictureOnTheBackgroundKeepsItsPlaceInTheRoom) {
+    for (const SceneCase& c : sceneCases()) {
+        if (!c.keepsToTheRoom)
+            continue;
+        SCOPED_TRACE(c.name);
+        test::resetOffscreen();
+        test::startOffscreen(Size(768, 1024));
+        petal::Director::sharedDirector()->setContentScaleFactor(1);
+        const std::vector<Rect> expected = picturesOnTheBackground(c);
+        test::resetOffscreen();
+        start();
+        const std::vector<Rect> actual = picturesOnTheBackground(c);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < actual.size(); ++i) {
+            constexpr float kNear = 0.002f;  // a pixel and a half of a 768-wide background
+            const bool same = std::abs(actual[i].origin.x - expected[i].origin.x) < kNear &&
+                              std::abs(actual[i].origin.y - expected[i].origin.y) < kNear &&
+                              std::abs(actual[i].size.width - expected[i].size.width) < kNear &&
+                              std::abs(actual[i].size.height - expected[i].size.height) < kNear;
+            EXPECT_TRUE(same) << "picture " << i << " at " << describe(actual[i]) << ", on 3:4 at "
+                              << describe(expected[i]);
+        }
     }
 }
 
