@@ -14,15 +14,16 @@ namespace imagecodec {
 
 namespace {
 
+// Pictures are decoded on worker threads too: the set-up runs once, whichever thread is first.
 void initialiseDecoders() {
-    static bool initialised = false;
-    if (!initialised) {
+    static const bool initialised = [] {
         IMG_Init(IMG_INIT_JPG | IMG_INIT_TIF);
         // libtiff prints a line for every odd tag it meets, so a hostile file could fill the log;
         // its warnings are dropped (errors still fail the decode).
         TIFFSetWarningHandler(nullptr);
-        initialised = true;
-    }
+        return true;
+    }();
+    (void)initialised;
 }
 
 SDL_Surface* load(Image::Format format, SDL_RWops* source) {

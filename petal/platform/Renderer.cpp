@@ -239,6 +239,11 @@ void Renderer::applyClip() {
     SDL_RenderSetClipRect(context_.renderer, &rect);
 }
 
+void Renderer::upload(Texture2D* texture) {
+    if (texture && context_.renderer)
+        uploadedTexture(*texture, context_);
+}
+
 void Renderer::finish() {
     // Reading a pixel back is the one portable way through SDL to wait for the GPU.
     std::uint8_t pixel[4];

@@ -108,6 +108,14 @@ bool Texture2D::initWithRGBA(const std::uint8_t* pixels, int width, int height,
     return adoptPixels(surface);
 }
 
+bool Texture2D::initWithImage(const Image& image, const std::string& fullPath) {
+    if (image.getData().empty() || fullPath.empty())
+        return false;
+    path_ = fullPath;
+    return adoptPixels(
+        surfaceWithRGBA(image.getData().data(), image.getWidth(), image.getHeight()));
+}
+
 bool Texture2D::adoptPixels(void* pixels) {
     auto* surface = static_cast<SDL_Surface*>(pixels);
     if (!surface)

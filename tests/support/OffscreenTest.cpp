@@ -89,6 +89,7 @@ void startOffscreen(const Size& frameSize) {
 }
 
 void resetOffscreen() {
+    TextureCache::sharedTextureCache()->settleAsyncLoads();
     view()->resetTouches();
     director()->reset();
     AutoreleasePool::shared().drain();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace petal {
 
@@ -24,5 +25,25 @@ public:
     LogBatch(const LogBatch&) = delete;
     LogBatch& operator=(const LogBatch&) = delete;
 };
+
+// While one is alive, the calling thread's lines are kept instead of written or sent to the sink:
+// worker threads use it so that their lines reach the log (and the trace) later, in order, from
+// the rendering thread through replay().
+class DeferredLog {
+public:
+    DeferredLog();
+    ~DeferredLog();
+    DeferredLog(const DeferredLog&) = delete;
+    DeferredLog& operator=(const DeferredLog&) = delete;
+    std::vector<std::string> take();
+    void keep(std::string line);
+
+private:
+    std::vector<std::string> lines_;
+    DeferredLog* outer_;
+};
+
+// Logs each of `lines` as it stands.
+void replayLog(const std::vector<std::string>& lines);
 
 }  // namespace petal

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace petal {
 
@@ -28,12 +29,16 @@ public:
     void release();
     Ref* autorelease();
     unsigned referenceCount() const { return references_; }
+    // A token that expires when this object is deleted: for work that finishes later (on the
+    // rendering thread) and must not reach an object that is gone by then.
+    std::weak_ptr<const void> watch();
 
 protected:
     Ref();
 
 private:
     unsigned references_ = 1;
+    std::shared_ptr<const void> lifeToken_;
 };
 
 // Allocates T, runs `init(args...)` and autoreleases it; on a failed set-up deletes it and

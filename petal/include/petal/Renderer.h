@@ -61,6 +61,8 @@ public:
     bool isClipping() const { return !clips_.empty(); }
     Rect currentClip() const;
 
+    // Uploads `texture` now unless it is already, so that its first draw does not have to.
+    void upload(Texture2D* texture);
     // Waits until everything queued has been drawn.
     void finish();
     // Forgets cached renderer state (after the rendering context was recreated).

@@ -10,6 +10,7 @@
 
 namespace petal {
 
+class Image;
 struct RenderContext;
 struct TextureStorage;
 
@@ -32,6 +33,8 @@ public:
 
     bool initWithFile(const std::string& fullPath);
     bool initWithRGBA(const std::uint8_t* pixels, int width, int height, float pixelsPerPoint);
+    // Takes the pixels of `image`, decoded from the file at `fullPath` (which reload() reads).
+    bool initWithImage(const Image& image, const std::string& fullPath);
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }

@@ -203,6 +203,7 @@ void Director::mainLoop(float dt) {
         scheduler_->update(dt);
     }
     HttpClient::getInstance()->dispatchResponses();
+    TextureCache::sharedTextureCache()->dispatchAsyncLoads(view_ ? view_->getRenderer() : nullptr);
     ++totalFrames_;
     if (drawEnabled_ && view_ && view_->isOpen()) {
         drawScene();

@@ -47,6 +47,11 @@ std::string format(const char* pattern, va_list arguments) {
     return std::string(buffer.data(), static_cast<size_t>(length));
 }
 
+DeferredLog*& capture() {
+    thread_local DeferredLog* current = nullptr;
+    return current;
+}
+
 }  // namespace
 
 void log(const char* pattern, ...) {
@@ -56,6 +61,10 @@ void log(const char* pattern, ...) {
     va_end(arguments);
     while (!line.empty() && line.back() == '\n')
         line.pop_back();
+    if (DeferredLog* kept = capture()) {
+        kept->keep(std::move(line));
+        return;
+    }
     Batch& lines = batch();
     if (lines.depth > 0) {
         lines.pending += line;
@@ -81,6 +90,29 @@ LogBatch::~LogBatch() {
     Batch& lines = batch();
     if (--lines.depth == 0)
         flushBatch(lines);
+}
+
+DeferredLog::DeferredLog() : outer_(capture()) {
+    capture() = this;
+}
+
+DeferredLog::~DeferredLog() {
+    capture() = outer_;
+}
+
+void DeferredLog::keep(std::string line) {
+    lines_.push_back(std::move(line));
+}
+
+std::vector<std::string> DeferredLog::take() {
+    std::vector<std::string> lines;
+    lines.swap(lines_);
+    return lines;
+}
+
+void replayLog(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        log("%s", line.c_str());
 }
 
 }  // namespace petal

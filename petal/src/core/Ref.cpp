@@ -91,6 +91,12 @@ void Ref::release() {
         delete this;
 }
 
+std::weak_ptr<const void> Ref::watch() {
+    if (!lifeToken_)
+        lifeToken_ = std::make_shared<char>(0);
+    return lifeToken_;
+}
+
 Ref* Ref::autorelease() {
     AutoreleasePool::shared().add(this);
     return this;

@@ -1,15 +1,36 @@
 #include "petal/TextureCache.h"
 
+#include <algorithm>
+#include <thread>
 #include <vector>
 
+#include "TextureLoader.h"
 #include "petal/FileUtils.h"
 #include "petal/Log.h"
+#include "petal/Renderer.h"
 
 namespace petal {
+
+namespace {
+
+// A few threads are enough to keep ahead of a scene's pictures; more would compete with the
+// rendering thread on small devices.
+unsigned decodeThreads() {
+    unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+}
+
+}  // namespace
 
 TextureCache* TextureCache::sharedTextureCache() {
     static TextureCache* cache = new TextureCache();
     return cache;
+}
+
+TextureLoader& TextureCache::loader() {
+    if (!loader_)
+        loader_ = std::make_unique<TextureLoader>(decodeThreads());
+    return *loader_;
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
@@ -19,14 +40,126 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     auto found = textures_.find(fullPath);
     if (found != textures_.end())
         return found->second;
+    TextureLoader::Result inFlight;
+    if (loader_ && loader_->waitFor(fullPath, inFlight)) {
+        replayLog(inFlight.logLines);
+        Texture2D* texture = admit(fullPath, path, inFlight.image.get());
+        auto waiters = waiting_.find(fullPath);
+        if (waiters != waiting_.end()) {
+            ready_.push_back(Ready{texture, std::move(waiters->second)});
+            waiting_.erase(waiters);
+        }
+        names_.erase(fullPath);
+        return texture;
+    }
     auto texture = RefPtr<Texture2D>::adopt(new Texture2D());
     if (!texture->initWithFile(fullPath)) {
-        if (reportedMissing_.insert(fullPath).second)
-            log("TextureCache: cannot read picture \"%s\"", path.c_str());
+        admit(fullPath, path, nullptr);
         return nullptr;
     }
     reportedMissing_.erase(fullPath);
     return textures_.emplace(fullPath, std::move(texture)).first->second;
+}
+
+Texture2D* TextureCache::admit(const std::string& fullPath, const std::string& name, Image* image) {
+    auto found = textures_.find(fullPath);
+    if (found != textures_.end())
+        return found->second;
+    auto texture = RefPtr<Texture2D>::adopt(image ? new Texture2D() : nullptr);
+    if (!texture || !texture->initWithImage(*image, fullPath)) {
+        if (reportedMissing_.insert(fullPath).second)
+            log("TextureCache: cannot read picture \"%s\"", name.c_str());
+        return nullptr;
+    }
+    reportedMissing_.erase(fullPath);
+    return textures_.emplace(fullPath, std::move(texture)).first->second;
+}
+
+void TextureCache::addImageAsync(const std::string& path, Callback callback, Ref* owner) {
+    Waiter waiter{std::move(callback), owner != nullptr,
+                  owner ? owner->watch() : std::weak_ptr<const void>()};
+    if (path.empty()) {
+        ready_.push_back(Ready{nullptr, {std::move(waiter)}});
+        return;
+    }
+    std::string fullPath = FileUtils::sharedFileUtils()->fullPathForFilename(path);
+    auto found = textures_.find(fullPath);
+    if (found != textures_.end()) {
+        ready_.push_back(Ready{found->second, {std::move(waiter)}});
+        return;
+    }
+    waiting_[fullPath].push_back(std::move(waiter));
+    names_.emplace(fullPath, path);
+    loader().request(fullPath);
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths)
+        addImageAsync(path, [this](Texture2D* texture) {
+            if (texture)
+                pin(texture);
+        });
+}
+
+void TextureCache::pin(Texture2D* texture) {
+    pinned_.emplace_back(texture, purges_);
+}
+
+void TextureCache::notify(std::vector<Waiter>& waiters, Texture2D* texture) {
+    for (Waiter& waiter : waiters) {
+        if (waiter.watched && waiter.owner.expired())
+            continue;
+        if (waiter.callback)
+            waiter.callback(texture);
+    }
+}
+
+void TextureCache::dispatchAsyncLoads(Renderer* renderer) {
+    if (!ready_.empty()) {
+        std::vector<Ready> resolved;
+        resolved.swap(ready_);
+        for (Ready& each : resolved)
+            notify(each.waiters, each.texture.get());
+    }
+    if (!loader_)
+        return;
+    for (TextureLoader::Result& result : loader_->takeFinished(uploadBudgetBytes_)) {
+        replayLog(result.logLines);
+        auto name = names_.find(result.fullPath);
+        Texture2D* texture =
+            admit(result.fullPath, name != names_.end() ? name->second : result.fullPath,
+                  result.image.get());
+        if (name != names_.end())
+            names_.erase(name);
+        if (texture && renderer)
+            renderer->upload(texture);
+        // Held while the callbacks run, whatever they purge.
+        RefPtr<Texture2D> held(texture);
+        std::vector<Waiter> waiters;
+        auto found = waiting_.find(result.fullPath);
+        if (found != waiting_.end()) {
+            waiters.swap(found->second);
+            waiting_.erase(found);
+        }
+        notify(waiters, texture);
+    }
+}
+
+void TextureCache::waitForAsyncLoads() {
+    if (loader_)
+        loader_->waitForAll();
+}
+
+void TextureCache::settleAsyncLoads() {
+    waitForAsyncLoads();
+    ready_.clear();
+    waiting_.clear();
+    while (loader_ && loader_->pendingCount() > 0)
+        dispatchAsyncLoads(nullptr);
+}
+
+std::size_t TextureCache::pendingAsyncLoads() const {
+    return (loader_ ? loader_->pendingCount() : 0) + ready_.size();
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& path) const {
@@ -51,6 +184,10 @@ void TextureCache::removeTextureForKey(const std::string& path) {
 }
 
 void TextureCache::removeUnusedTextures() {
+    pinned_.erase(std::remove_if(pinned_.begin(), pinned_.end(),
+                                 [this](const auto& entry) { return entry.second < purges_; }),
+                  pinned_.end());
+    ++purges_;
     for (auto entry = textures_.begin(); entry != textures_.end();) {
         if (entry->second->referenceCount() == 1) {
             entry = textures_.erase(entry);
@@ -61,6 +198,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() {
+    pinned_.clear();
     // Emptied before the textures go, so none of them finds itself still listed.
     std::map<std::string, RefPtr<Texture2D>> released;
     released.swap(textures_);

@@ -1,0 +1,109 @@
+#include "TextureLoader.h"
+
+#include <algorithm>
+
+#include "petal/Log.h"
+
+namespace petal {
+
+TextureLoader::TextureLoader(unsigned threads) : threadCount_(std::max(1u, threads)) {}
+
+TextureLoader::~TextureLoader() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    queued_.notify_all();
+    for (std::thread& thread : threads_)
+        thread.join();
+}
+
+bool TextureLoader::request(const std::string& fullPath) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!pending_.emplace(fullPath, false).second)
+            return false;
+        queue_.push_back(fullPath);
+        while (threads_.size() < threadCount_)
+            threads_.emplace_back([this] { work(); });
+    }
+    queued_.notify_one();
+    return true;
+}
+
+bool TextureLoader::isPending(const std::string& fullPath) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pending_.count(fullPath) != 0;
+}
+
+std::size_t TextureLoader::pendingCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pending_.size();
+}
+
+std::vector<TextureLoader::Result> TextureLoader::takeFinished(std::size_t budgetBytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<Result> taken;
+    std::size_t bytes = 0;
+    std::size_t count = 0;
+    while (count < results_.size() && (count == 0 || bytes < budgetBytes)) {
+        if (const Image* image = results_[count].image.get())
+            bytes += image->getData().size();
+        ++count;
+    }
+    for (std::size_t index = 0; index < count; ++index) {
+        pending_.erase(results_[index].fullPath);
+        taken.push_back(std::move(results_[index]));
+    }
+    results_.erase(results_.begin(), results_.begin() + static_cast<std::ptrdiff_t>(count));
+    return taken;
+}
+
+bool TextureLoader::waitFor(const std::string& fullPath, Result& result) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto found = pending_.find(fullPath);
+    if (found == pending_.end())
+        return false;
+    finished_.wait(lock, [&] { return found->second; });
+    auto done = std::find_if(results_.begin(), results_.end(),
+                             [&](const Result& each) { return each.fullPath == fullPath; });
+    result = std::move(*done);
+    results_.erase(done);
+    pending_.erase(found);
+    return true;
+}
+
+void TextureLoader::waitForAll() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    finished_.wait(lock, [&] {
+        return std::all_of(pending_.begin(), pending_.end(),
+                           [](const auto& entry) { return entry.second; });
+    });
+}
+
+void TextureLoader::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_)
+            return;
+        Result result;
+        result.fullPath = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        {
+            DeferredLog capture;
+            auto image = std::make_unique<Image>();
+            if (image->initWithImageFile(result.fullPath))
+                result.image = std::move(image);
+            result.logLines = capture.take();
+        }
+        lock.lock();
+        pending_[result.fullPath] = true;
+        results_.push_back(std::move(result));
+        finished_.notify_all();
+    }
+}
+
+}  // namespace petal

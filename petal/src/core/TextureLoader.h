@@ -1,0 +1,58 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "petal/Image.h"
+
+namespace petal {
+
+// Decodes pictures on a few worker threads. Each full path is decoded once however often it is
+// asked for while in flight; results wait until the rendering thread takes them. The threads
+// start with the first request and live as long as the process.
+class TextureLoader {
+public:
+    struct Result {
+        std::string fullPath;
+        std::unique_ptr<Image> image;  // null when the picture could not be read
+        std::vector<std::string> logLines;
+    };
+
+    explicit TextureLoader(unsigned threads);
+    ~TextureLoader();
+    TextureLoader(const TextureLoader&) = delete;
+    TextureLoader& operator=(const TextureLoader&) = delete;
+
+    // False when `fullPath` is already queued, decoding or decoded and not yet taken.
+    bool request(const std::string& fullPath);
+    bool isPending(const std::string& fullPath) const;
+    // Results in the order they finished, until their pixel bytes pass `budgetBytes` (at least
+    // one); the rest wait for the next call.
+    std::vector<Result> takeFinished(std::size_t budgetBytes);
+    // Waits for the decode of `fullPath` and takes its result; false when it was not pending.
+    bool waitFor(const std::string& fullPath, Result& result);
+    void waitForAll();
+    std::size_t pendingCount() const;
+
+private:
+    void work();
+
+    unsigned threadCount_;
+    std::vector<std::thread> threads_;
+    mutable std::mutex mutex_;
+    std::condition_variable queued_;
+    std::condition_variable finished_;
+    std::deque<std::string> queue_;
+    std::map<std::string, bool> pending_;  // path → decoded and waiting to be taken
+    std::vector<Result> results_;
+    bool stopping_ = false;
+};
+
+}  // namespace petal
