@@ -5,6 +5,7 @@
 #include "FaceMaskScene.h"
 #include "FacialDecor.h"
 #include "ModeSelectionScene.h"
+#include "ScenePictures.h"
 #include "SoundManager.h"
 #include "SteamScene.h"
 #include "petal/ActionInstant.h"
@@ -39,6 +40,9 @@ bool AcnneScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
+    // The neighbours' pictures decode while this scene plays.
+    using S = ScenePictures::Scene;
+    ScenePictures::prefetch({S::FaceMask, S::Steam, S::ModeSelection});
     setContents();
     nextButton->setScale(kNavButtonScale);
     backButton->setScale(kNavButtonScale);

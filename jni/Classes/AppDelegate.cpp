@@ -10,6 +10,7 @@
 #include "LeadboltX.h"
 #include "MainMenuScene.h"
 #include "PlayHavenX.h"
+#include "ScenePictures.h"
 #include "SoundManager.h"
 #include "VeloraSettings.h"
 #include "petal/Director.h"
@@ -18,6 +19,9 @@
 
 bool AppDelegate::applicationDidFinishLaunching() {
     petal::FileUtils::sharedFileUtils()->setResourceDirectory("Images");
+    // The title's pictures decode on worker threads while the driver starts; the title then
+    // takes them from the texture cache.
+    ScenePictures::prefetch({ScenePictures::Scene::MainMenu});
 
     petal::Director* director = petal::Director::sharedDirector();
     director->setOpenGLView(petal::GLView::sharedOpenGLView());

@@ -7,6 +7,7 @@
 #include "MakeupScene.h"
 #include "Player.h"
 #include "PopupLayer.h"
+#include "ScenePictures.h"
 #include "SoundManager.h"
 #include "petal/Director.h"
 #include "petal/Sprite.h"
@@ -43,6 +44,9 @@ bool DressupScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
+    // The neighbours' pictures decode while this scene plays.
+    using S = ScenePictures::Scene;
+    ScenePictures::prefetch({S::End, S::Makeup, S::ModeSelection});
     player()->currentStage = Player::kDressupStage;
     setTouchEnabled(true);
     setTouchMode(petal::TouchMode::AllAtOnce);

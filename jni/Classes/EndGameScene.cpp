@@ -7,6 +7,7 @@
 #include "GameManager.h"
 #include "KiwoAdServiceX.h"
 #include "MainMenuScene.h"
+#include "ScenePictures.h"
 #include "ScreenshotX.h"
 #include "SoundManager.h"
 #include "petal/ActionInstant.h"
@@ -47,6 +48,9 @@ bool EndGameScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
+    // The neighbours' pictures decode while this scene plays.
+    using S = ScenePictures::Scene;
+    ScenePictures::prefetch({S::MainMenu});
     GameManager::sharedGameManager()->player->currentStage = Player::kMenuStage;
     setBackground(kBackground);
     setNavButtons(false);

@@ -9,6 +9,7 @@
 #include "MakeupScene.h"
 #include "ModeSelectionScene.h"
 #include "ProgressBarHandler.h"
+#include "ScenePictures.h"
 #include "SoundManager.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
@@ -54,6 +55,9 @@ bool FaceMaskScene::init() {
     if (!petal::Layer::init()) {
         return false;
     }
+    // The neighbours' pictures decode while this scene plays.
+    using S = ScenePictures::Scene;
+    ScenePictures::prefetch({S::Makeup, S::Acnne, S::ModeSelection});
     setKeypadEnabled(true);
     setTouchEnabled(true);
     setTouchMode(petal::TouchMode::AllAtOnce);

@@ -8,6 +8,7 @@
 #include "KiwoPrivacyPolicyX.h"
 #include "ModeSelectionScene.h"
 #include "RateX.h"
+#include "ScenePictures.h"
 #include "SoundManager.h"
 #include "Sparkle.h"
 #include "petal/ActionInterval.h"
@@ -47,6 +48,9 @@ bool MainMenuScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
+    // The neighbours' pictures decode while this scene plays.
+    using S = ScenePictures::Scene;
+    ScenePictures::prefetch({S::ModeSelection});
     GameManager* game = GameManager::sharedGameManager();
     game->sceneAdmitsBanner = false;
     game->isMainMenuShowing = true;

@@ -7,6 +7,7 @@
 #include "GameManager.h"
 #include "Player.h"
 #include "PopupLayer.h"
+#include "ScenePictures.h"
 #include "SoundManager.h"
 
 namespace {
@@ -38,6 +39,9 @@ bool MakeupScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
+    // The neighbours' pictures decode while this scene plays.
+    using S = ScenePictures::Scene;
+    ScenePictures::prefetch({S::Dressup, S::FaceMask, S::ModeSelection});
     setTouchEnabled(false);
     setContents();
     player()->currentStage = Player::kMakeupStage;

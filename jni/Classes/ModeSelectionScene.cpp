@@ -6,6 +6,7 @@
 #include "KiwoAdServiceX.h"
 #include "MainMenuScene.h"
 #include "MakeupScene.h"
+#include "ScenePictures.h"
 #include "SoapScene.h"
 #include "Sparkle.h"
 #include "petal/ActionInstant.h"
@@ -39,6 +40,9 @@ bool ModeSelectionScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
+    // The neighbours' pictures decode while this scene plays.
+    using S = ScenePictures::Scene;
+    ScenePictures::prefetch({S::Soap, S::Makeup, S::Dressup, S::MainMenu});
     setTouchEnabled(false);
     setContents();
     requestInterstitialUnlessFirstVisit();

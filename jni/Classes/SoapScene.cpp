@@ -9,6 +9,7 @@
 #include "GameManager.h"
 #include "ModeSelectionScene.h"
 #include "ProgressBarHandler.h"
+#include "ScenePictures.h"
 #include "SoundManager.h"
 #include "SteamScene.h"
 #include "petal/ActionInstant.h"
@@ -52,6 +53,9 @@ bool SoapScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
+    // The neighbours' pictures decode while this scene plays.
+    using S = ScenePictures::Scene;
+    ScenePictures::prefetch({S::Steam, S::ModeSelection});
     currentStep = kSoapStep;
     setTouchEnabled(false);
     setContents();

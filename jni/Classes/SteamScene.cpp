@@ -8,6 +8,7 @@
 #include "CharacterLayer.h"
 #include "FacialDecor.h"
 #include "ModeSelectionScene.h"
+#include "ScenePictures.h"
 #include "SoapScene.h"
 #include "SoundManager.h"
 #include "petal/ActionInstant.h"
@@ -42,6 +43,9 @@ bool SteamScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
+    // The neighbours' pictures decode while this scene plays.
+    using S = ScenePictures::Scene;
+    ScenePictures::prefetch({S::Acnne, S::Soap, S::ModeSelection});
     setTouchEnabled(false);
     setContents();
     nextButton->setScale(kNavButtonScale);

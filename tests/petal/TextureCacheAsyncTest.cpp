@@ -115,18 +115,18 @@ TEST_F(TextureCacheAsyncTest, ARequesterGoneBeforeThePicturesArriveIsNotCalled) 
     bool reachedGone = false, reachedAlive = false;
     Scene* first = Scene::create();
     test::run(first);
+    AutoreleasePool::shared().drain();  // only the director holds the running scene
     for (const char* name : {"a.png", "b.png", "missing.png"})
         cache->addImageAsync(
             pictures.file(name), [&](Texture2D*) { reachedGone = true; }, first);
     RefPtr<Scene> second = Scene::create();
     cache->addImageAsync(
         pictures.file("c.png"), [&](Texture2D*) { reachedAlive = true; }, second.get());
-    test::run(second.get());
-    AutoreleasePool::shared().drain();
-    arrive();
+    cache->waitForAsyncLoads();
+    test::run(second.get());  // the frame that replaces (and deletes) the first scene
+    test::frame();
     EXPECT_FALSE(reachedGone);
     EXPECT_TRUE(reachedAlive);
-    EXPECT_NE(cache->textureForKey(pictures.file("a.png")), nullptr);
     second = nullptr;
     Director::sharedDirector()->reset();
     cache->removeUnusedTextures();

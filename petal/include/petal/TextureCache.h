@@ -62,6 +62,8 @@ public:
     // Drops every uploaded copy (after the rendering context was lost); draws upload again.
     void reloadAllTextures();
     std::size_t textureCount() const { return textures_.size(); }
+    // The full paths of the cached pictures, sorted.
+    std::vector<std::string> cachedPaths() const;
     std::size_t memoryBytes() const;
 
 private:

@@ -211,6 +211,13 @@ void TextureCache::reloadAllTextures() {
         entry.second->reload();
 }
 
+std::vector<std::string> TextureCache::cachedPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& entry : textures_)
+        paths.push_back(entry.first);
+    return paths;
+}
+
 std::size_t TextureCache::memoryBytes() const {
     std::size_t bytes = 0;
     for (const auto& entry : textures_)

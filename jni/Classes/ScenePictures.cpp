@@ -1,0 +1,198 @@
+#include "ScenePictures.h"
+
+#include "petal/TextureCache.h"
+
+const std::vector<std::string>& ScenePictures::of(Scene scene) {
+    switch (scene) {
+        case Scene::MainMenu: {
+            static const std::vector<std::string> pictures = {
+                "0_MainMenuScene/background.png", "0_MainMenuScene/feedback.png",
+                "0_MainMenuScene/more_fun.png",   "0_MainMenuScene/play.png",
+                "0_MainMenuScene/tittle.png",     "5_Endscreen/camera_splash_animation.png",
+                "Character/blush_1.png",          "Character/character.png",
+                "Character/eyes_blink.png",       "Character/eyes_default.png",
+                "Character/eyes_sparkle.png",     "Character/eyeshade_1.png",
+                "Character/hair_default.png",     "Character/lipstick_1.png",
+                "Character/neclace_1.png",        "KiwoParentalControls/ppx_showBtn.png",
+            };
+            return pictures;
+        }
+        case Scene::ModeSelection: {
+            static const std::vector<std::string> pictures = {
+                "1_ModeSelectionScene/background_mode.png",
+                "1_ModeSelectionScene/mode_1.png",
+                "1_ModeSelectionScene/mode_2.png",
+                "1_ModeSelectionScene/mode_3.png",
+            };
+            return pictures;
+        }
+        case Scene::Soap: {
+            static const std::vector<std::string> pictures = {
+                "2_FacialMode/1_SoapScene/bottle.png",
+                "2_FacialMode/1_SoapScene/progress_bar.png",
+                "2_FacialMode/1_SoapScene/progress_bar_loader.png",
+                "2_FacialMode/1_SoapScene/saop.png",
+                "2_FacialMode/1_SoapScene/towel.png",
+                "2_FacialMode/1_SoapScene/water.png",
+                "2_FacialMode/1_SoapScene/white-foam.png",
+                "2_FacialMode/1_SoapScene/wipe.png",
+                "2_FacialMode/3_AcnneScene/hair_left_eye.png",
+                "2_FacialMode/3_AcnneScene/pimple_bottom.png",
+                "2_FacialMode/3_AcnneScene/pimple_front.png",
+                "2_FacialMode/3_AcnneScene/pimple_left.png",
+                "2_FacialMode/3_AcnneScene/pimple_right.png",
+                "2_FacialMode/background_Facial.png",
+                "5_Endscreen/home.png",
+                "Common/back_default.png",
+                "Common/next_default.png",
+            };
+            return pictures;
+        }
+        case Scene::Steam: {
+            static const std::vector<std::string> pictures = {
+                "2_FacialMode/1_SoapScene/towel.png",
+                "2_FacialMode/1_SoapScene/wipe.png",
+                "2_FacialMode/2_SteamScene/base.png",
+                "2_FacialMode/2_SteamScene/button.png",
+                "2_FacialMode/2_SteamScene/green-lite.png",
+                "2_FacialMode/2_SteamScene/steam.png",
+                "2_FacialMode/3_AcnneScene/hair_left_eye.png",
+                "2_FacialMode/3_AcnneScene/pimple_bottom.png",
+                "2_FacialMode/3_AcnneScene/pimple_front.png",
+                "2_FacialMode/3_AcnneScene/pimple_left.png",
+                "2_FacialMode/3_AcnneScene/pimple_right.png",
+                "2_FacialMode/background_Facial.png",
+                "5_Endscreen/home.png",
+                "Character/blush_1.png",
+                "Character/character.png",
+                "Character/eyes_blink.png",
+                "Character/eyes_default.png",
+                "Character/eyes_sparkle.png",
+                "Character/eyeshade_1.png",
+                "Character/hair_default.png",
+                "Character/lipstick_1.png",
+                "Character/neclace_1.png",
+                "Common/back_default.png",
+                "Common/next_default.png",
+            };
+            return pictures;
+        }
+        case Scene::Acnne: {
+            static const std::vector<std::string> pictures = {
+                "2_FacialMode/1_SoapScene/towel.png",
+                "2_FacialMode/3_AcnneScene/hair_left_eye.png",
+                "2_FacialMode/3_AcnneScene/hair_plucker.png",
+                "2_FacialMode/3_AcnneScene/pimple_bottom.png",
+                "2_FacialMode/3_AcnneScene/pimple_front.png",
+                "2_FacialMode/3_AcnneScene/pimple_left.png",
+                "2_FacialMode/3_AcnneScene/pimple_pluker.png",
+                "2_FacialMode/3_AcnneScene/pimple_right.png",
+                "2_FacialMode/3_AcnneScene/white_rect.png",
+                "2_FacialMode/background_Facial.png",
+                "5_Endscreen/home.png",
+                "Character/blush_1.png",
+                "Character/character.png",
+                "Character/eyes_blink.png",
+                "Character/eyes_default.png",
+                "Character/eyes_sparkle.png",
+                "Character/eyeshade_1.png",
+                "Character/hair_default.png",
+                "Character/lipstick_1.png",
+                "Character/neclace_1.png",
+                "Common/back_default.png",
+                "Common/next_default.png",
+            };
+            return pictures;
+        }
+        case Scene::FaceMask: {
+            static const std::vector<std::string> pictures = {
+                "2_FacialMode/1_SoapScene/progress_bar.png",
+                "2_FacialMode/1_SoapScene/progress_bar_loader.png",
+                "2_FacialMode/1_SoapScene/towel.png",
+                "2_FacialMode/4_MaskScene/Close-eyes.png",
+                "2_FacialMode/4_MaskScene/cucmmber.png",
+                "2_FacialMode/4_MaskScene/face-mask.png",
+                "2_FacialMode/4_MaskScene/shelf_1.png",
+                "2_FacialMode/background_Facial.png",
+                "5_Endscreen/home.png",
+                "Character/blush_1.png",
+                "Character/character.png",
+                "Character/eyes_blink.png",
+                "Character/eyes_default.png",
+                "Character/eyes_sparkle.png",
+                "Character/eyeshade_1.png",
+                "Character/hair_default.png",
+                "Character/lipstick_1.png",
+                "Character/neclace_1.png",
+                "Common/back_default.png",
+                "Common/next_default.png",
+            };
+            return pictures;
+        }
+        case Scene::Makeup: {
+            static const std::vector<std::string> pictures = {
+                "5_Endscreen/home.png",       "Character/blush_1.png",
+                "Character/character.png",    "Character/eyes_blink.png",
+                "Character/eyes_default.png", "Character/eyes_sparkle.png",
+                "Character/eyeshade_1.png",   "Character/hair_default.png",
+                "Character/lipstick_1.png",   "Character/neclace_1.png",
+                "Common/back_default.png",    "Common/background_gameplay.png",
+                "Common/button_blushon.png",  "Common/button_eyeshade.png",
+                "Common/button_lipstick.png", "Common/cross_1.png",
+                "Common/flower.png",          "Common/next_default.png",
+                "Common/next_default_1.png",  "Common/table.png",
+            };
+            return pictures;
+        }
+        case Scene::Dressup: {
+            static const std::vector<std::string> pictures = {
+                "5_Endscreen/home.png",
+                "Character/blush_1.png",
+                "Character/character.png",
+                "Character/crown_1.png",
+                "Character/eyes_blink.png",
+                "Character/eyes_default.png",
+                "Character/eyes_sparkle.png",
+                "Character/eyeshade_1.png",
+                "Character/hair_default.png",
+                "Character/lipstick_1.png",
+                "Character/neclace_1.png",
+                "Common/back_default.png",
+                "Common/background_gameplay.png",
+                "Common/button_crown.png",
+                "Common/button_hair.png",
+                "Common/button_neclace.png",
+                "Common/cross_1.png",
+                "Common/flower.png",
+                "Common/next_default.png",
+                "Common/next_default_1.png",
+                "Common/table.png",
+            };
+            return pictures;
+        }
+        case Scene::End: {
+            static const std::vector<std::string> pictures = {
+                "5_Endscreen/bg.png",         "5_Endscreen/camera.png",
+                "5_Endscreen/frame.png",      "5_Endscreen/home.png",
+                "Character/blush_1.png",      "Character/character.png",
+                "Character/eyes_blink.png",   "Character/eyes_default.png",
+                "Character/eyes_sparkle.png", "Character/eyeshade_1.png",
+                "Character/hair_default.png", "Character/lipstick_1.png",
+                "Character/neclace_1.png",    "Common/back_default.png",
+                "Common/next_default.png",
+            };
+            return pictures;
+        }
+    }
+    static const std::vector<std::string> none;
+    return none;
+}
+
+void ScenePictures::prefetch(std::initializer_list<Scene> scenes) {
+    std::vector<std::string> paths;
+    for (Scene scene : scenes) {
+        const std::vector<std::string>& pictures = of(scene);
+        paths.insert(paths.end(), pictures.begin(), pictures.end());
+    }
+    petal::TextureCache::sharedTextureCache()->prefetch(paths);
+}
