@@ -6,14 +6,27 @@ const std::vector<std::string>& ScenePictures::of(Scene scene) {
     switch (scene) {
         case Scene::MainMenu: {
             static const std::vector<std::string> pictures = {
-                "0_MainMenuScene/background.png", "0_MainMenuScene/feedback.png",
-                "0_MainMenuScene/more_fun.png",   "0_MainMenuScene/play.png",
-                "0_MainMenuScene/tittle.png",     "5_Endscreen/camera_splash_animation.png",
-                "Character/blush_1.png",          "Character/character.png",
-                "Character/eyes_blink.png",       "Character/eyes_default.png",
-                "Character/eyes_sparkle.png",     "Character/eyeshade_1.png",
-                "Character/hair_default.png",     "Character/lipstick_1.png",
-                "Character/neclace_1.png",        "KiwoParentalControls/ppx_showBtn.png",
+                "0_MainMenuScene/background.png",
+                "0_MainMenuScene/feedback.png",
+                "0_MainMenuScene/more_fun.png",
+                "0_MainMenuScene/play.png",
+                "0_MainMenuScene/tittle.png",
+                "5_Endscreen/camera_splash_animation.png",
+                "Character/blush_1.png",
+                "Character/character.png",
+                "Character/eyes_blink.png",
+                "Character/eyes_default.png",
+                "Character/eyes_sparkle.png",
+                "Character/eyeshade_1.png",
+                "Character/hair_default.png",
+                "Character/lipstick_1.png",
+                "Character/neclace_1.png",
+                "KiwoParentalControls/ppx_showBtn.png",
+                // The privacy notice on the first launch.
+                "Icon@2x.png",
+                "KiwoParentalControls/ppx_accept.png",
+                "KiwoParentalControls/ppx_background.png",
+                "KiwoParentalControls/ppx_header.png",
             };
             return pictures;
         }
