@@ -70,7 +70,8 @@ TEST_F(ActionCompositionTest, OneLongFramePassesEverythingInOrder) {
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
 
-TEST_F(ActionCompositionTest, SequenceAndSpawnListsEndAtTheFirstNull) {
+// Variadic lists skip nulls, as a menu's does: a failed action drops out and the rest still run.
+TEST_F(ActionCompositionTest, SequenceAndSpawnListsSkipNulls) {
     auto move = [] { return MoveBy::create(1, Point(10, 0)); };
     auto turn = [] { return RotateBy::create(0.5f, 90); };
     struct Case {
@@ -82,16 +83,16 @@ TEST_F(ActionCompositionTest, SequenceAndSpawnListsEndAtTheFirstNull) {
         {"sequence of two", Sequence::createWithTwoActions(move(), turn()), 1.5f},
         {"sequence from a vector", Sequence::create(std::vector<FiniteTimeAction*>{move(), turn()}),
          1.5f},
-        {"sequence cut at a null", Sequence::create(move(), nullptr, turn(), nullptr), 1},
+        {"sequence skipping a null", Sequence::create(move(), nullptr, turn(), nullptr), 1.5f},
         {"spawn list", Spawn::create(move(), turn(), nullptr), 1},
         {"spawn of two", Spawn::createWithTwoActions(move(), turn()), 1},
-        {"spawn cut at a null", Spawn::create(turn(), nullptr, move(), nullptr), 0.5f},
+        {"spawn skipping a null", Spawn::create(turn(), nullptr, move(), nullptr), 1},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.action, nullptr) << c.name;
         EXPECT_FLOAT_EQ(c.action->getDuration(), c.duration) << c.name;
     }
-    EXPECT_EQ(Sequence::create(nullptr, move()), nullptr);
+    EXPECT_EQ(Sequence::create(nullptr, nullptr), nullptr);
     EXPECT_EQ(Sequence::create(std::vector<FiniteTimeAction*>{}), nullptr);
     EXPECT_EQ(Spawn::create(nullptr), nullptr);
 }

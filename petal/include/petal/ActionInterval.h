@@ -217,7 +217,8 @@ public:
 // time is reached. The same action object may appear more than once.
 class Sequence : public ActionInterval {
 public:
-    // `Sequence::create(a, b, c, nullptr)`: the list ends at the first null. Null when empty.
+    // Actions in order; null entries are skipped (as by every variadic create), so
+    // `create(a, b, nullptr)` also works. Null when no action is left.
     template <class... Actions, class = std::enable_if_t<(
                                     std::is_convertible<Actions, FiniteTimeAction*>::value && ...)>>
     static Sequence* create(Actions... actions) {
@@ -245,7 +246,7 @@ private:
 };
 
 // Runs its actions together; it lasts as long as the longest. Shorter ones end on their own
-// time and stay ended. `create` takes a list like Sequence's.
+// time and stay ended. `create` takes a list like Sequence's, skipping nulls.
 class Spawn : public ActionInterval {
 public:
     template <class... Actions, class = std::enable_if_t<(

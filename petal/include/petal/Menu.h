@@ -29,7 +29,8 @@ public:
     static constexpr float kScrollThreshold = 10;
 
     static Menu* create();
-    // Items in order; null entries are skipped, so `create(a, b, nullptr)` also works.
+    // Items in order; null entries are skipped (as by every variadic create), so
+    // `create(a, b, nullptr)` also works.
     template <class... More>
     static Menu* create(MenuItem* first, More... more) {
         return createWithItems(std::vector<MenuItem*>{first, static_cast<MenuItem*>(more)...});

@@ -88,7 +88,4 @@ private:
     bool showingIncoming_ = false;
 };
 
-// The easing of the move-in transitions: t^(1/rate).
-float easeOutCurve(float t, float rate);
-
 }  // namespace petal

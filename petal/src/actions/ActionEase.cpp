@@ -28,14 +28,4 @@ void ActionEase::update(float t) {
     inner_->update(t == 0 || t == 1 ? t : ease(t));
 }
 
-bool EaseRateAction::init(ActionInterval* action, float rate) {
-    rate_ = rate;
-    return ActionEase::init(action);
-}
-
-bool EaseElastic::init(ActionInterval* action, float period) {
-    period_ = period > 0 ? period : kDefaultPeriod;
-    return ActionEase::init(action);
-}
-
 }  // namespace petal

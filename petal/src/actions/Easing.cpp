@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "petal/ActionEase.h"
@@ -24,6 +25,10 @@ float powerInOut(float t, float rate) {
     if (t < 0.5f)
         return 0.5f * std::pow(2 * t, rate);
     return 1 - 0.5f * std::pow(2 - 2 * t, rate);
+}
+
+float rateOut(float t, float rate) {
+    return std::pow(std::clamp(t, 0.f, 1.f), 1.f / rate);
 }
 
 float backIn(float t) {

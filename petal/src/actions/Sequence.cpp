@@ -14,7 +14,7 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     double total = 0;
     for (FiniteTimeAction* action : actions) {
         if (!action)
-            break;
+            continue;
         actions_.emplace_back(action);
         starts_.push_back(total);
         total += action->getDuration();

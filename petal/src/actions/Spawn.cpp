@@ -16,7 +16,7 @@ bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
     float longest = 0;
     for (FiniteTimeAction* action : actions) {
         if (!action)
-            break;
+            continue;
         actions_.emplace_back(action);
         longest = std::max(longest, action->getDuration());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "petal/ActionEase.h"
 #include "petal/Director.h"
 #include "petal/KeypadDispatcher.h"
 #include "petal/LayerColor.h"
@@ -30,10 +31,6 @@ T* createTransition(Args&&... args) {
 }
 
 }  // namespace
-
-float easeOutCurve(float t, float rate) {
-    return std::pow(std::clamp(t, 0.f, 1.f), 1.f / rate);
-}
 
 TransitionScene::~TransitionScene() = default;
 
@@ -131,7 +128,7 @@ float TransitionMoveInL::startX() const {
 }
 
 void TransitionMoveInL::layout(float progress) {
-    getInScene()->setPosition(Point(startX() * (1 - easeOutCurve(progress, 2.f)), 0));
+    getInScene()->setPosition(Point(startX() * (1 - easing::rateOut(progress, 2.f)), 0));
 }
 
 TransitionMoveInR* TransitionMoveInR::create(float duration, Scene* scene) {
