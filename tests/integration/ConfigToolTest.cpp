@@ -1,51 +1,22 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ProcessRun.h"
 #include "TempDirectory.h"
-
-extern char** environ;
 
 namespace {
 
-const std::string kTool = std::string(VELORA_BINARY_DIR) + "/bin/velora-config";
+const std::string kTool = veloraConfigProgram();
 const std::string kSample = std::string(VELORA_IMAGES_DIR) + "/SampleJson.txt";
 const std::string kKey = "0f8e2c44-93aa-4c1e-b2d1-5a6b7c8d9e0f";
 
-struct ToolRun {
-    int status = -1;
-    std::string output;  // standard output and error together
-};
-
-ToolRun runTool(const TempDirectory& dir, std::vector<std::string> args) {
-    args.insert(args.begin(), kTool);
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, dir.file("out.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    ToolRun run;
-    pid_t child = 0;
-    if (posix_spawn(&child, kTool.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.output = dir.read("out.txt");
-    return run;
+ProcessRun runTool(const TempDirectory& dir, std::vector<std::string> args) {
+    return runProcess(kTool, std::move(args), dir, "", "out.txt");
 }
 
 std::string readWhole(const std::string& path) {
@@ -65,7 +36,7 @@ protected:
 // ids, and the ten promoted games in the order the banner shows them. Only the report is
 // printed, none of the client's own log.
 TEST_F(ConfigToolTest, ReportsThePackagedSampleAsTheGameReadsIt) {
-    const ToolRun run = runTool(dir, {"check", kSample});
+    const ProcessRun run = runTool(dir, {"check", kSample});
     EXPECT_EQ(run.status, 0);
     for (const char* line : {"crossPromoMode: false\n", "placements (3):\n",
                              "    3. HOUSE_AD (id -1, House Ads) Banner priority 2\n",
@@ -122,7 +93,7 @@ TEST_F(ConfigToolTest, NamesEveryProblemWithItsPlace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.document);
         ASSERT_TRUE(dir.write("doc.json", c.document));
-        const ToolRun run = runTool(dir, {"check", dir.file("doc.json")});
+        const ProcessRun run = runTool(dir, {"check", dir.file("doc.json")});
         EXPECT_EQ(run.status, c.status) << run.output;
         for (const std::string& line : c.lines) {
             EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -138,7 +109,7 @@ TEST_F(ConfigToolTest, NamesEveryProblemWithItsPlace) {
 // A usable document is published as the service's file for the key, readable by nginx's
 // workers; a key that is not a UUID never names a file.
 TEST_F(ConfigToolTest, PublishesAUsableDocumentUnderItsKey) {
-    ToolRun run = runTool(dir, {"publish", kSample, dir.file("www"), kKey});
+    ProcessRun run = runTool(dir, {"publish", kSample, dir.file("www"), kKey});
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string published = dir.file("www/games/" + kKey + ".json");
     EXPECT_NE(run.output.find("published " + published), std::string::npos);

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 #include <jansson.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -15,50 +12,21 @@
 #include <vector>
 
 #include "NginxServer.h"
+#include "ProcessRun.h"
 #include "TempDirectory.h"
 #include "VeloraSettings.h"
 #include "petal/Image.h"
 
-extern char** environ;
-
 namespace {
 
-const std::string kVelora = std::string(VELORA_BINARY_DIR) + "/bin/velora";
-
-struct HostRun {
-    int status = -1;  // exit status, -1 when it did not exit normally
-    std::string output;
-};
+const std::string kVelora = veloraProgram();
 
 // Runs the desktop host (from the repository root unless `workingDir` is given) and collects
 // what it writes.
+using HostRun = ProcessRun;
 HostRun runVelora(const TempDirectory& dir, std::vector<std::string> args,
                   const std::string& workingDir = "") {
-    const std::string outputFile = dir.file("output.txt");
-    args.insert(args.begin(), kVelora);
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    if (!workingDir.empty()) {
-        posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
-    }
-    HostRun run;
-    pid_t child = 0;
-    if (posix_spawn(&child, kVelora.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.output = dir.read("output.txt");
-    return run;
+    return runProcess(kVelora, std::move(args), dir, workingDir);
 }
 
 HostRun runScript(const TempDirectory& dir, const std::string& script,

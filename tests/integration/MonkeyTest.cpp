@@ -41,13 +41,6 @@
 #include <typeinfo>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's allocator counts what is in use (GCC ships no header for it).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
 #include "AcnneScene.h"
 #include "BaseScene.h"
 #include "DesktopServices.h"
@@ -55,6 +48,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "FaceMaskScene.h"
 #include "FacialDecor.h"
 #include "GameManager.h"
+#include "HeapInUse.h"
 #include "HostBridge.h"
 #include "HostCallbacks.h"
 #include "HouseIconsBannerLayer.h"
@@ -140,15 +134,6 @@ std::string demangle(const char* name) {
     std::string result = status == 0 ? readable : name;
     std::free(readable);
     return result;
-}
-
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
 }
 
 std::size_t residentBytes() {

@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,12 +18,11 @@
 #include "InMobiX.h"
 #include "LeadboltX.h"
 #include "OffscreenTest.h"
+#include "ProcessRun.h"
 #include "SimulatedAdCard.h"
 #include "TempDirectory.h"
 #include "petal/Image.h"
 #include "petal/Scene.h"
-
-extern char** environ;
 
 namespace test = petal::test;
 
@@ -208,29 +203,10 @@ TEST_F(SimulatedAdNetworksTest, BannersLoadOrFailPerRequestAndUnnamedNetworksSta
 
 // ---- the game's own flow with the headless host
 
-const std::string kVelora = std::string(VELORA_BINARY_DIR) + "/bin/velora";
+const std::string kVelora = veloraProgram();
 
 int runVelora(const TempDirectory& dir, std::vector<std::string> args) {
-    args.insert(args.begin(), kVelora);
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    const std::string output = dir.file("output.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    int status = -1;
-    pid_t child = 0;
-    if (posix_spawn(&child, kVelora.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        waitpid(child, &status, 0);
-        status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return status;
+    return runProcess(kVelora, std::move(args), dir).status;
 }
 
 // The trace lines that matter here: host reports, callbacks, the mediation's show lines and

@@ -3,13 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's allocator counts what is in use (GCC ships no header for it).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
+#include "HeapInUse.h"
 #include "OffscreenTest.h"
 #include "TempDirectory.h"
 #include "petal/Director.h"
@@ -224,15 +218,6 @@ TEST_F(SmallFrameRenderTest, PicturesScaleWithTheFrameHeight) {
     expectPixel(frame, 100, 1, Color4B(255, 255, 0, 255));
     expectPixel(frame, 100, 510, Color4B(255, 255, 0, 255));
     expectPixel(frame, 112, 256, Color4B(0, 0, 0, 255));  // 10 points wide
-}
-
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
 }
 
 // Nothing but the view waits for an off-screen frame; if it did not, the GL driver would keep

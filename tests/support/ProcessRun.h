@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TempDirectory;
+
+// A program run to its end: its exit status (-1 when it did not exit normally) and everything it
+// wrote to its standard output and error, which go to `outputName` in the folder given.
+struct ProcessRun {
+    int status = -1;
+    std::string output;
+};
+
+// Runs `program` with `args` in the test's environment, from the current folder or from
+// `workingDir` when one is given, and waits for it.
+ProcessRun runProcess(const std::string& program, std::vector<std::string> args,
+                      const TempDirectory& dir, const std::string& workingDir = "",
+                      const std::string& outputName = "output.txt");
+
+// The desktop host and the configuration tool of this build.
+std::string veloraProgram();
+std::string veloraConfigProgram();
