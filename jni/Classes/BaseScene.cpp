@@ -145,6 +145,10 @@ petal::Point BaseScene::onBackground(double x, double y) const {
     return petal::Point(at(x * backgroundSize.width), at(y * backgroundSize.height));
 }
 
+petal::Point BaseScene::backgroundToLayer(const petal::Point& point) const {
+    return background->nodeToParentTransform().apply(point);
+}
+
 petal::Sprite* BaseScene::addOnBackground(const char* picture, double x, double y, int zOrder) {
     petal::Sprite* sprite = petal::Sprite::create(picture);
     sprite->setPosition(onBackground(x, y));

@@ -147,7 +147,8 @@ void EndGameScene::whiteLayerCallback() {
     SoundManager::sharedSoundManager()->playApplauseSound();
 
     petal::ParticleSystemQuad* stars = petal::ParticleSystemQuad::create(kStarsParticles);
-    stars->setPosition(at(backgroundSize.width / 2.3), at(backgroundSize.height / 1.5));
+    stars->setPosition(backgroundToLayer(
+        petal::Point(at(backgroundSize.width / 2.3), at(backgroundSize.height / 1.5))));
     stars->setDuration(kStarsSeconds);
     stars->setScale(kStarsScale);
     // A finished burst draws nothing; removing it keeps repeated photographs from piling up.

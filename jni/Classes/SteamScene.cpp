@@ -103,7 +103,7 @@ void SteamScene::onStartupCallback() {
         petal::Point(at(0.5 * steamer->getContentSize().width), onBackground(0, 0.45).y)));
 
     pointingArrow = petal::Sprite::create(kArrowPicture);
-    pointingArrow->setPosition(onBackground(0.18, 0.5));
+    pointingArrow->setPosition(backgroundToLayer(onBackground(0.18, 0.5)));
     pointingArrow->setRotation(kArrowRotation);
     addChild(pointingArrow, kArrowZOrder);
     const petal::Point& place = pointingArrow->getPosition();

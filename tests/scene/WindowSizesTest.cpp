@@ -51,6 +51,9 @@ struct SceneCase {
     // The game's scenes stand in the room of their background; the kit's promotion scenes lay
     // their strips out by the window's shape.
     bool keepsToTheRoom = true;
+    // What the scene holds over the room on its own layer rather than on the background, and
+    // must keep to the room all the same.
+    std::function<std::vector<petal::Node*>()> overTheRoom = nullptr;
 };
 
 template <class Layer>
@@ -82,7 +85,8 @@ std::vector<SceneCase> sceneCases() {
         {"soap", [] { return SoapScene::scene(); }, 3, nullptr,
          [] { return std::vector<petal::Node*>{running<SoapScene>()->getSoap()}; }},
         {"steam", [] { return SteamScene::scene(); }, 3, nullptr,
-         [] { return std::vector<petal::Node*>{running<SteamScene>()->getSteamerButton()}; }},
+         [] { return std::vector<petal::Node*>{running<SteamScene>()->getSteamerButton()}; }, true,
+         [] { return std::vector<petal::Node*>{running<SteamScene>()->getPointingArrow()}; }},
         {"acne", [] { return AcnneScene::scene(); }, 1.5, nullptr,
          [] {
              AcnneScene* acne = running<AcnneScene>();
@@ -104,7 +108,12 @@ std::vector<SceneCase> sceneCases() {
              running<DressupScene>()->onHairButtonClicked(nullptr);
          },
          none},
-        {"end", [] { return EndGameScene::scene(); }, 2.5, nullptr, none},
+        {"end", [] { return EndGameScene::scene(); }, 2.5, nullptr, none, true,
+         [] {
+             // The star burst of the photograph.
+             return std::vector<petal::Node*>{
+                 running<EndGameScene>()->getChildByTag(EndGameScene::kStarsTag)};
+         }},
         {"mode selection with the icon banner", withIconBanner, 3, nullptr, none},
         {"play-game promotion",
          [] {
@@ -234,13 +243,23 @@ std::vector<Rect> picturesOnTheBackground(const SceneCase& c) {
     petal::Sprite* background = layer->getBackground();
     const Size frame = layer->getBackgroundSize();
     const petal::AffineTransform toBackground = background->worldToNodeTransform();
-    std::vector<Rect> boxes;
+    std::vector<petal::Node*> pictures;
     for (petal::Sprite* sprite : test::findAll<petal::Sprite>(background)) {
-        if (sprite == background || !sprite->isVisibleInTree())
-            continue;
+        if (sprite != background && sprite->isVisibleInTree())
+            pictures.push_back(sprite);
+    }
+    if (c.overTheRoom) {
+        for (petal::Node* node : c.overTheRoom()) {
+            EXPECT_NE(node, nullptr);
+            if (node != nullptr)
+                pictures.push_back(node);
+        }
+    }
+    std::vector<Rect> boxes;
+    for (const petal::Node* picture : pictures) {
         const Rect box =
-            petal::AffineTransform::concat(sprite->nodeToWorldTransform(), toBackground)
-                .apply(Rect(petal::Point(), sprite->getContentSize()));
+            petal::AffineTransform::concat(picture->nodeToWorldTransform(), toBackground)
+                .apply(Rect(petal::Point(), picture->getContentSize()));
         boxes.emplace_back(box.origin.x / frame.width, box.origin.y / frame.height,
                            box.size.width / frame.width, box.size.height / frame.height);
     }
