@@ -3,6 +3,7 @@
 #include <array>
 
 #include "BaseScene.h"
+#include "petal/ObserverPtr.h"
 #include "petal/Touch.h"
 
 class CharacterLayer;
@@ -83,16 +84,16 @@ private:
     petal::FiniteTimeAction* shrinkAway(float seconds);
 
     // All owned by the scene graph.
-    petal::Sprite* pimpleLeft = nullptr;
-    petal::Sprite* pimpleRight = nullptr;
-    petal::Sprite* pimpleFront = nullptr;
-    petal::Sprite* pimpleBottom = nullptr;
-    petal::Sprite* pimplePlucker = nullptr;
-    petal::Sprite* hairPlucker = nullptr;
+    petal::ObserverPtr<petal::Sprite> pimpleLeft;
+    petal::ObserverPtr<petal::Sprite> pimpleRight;
+    petal::ObserverPtr<petal::Sprite> pimpleFront;
+    petal::ObserverPtr<petal::Sprite> pimpleBottom;
+    petal::ObserverPtr<petal::Sprite> pimplePlucker;
+    petal::ObserverPtr<petal::Sprite> hairPlucker;
     std::array<petal::Sprite*, 6> hairs{};
-    petal::Sprite* hairTip = nullptr;
-    petal::Sprite* pimpleTip = nullptr;
-    CharacterLayer* characterLayer = nullptr;
+    petal::ObserverPtr<petal::Sprite> hairTip;
+    petal::ObserverPtr<petal::Sprite> pimpleTip;
+    petal::ObserverPtr<CharacterLayer> characterLayer;
 
     bool hairPluckerHeld = false;
     bool pimplePluckerHeld = false;

@@ -5,6 +5,7 @@
 #include "petal/Geometry.h"
 #include "petal/Layer.h"
 #include "petal/MenuItem.h"
+#include "petal/ObserverPtr.h"
 
 namespace petal {
 class MenuItemImage;
@@ -98,9 +99,9 @@ protected:
     static void reportMissingOverride(const char* function, int line);
 
     petal::Size backgroundSize;
-    petal::MenuItemImage* nextButton = nullptr;  // owned by the scene graph
-    petal::MenuItemImage* backButton = nullptr;  // owned by the scene graph
-    petal::Sprite* background = nullptr;         // owned by the scene graph
+    petal::ObserverPtr<petal::MenuItemImage> nextButton;  // owned by the scene graph
+    petal::ObserverPtr<petal::MenuItemImage> backButton;  // owned by the scene graph
+    petal::ObserverPtr<petal::Sprite> background;         // owned by the scene graph
 
 private:
     // True when `next` replaced the running scene.

@@ -2,6 +2,7 @@
 
 #include "WardrobeScene.h"
 #include "petal/Menu.h"
+#include "petal/ObserverPtr.h"
 
 namespace petal {
 class Ref;
@@ -71,6 +72,6 @@ private:
     // splashes as asked, the table down.
     void finishChoice(bool showNext, bool withSplashes);
 
-    petal::Sprite* crownSprite = nullptr;  // owned by the scene graph
+    petal::ObserverPtr<petal::Sprite> crownSprite;  // owned by the scene graph
     bool isCrownGrabbed = false;
 };

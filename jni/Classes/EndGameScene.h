@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseScene.h"
+#include "petal/ObserverPtr.h"
 
 class CharacterLayer;
 
@@ -83,10 +84,10 @@ private:
     // A burst still running from the last photograph leaves before the next one is taken.
     void removeStarBursts();
     // All owned by the scene graph.
-    petal::Sprite* frame = nullptr;
-    petal::LayerColor* whiteLayer = nullptr;
-    petal::MenuItemImage* homeButton = nullptr;
-    petal::MenuItemImage* cameraButton = nullptr;
-    CharacterLayer* characterLayer = nullptr;
-    petal::Sprite* crownSprite = nullptr;
+    petal::ObserverPtr<petal::Sprite> frame;
+    petal::ObserverPtr<petal::LayerColor> whiteLayer;
+    petal::ObserverPtr<petal::MenuItemImage> homeButton;
+    petal::ObserverPtr<petal::MenuItemImage> cameraButton;
+    petal::ObserverPtr<CharacterLayer> characterLayer;
+    petal::ObserverPtr<petal::Sprite> crownSprite;
 };

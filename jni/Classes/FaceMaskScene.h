@@ -2,6 +2,7 @@
 
 #include "BaseScene.h"
 #include "petal/Geometry.h"
+#include "petal/ObserverPtr.h"
 #include "petal/Touch.h"
 
 class CharacterLayer;
@@ -135,16 +136,16 @@ private:
     petal::Rect maskRect;
 
     // All owned by the scene graph.
-    petal::Sprite* shelfCucumber = nullptr;
-    petal::Sprite* leftCucumber = nullptr;
-    petal::Sprite* rightCucumber = nullptr;
-    petal::Sprite* brushColor = nullptr;
-    petal::Sprite* shelf = nullptr;
-    petal::Sprite* faceMask = nullptr;
-    CharacterLayer* characterLayer = nullptr;
-    petal::Sprite* bowl = nullptr;
-    petal::Sprite* brush = nullptr;
-    petal::Sprite* sponge = nullptr;
-    petal::Sprite* progressFrame = nullptr;
-    petal::ProgressTimer* progressBar = nullptr;
+    petal::ObserverPtr<petal::Sprite> shelfCucumber;
+    petal::ObserverPtr<petal::Sprite> leftCucumber;
+    petal::ObserverPtr<petal::Sprite> rightCucumber;
+    petal::ObserverPtr<petal::Sprite> brushColor;
+    petal::ObserverPtr<petal::Sprite> shelf;
+    petal::ObserverPtr<petal::Sprite> faceMask;
+    petal::ObserverPtr<CharacterLayer> characterLayer;
+    petal::ObserverPtr<petal::Sprite> bowl;
+    petal::ObserverPtr<petal::Sprite> brush;
+    petal::ObserverPtr<petal::Sprite> sponge;
+    petal::ObserverPtr<petal::Sprite> progressFrame;
+    petal::ObserverPtr<petal::ProgressTimer> progressBar;
 };

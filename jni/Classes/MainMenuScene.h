@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseScene.h"
+#include "petal/ObserverPtr.h"
 
 namespace petal {
 class Menu;
@@ -64,11 +65,11 @@ private:
     void addSparkles();
 
     // All owned by the scene graph.
-    petal::Sprite* title = nullptr;
-    petal::Menu* menu = nullptr;
-    petal::MenuItemImage* playButton = nullptr;
-    petal::MenuItemImage* moreFunButton = nullptr;
-    petal::MenuItemImage* feedbackButton = nullptr;
-    petal::MenuItemImage* privacyButton = nullptr;
-    petal::Node* privacyNotice = nullptr;  // the privacy notice shown, if any
+    petal::ObserverPtr<petal::Sprite> title;
+    petal::ObserverPtr<petal::Menu> menu;
+    petal::ObserverPtr<petal::MenuItemImage> playButton;
+    petal::ObserverPtr<petal::MenuItemImage> moreFunButton;
+    petal::ObserverPtr<petal::MenuItemImage> feedbackButton;
+    petal::ObserverPtr<petal::MenuItemImage> privacyButton;
+    petal::ObserverPtr<petal::Node> privacyNotice;  // the privacy notice shown, if any
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseScene.h"
+#include "petal/ObserverPtr.h"
 
 namespace petal {
 class MenuItemImage;
@@ -61,7 +62,7 @@ private:
     static void settle(petal::MenuItemImage* button, const petal::Point& place);
 
     // All owned by the scene graph.
-    petal::MenuItemImage* facialButton = nullptr;
-    petal::MenuItemImage* makeupButton = nullptr;
-    petal::MenuItemImage* dressupButton = nullptr;
+    petal::ObserverPtr<petal::MenuItemImage> facialButton;
+    petal::ObserverPtr<petal::MenuItemImage> makeupButton;
+    petal::ObserverPtr<petal::MenuItemImage> dressupButton;
 };

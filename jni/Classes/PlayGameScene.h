@@ -2,6 +2,7 @@
 
 #include "BaseScene.h"
 #include "petal/Array.h"
+#include "petal/ObserverPtr.h"
 #include "petal/RefPtr.h"
 #include "petal/Scene.h"
 
@@ -42,5 +43,5 @@ private:
     petal::RefPtr<petal::Scene> nextScene;
     petal::RefPtr<petal::Array> list;
     petal::RefPtr<petal::Array> menuItems;
-    petal::ScrollView* scrollView = nullptr;  // owned by the scene graph
+    petal::ObserverPtr<petal::ScrollView> scrollView;  // owned by the scene graph
 };

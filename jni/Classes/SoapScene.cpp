@@ -16,6 +16,7 @@
 #include "petal/ActionInterval.h"
 #include "petal/MenuItemImage.h"
 #include "petal/ParticleSystem.h"
+#include "petal/ProgressTimer.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 

@@ -2,6 +2,7 @@
 
 #include "BaseScene.h"
 #include "petal/Geometry.h"
+#include "petal/ObserverPtr.h"
 #include "petal/Touch.h"
 
 class CharacterLayer;
@@ -123,17 +124,17 @@ private:
     void advanceProgress(const petal::Sprite* tool, double step);
 
     // All owned by the scene graph; the character layer by the player.
-    petal::Sprite* foam = nullptr;
-    petal::Sprite* soap = nullptr;
-    petal::Sprite* wipe = nullptr;
-    petal::Sprite* water = nullptr;
-    petal::Sprite* bottle = nullptr;
-    CharacterLayer* characterLayer = nullptr;
+    petal::ObserverPtr<petal::Sprite> foam;
+    petal::ObserverPtr<petal::Sprite> soap;
+    petal::ObserverPtr<petal::Sprite> wipe;
+    petal::ObserverPtr<petal::Sprite> water;
+    petal::ObserverPtr<petal::Sprite> bottle;
+    petal::ObserverPtr<CharacterLayer> characterLayer;
     int currentStep = kSoapStep;
     bool soapTouched = false;
     bool bottleTouched = false;
     bool wipeTouched = false;
     bool toolArrived = false;
-    petal::Sprite* progressFrame = nullptr;
-    petal::ProgressTimer* progressBar = nullptr;
+    petal::ObserverPtr<petal::Sprite> progressFrame;
+    petal::ObserverPtr<petal::ProgressTimer> progressBar;
 };

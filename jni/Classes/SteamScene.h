@@ -2,6 +2,7 @@
 
 #include "BaseScene.h"
 #include "petal/Geometry.h"
+#include "petal/ObserverPtr.h"
 #include "petal/Touch.h"
 
 class CharacterLayer;
@@ -109,13 +110,13 @@ private:
     void rubSteam(const petal::Point& point);
 
     // All owned by the scene graph.
-    petal::Sprite* steamerButton = nullptr;
-    petal::Sprite* light = nullptr;
-    petal::Sprite* wipe = nullptr;
-    petal::Sprite* steam = nullptr;
-    petal::Sprite* steamer = nullptr;
-    petal::Sprite* pointingArrow = nullptr;
-    CharacterLayer* characterLayer = nullptr;
+    petal::ObserverPtr<petal::Sprite> steamerButton;
+    petal::ObserverPtr<petal::Sprite> light;
+    petal::ObserverPtr<petal::Sprite> wipe;
+    petal::ObserverPtr<petal::Sprite> steam;
+    petal::ObserverPtr<petal::Sprite> steamer;
+    petal::ObserverPtr<petal::Sprite> pointingArrow;
+    petal::ObserverPtr<CharacterLayer> characterLayer;
     bool steamerStarted = false;
     bool wipeTouched = false;
     bool steamCleared = false;

@@ -5,6 +5,7 @@
 #include "PopupLayer.h"
 #include "petal/Array.h"
 #include "petal/MenuItem.h"
+#include "petal/ObserverPtr.h"
 #include "petal/RefPtr.h"
 #include "petal/Touch.h"
 
@@ -124,11 +125,11 @@ protected:
     void addSparkles(double x, double y);
     void showNextSpriteButton();
 
-    CharacterLayer* characterLayer = nullptr;
-    petal::Sprite* table = nullptr;
-    petal::Sprite* flower = nullptr;
+    petal::ObserverPtr<CharacterLayer> characterLayer;
+    petal::ObserverPtr<petal::Sprite> table;
+    petal::ObserverPtr<petal::Sprite> flower;
     petal::RefPtr<PopupLayer> popup;
-    petal::MenuItemSprite* nextSpriteButton = nullptr;
+    petal::ObserverPtr<petal::MenuItemSprite> nextSpriteButton;
 
 private:
     petal::MenuItemSprite* addTableButton(const char* picture, petal::MenuCallback callback,

@@ -16,17 +16,20 @@ template <class T>
 class ObserverPtr {
 public:
     ObserverPtr() = default;
-    ObserverPtr(T* object) : object_(object), serial_(Ref::debugSerial(object)) {}  // NOLINT
+    ObserverPtr(T* object) { *this = object; }  // NOLINT: implicit by design
 
     ObserverPtr& operator=(T* object) {
         object_ = object;
-        serial_ = Ref::debugSerial(object);
+        ref_ = object;
+        serial_ = Ref::debugSerial(ref_);
         return *this;
     }
 
     T* get() const {
-        if (object_)
-            Ref::checkAlive(object_, serial_);
+#ifndef NDEBUG
+        if (ref_)
+            Ref::checkAlive(ref_, serial_);
+#endif
         return object_;
     }
     T* operator->() const { return get(); }
@@ -55,6 +58,7 @@ public:
 
 private:
     T* object_ = nullptr;
+    const Ref* ref_ = nullptr;  // the same object as a Ref, so that a use needs no complete T
     std::uint64_t serial_ = 0;
 };
 
