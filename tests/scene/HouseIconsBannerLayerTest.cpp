@@ -11,6 +11,7 @@
 
 #include "CrossPromoFixture.h"
 #include "KiwoAdServiceX.h"
+#include "KiwoParentalGateX.h"
 #include "ModeSelectionScene.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/Layer.h"
@@ -159,6 +160,18 @@ TEST_F(HouseIconsBannerLayerTest, SlidesInWhenShownAndEndsFlushWithItsEdge) {
         EXPECT_NEAR(banner->getPositionY(), position == 1 ? windowHeight - height : 0, 1e-3);
         EXPECT_EQ(banner->getPositionX(), 0);
     }
+}
+
+TEST_F(HouseIconsBannerLayerTest, WithLinkOutsGatedAnIconOpensItsPageOnlyBehindTheGate) {
+    installAllBut({3});
+    KiwoParentalGateX::setLinkOutsGated(true);
+    HouseIconsBannerLayer* banner = showBanner();
+    test::tapCentre(item(banner, 0));
+    KiwoParentalGateX::setLinkOutsGated(false);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_NE(test::findFirst<KiwoParentalGateX>(), nullptr);
+    EXPECT_EQ(events, std::vector<std::string>{
+                          "CrossPromoX Banner>MarketAppURL com.kiwoapps.starlitballet"});
 }
 
 // A scene whose button lies under the banner, between the first two icons.

@@ -11,6 +11,7 @@
 
 #include "CrossPromoFixture.h"
 #include "HouseIconsBannerLayer.h"
+#include "KiwoAdServiceX.h"
 #include "LogCapture.h"
 #include "PlayGameScene.h"
 #include "TempDirectory.h"
@@ -139,6 +140,22 @@ TEST_F(LoadingSceneTest, AnAnswerAfterTheSceneIsGoneReachesNothing) {
     EXPECT_EQ(promotion->getWaitingLoadingScene(), nullptr);
     promotion->CPX_setGamesItemsOnResponse(petal::Array::create());
     test::frame();
+    EXPECT_EQ(running(), next.get());
+}
+
+// Last in this file: the sign-in flag stays set for the rest of the process.
+TEST_F(LoadingSceneTest, AfterTheGamesServiceAnsweredTheWaitStartsTheServiceAndLeavesOnce) {
+    LogCapture log;
+    runLoading();
+    KiwoAdServiceX::sharedKiwoAdServiceX()->NAS_signInStatus(2);  // suspended: no outcome yet
+    EXPECT_FALSE(promotion->isSignedIn());
+    KiwoAdServiceX::sharedKiwoAdServiceX()->NAS_signInStatus(1);  // failed is an outcome too
+    EXPECT_TRUE(promotion->isSignedIn());
+    test::advance(LoadingScene::kWaitSeconds + 0.1);
+    EXPECT_FALSE(manager->isConfigRequestPending);
+    EXPECT_EQ(log.count("GPS>> onSignedInResponse"), 1);
+    EXPECT_EQ(log.count("GPS>> moveWithoutLoadComplete"), 0);
+    test::advance(1);
     EXPECT_EQ(running(), next.get());
 }
 
