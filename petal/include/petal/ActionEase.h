@@ -49,121 +49,65 @@ protected:
     RefPtr<ActionInterval> inner_;
 };
 
-// The curves eases play, each naming its mirror: the curve of its reverse.
-namespace curves {
-struct BackIn;
-struct BackOut;
-struct BackInOut;
-struct BounceIn;
-struct BounceOut;
-struct PowerIn;
-struct PowerOut;
-struct PowerInOut;
-struct ElasticIn;
-struct ElasticOut;
-
-// Power curves take a rate (t^rate and its mirrors), elastic ones a period (a period that is not
-// positive gives the default).
-struct PowerCurve {
+// How the eases with a parameter take it: power curves a rate (t^rate and its mirrors),
+// elastic ones a period (one that is not positive gives the default).
+struct EaseRate {
     static constexpr float kDefault = 2;
     static float accept(float rate) { return rate; }
 };
-struct ElasticCurve {
+struct EasePeriod {
     static constexpr float kDefault = 0.3f;
     static float accept(float period) { return period > 0 ? period : kDefault; }
 };
 
-struct BackIn {
-    using Mirror = BackOut;
-    static float at(float t) { return easing::backIn(t); }
-};
-struct BackOut {
-    using Mirror = BackIn;
-    static float at(float t) { return easing::backOut(t); }
-};
-struct BackInOut {
-    using Mirror = BackInOut;
-    static float at(float t) { return easing::backInOut(t); }
-};
-struct BounceIn {
-    using Mirror = BounceOut;
-    static float at(float t) { return easing::bounceIn(t); }
-};
-struct BounceOut {
-    using Mirror = BounceIn;
-    static float at(float t) { return easing::bounceOut(t); }
-};
-struct PowerIn : PowerCurve {
-    using Mirror = PowerOut;
-    static float at(float t, float rate) { return easing::powerIn(t, rate); }
-};
-struct PowerOut : PowerCurve {
-    using Mirror = PowerIn;
-    static float at(float t, float rate) { return easing::powerOut(t, rate); }
-};
-struct PowerInOut : PowerCurve {
-    using Mirror = PowerInOut;
-    static float at(float t, float rate) { return easing::powerInOut(t, rate); }
-};
-struct ElasticIn : ElasticCurve {
-    using Mirror = ElasticOut;
-    static float at(float t, float period) { return easing::elasticIn(t, period); }
-};
-struct ElasticOut : ElasticCurve {
-    using Mirror = ElasticIn;
-    static float at(float t, float period) { return easing::elasticOut(t, period); }
-};
-}  // namespace curves
-
-// An ease along a fixed curve.
-template <class Curve>
+// An ease along a fixed curve; its reverse plays along `Mirror`.
+template <float (*Curve)(float), float (*Mirror)(float)>
 class EaseAlong final : public ActionEase {
 public:
     static EaseAlong* create(ActionInterval* action) {
         return createAutoreleased<EaseAlong>(action);
     }
     EaseAlong* clone() const override { return create(inner_->clone()); }
-    ActionInterval* reverse() const override {
-        return easedReverse<EaseAlong<typename Curve::Mirror>>();
-    }
+    ActionInterval* reverse() const override { return easedReverse<EaseAlong<Mirror, Curve>>(); }
 
 protected:
-    float ease(float t) const override { return Curve::at(t); }
+    float ease(float t) const override { return Curve(t); }
 };
 
-// An ease along a curve with one parameter: a power curve's rate, an elastic curve's period.
-template <class Curve>
+// An ease along a curve with one parameter, taken as `Parameter` says; its reverse plays along
+// `Mirror` with the same parameter.
+template <float (*Curve)(float, float), float (*Mirror)(float, float), class Parameter>
 class EaseAlongWith final : public ActionEase {
 public:
-    static EaseAlongWith* create(ActionInterval* action, float parameter = Curve::kDefault) {
+    static EaseAlongWith* create(ActionInterval* action, float parameter = Parameter::kDefault) {
         return createAutoreleased<EaseAlongWith>(action, parameter);
     }
     bool init(ActionInterval* action, float parameter) {
-        parameter_ = Curve::accept(parameter);
+        parameter_ = Parameter::accept(parameter);
         return ActionEase::init(action);
     }
     float getParameter() const { return parameter_; }
     EaseAlongWith* clone() const override { return create(inner_->clone(), parameter_); }
     ActionInterval* reverse() const override {
-        return easedReverse<EaseAlongWith<typename Curve::Mirror>>(parameter_);
+        return easedReverse<EaseAlongWith<Mirror, Curve, Parameter>>(parameter_);
     }
 
 protected:
-    float ease(float t) const override { return Curve::at(t, parameter_); }
+    float ease(float t) const override { return Curve(t, parameter_); }
 
 private:
-    float parameter_ = Curve::kDefault;
+    float parameter_ = Parameter::kDefault;
 };
 
-using EaseIn = EaseAlongWith<curves::PowerIn>;
-using EaseOut = EaseAlongWith<curves::PowerOut>;
-using EaseInOut = EaseAlongWith<curves::PowerInOut>;
-using EaseBackIn = EaseAlong<curves::BackIn>;
-using EaseBackOut = EaseAlong<curves::BackOut>;
-using EaseBackInOut = EaseAlong<curves::BackInOut>;
-using EaseBounceIn = EaseAlong<curves::BounceIn>;
-using EaseBounceOut = EaseAlong<curves::BounceOut>;
-using EaseElasticIn = EaseAlongWith<curves::ElasticIn>;
-using EaseElasticOut = EaseAlongWith<curves::ElasticOut>;
+using EaseIn = EaseAlongWith<easing::powerIn, easing::powerOut, EaseRate>;
+using EaseOut = EaseAlongWith<easing::powerOut, easing::powerIn, EaseRate>;
+using EaseInOut = EaseAlongWith<easing::powerInOut, easing::powerInOut, EaseRate>;
+using EaseBackIn = EaseAlong<easing::backIn, easing::backOut>;
+using EaseBackOut = EaseAlong<easing::backOut, easing::backIn>;
+using EaseBackInOut = EaseAlong<easing::backInOut, easing::backInOut>;
+using EaseBounceIn = EaseAlong<easing::bounceIn, easing::bounceOut>;
+using EaseBounceOut = EaseAlong<easing::bounceOut, easing::bounceIn>;
+using EaseElasticIn = EaseAlongWith<easing::elasticIn, easing::elasticOut, EasePeriod>;
+using EaseElasticOut = EaseAlongWith<easing::elasticOut, easing::elasticIn, EasePeriod>;
 
 }  // namespace petal
