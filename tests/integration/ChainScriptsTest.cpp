@@ -25,10 +25,6 @@ namespace {
 
 const std::string kVelora = veloraProgram();
 
-int runVelora(const TempDirectory& dir, std::vector<std::string> args) {
-    return runProcess(kVelora, std::move(args), dir).status;
-}
-
 std::vector<std::string> filesIn(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ignored;
@@ -93,7 +89,8 @@ TEST(ChainScriptsTest, EachChainEndsOnThePhotographsOfTheGirlAsShePlayedHer) {
             runVelora(dir, {"--headless", "--script",
                             std::string(VELORA_SOURCE_DIR) + "/host/desktop/" + chain.script,
                             "--data-dir", dir.file("data"), "--shots-dir", dir.file("shots"),
-                            "--gallery-dir", dir.file("gallery")});
+                            "--gallery-dir", dir.file("gallery")})
+                .status;
         ASSERT_EQ(status, 0) << dir.read("output.txt");
 
         std::string framedDump;

@@ -21,13 +21,7 @@ namespace {
 
 const std::string kVelora = veloraProgram();
 
-// Runs the desktop host (from the repository root unless `workingDir` is given) and collects
-// what it writes.
 using HostRun = ProcessRun;
-HostRun runVelora(const TempDirectory& dir, std::vector<std::string> args,
-                  const std::string& workingDir = "") {
-    return runProcess(kVelora, std::move(args), dir, workingDir);
-}
 
 HostRun runScript(const TempDirectory& dir, const std::string& script,
                   std::vector<std::string> extra = {}) {

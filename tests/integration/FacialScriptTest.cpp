@@ -19,10 +19,6 @@ namespace {
 const std::string kVelora = veloraProgram();
 const std::string kScript = std::string(VELORA_SOURCE_DIR) + "/host/desktop/facial.script";
 
-int runVelora(const TempDirectory& dir, std::vector<std::string> args) {
-    return runProcess(kVelora, std::move(args), dir).status;
-}
-
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -66,9 +62,10 @@ TEST(FacialScriptTest, PlaysTheChainIntoTheMakeupScene) {
     ASSERT_FALSE(script.empty());
     TempDirectory dir;
     ASSERT_TRUE(dir.write("facial.script", script + "\ndump end.json\n"));
-    const int status = runVelora(
-        dir, {"--headless", "--script", dir.file("facial.script"), "--data-dir", dir.file("data"),
-              "--shots-dir", dir.file("shots"), "--gallery-dir", dir.file("gallery")});
+    const int status = runVelora(dir, {"--headless", "--script", dir.file("facial.script"),
+                                       "--data-dir", dir.file("data"), "--shots-dir",
+                                       dir.file("shots"), "--gallery-dir", dir.file("gallery")})
+                           .status;
     ASSERT_EQ(status, 0) << dir.read("output.txt");
 
     const std::vector<std::string> shots = shotsOf(script);

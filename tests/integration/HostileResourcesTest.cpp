@@ -24,10 +24,6 @@ const std::string kVelora = veloraProgram();
 const std::string kSource = VELORA_SOURCE_DIR;
 const std::string kHostile = kSource + "/tests/fixtures/hostile/";
 
-int runVelora(const TempDirectory& dir, std::vector<std::string> args) {
-    return runProcess(kVelora, std::move(args), dir).status;
-}
-
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -68,10 +64,11 @@ protected:
     int play(const std::string& script) {
         EXPECT_TRUE(
             dir.write("hostile.script", readFile(kHostile + "blank-lines.script") + script));
-        const int status = runVelora(
-            dir, {"--headless", "--resources", dir.path(), "--script", dir.file("hostile.script"),
-                  "--data-dir", dir.file("data"), "--shots-dir", dir.file("shots"), "--gallery-dir",
-                  dir.file("gallery")});
+        const int status =
+            runVelora(dir, {"--headless", "--resources", dir.path(), "--script",
+                            dir.file("hostile.script"), "--data-dir", dir.file("data"),
+                            "--shots-dir", dir.file("shots"), "--gallery-dir", dir.file("gallery")})
+                .status;
         output = dir.read("output.txt");
         return status;
     }

@@ -205,10 +205,6 @@ TEST_F(SimulatedAdNetworksTest, BannersLoadOrFailPerRequestAndUnnamedNetworksSta
 
 const std::string kVelora = veloraProgram();
 
-int runVelora(const TempDirectory& dir, std::vector<std::string> args) {
-    return runProcess(kVelora, std::move(args), dir).status;
-}
-
 // The trace lines that matter here: host reports, callbacks, the mediation's show lines and
 // the interstitial shows and their events.
 Lines adTrace(const std::string& trace) {
@@ -234,7 +230,8 @@ TEST(SimulatedAdNetworksHostTest, HeyzapReadyFirstChartboostLaterTheScenesShowCh
         runVelora(dir, {"--headless", "--ads", "heyzap=fills,chartboost=slow", "--script",
                         std::string(VELORA_SOURCE_DIR) + "/host/desktop/ads.script", "--data-dir",
                         dir.file("data"), "--shots-dir", dir.file("shots"), "--gallery-dir",
-                        dir.file("gallery"), "--trace", dir.file("trace.txt")});
+                        dir.file("gallery"), "--trace", dir.file("trace.txt")})
+            .status;
     ASSERT_EQ(status, 0) << dir.read("output.txt");
 
     const std::string ads = "call com/kiwoapps/AdNetworks/AdsHandler.";

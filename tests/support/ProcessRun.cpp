@@ -45,3 +45,8 @@ std::string veloraProgram() {
 std::string veloraConfigProgram() {
     return std::string(VELORA_BINARY_DIR) + "/bin/velora-config";
 }
+
+ProcessRun runVelora(const TempDirectory& dir, std::vector<std::string> args,
+                     const std::string& workingDir) {
+    return runProcess(veloraProgram(), std::move(args), dir, workingDir);
+}

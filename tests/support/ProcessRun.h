@@ -21,3 +21,7 @@ ProcessRun runProcess(const std::string& program, std::vector<std::string> args,
 // The desktop host and the configuration tool of this build.
 std::string veloraProgram();
 std::string veloraConfigProgram();
+
+// Runs the desktop host of this build (see runProcess).
+ProcessRun runVelora(const TempDirectory& dir, std::vector<std::string> args,
+                     const std::string& workingDir = "");
