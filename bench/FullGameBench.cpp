@@ -1,17 +1,28 @@
 // The whole game played by host/desktop/full-chain.script (facial chain, makeup, dress-up and the
 // end scene's photographs), off-screen in the desktop host's own set-up, drawing every frame as a
-// window would. Reports the peak resident memory of the process and the longest frame (the
+// window would. Reports the peak resident memory of the process, the longest frame (the
 // director's frame with its drawing and any photograph saved in it; the script's own shots are
-// not part of a frame). Targets in a release build: under 150 MB and no frame over 33 ms.
+// not part of a frame), the frames in which a scene replacement lands and the new scene's first
+// frame, and the game's own memory (heap in use plus texture bytes, sampled after every frame)
+// per scene and at its peak. Then the script is played ROUND_TRIPS more times (default 50,
+// without per-frame drawing) and the game's memory at the end of each trip shows any growth.
+// Targets in a release build: no frame over 16.7 ms, scene changes under 8 ms, the game's own
+// memory under 64 MB and flat over the round trips.
 #include <benchmark/benchmark.h>
 
+#include <cxxabi.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,12 +36,42 @@
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
 #include "petal/Renderer.h"
+#include "petal/Scene.h"
+#include "petal/Texture2D.h"
+#include "petal/Transition.h"
+
+namespace {
+
+std::atomic<long long> heapInUse{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    void* block = std::malloc(size ? size : 1);
+    if (!block)
+        std::abort();
+    heapInUse.fetch_add(static_cast<long long>(malloc_usable_size(block)),
+                        std::memory_order_relaxed);
+    return block;
+}
+
+void operator delete(void* block) noexcept {
+    if (block) {
+        heapInUse.fetch_sub(static_cast<long long>(malloc_usable_size(block)),
+                            std::memory_order_relaxed);
+        std::free(block);
+    }
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
 
 namespace {
 
 constexpr int kWindowWidth = 576;
 constexpr int kWindowHeight = 768;
-constexpr double kFrameBudgetMs = 33;
+constexpr double kFrameBudgetMs = 1000.0 / 60;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -49,6 +90,30 @@ double peakResidentMegabytes() {
         }
     }
     return 0;
+}
+
+// The game's own memory: what it holds through operator new (counted by the replacements
+// above; the GL driver and SDL allocate with malloc and are left out) and the pixels of every
+// texture, in megabytes.
+double gameMegabytes() {
+    const double bytes = static_cast<double>(heapInUse.load(std::memory_order_relaxed)) +
+                         static_cast<double>(petal::Texture2D::totalMemoryBytes());
+    return bytes / (1024 * 1024);
+}
+
+// The class of the running scene's layer ("SoapScene"), or "transition".
+std::string sceneName(petal::Scene* scene) {
+    if (!scene)
+        return "none";
+    if (dynamic_cast<petal::TransitionScene*>(scene))
+        return "transition";
+    if (scene->getChildren().empty())
+        return "scene";
+    petal::Node* layer = scene->getChildren().front();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(*layer).name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : typeid(*layer).name();
 }
 
 class Scratch {
@@ -76,6 +141,11 @@ struct FrameTimes {
     double totalMs = 0;
     long frames = 0;
     long overBudget = 0;
+    double replacementMs = 0;    // the frame in which a scene change lands
+    double firstNewFrameMs = 0;  // the frame after it: the new scene's first
+    double transitionEndMs = 0;  // the frame in which the transition hands over
+    double gamePeakMB = 0;
+    std::map<std::string, double> scenePeakMB;
 
     void add(double ms, double atSeconds) {
         if (ms > longestMs) {
@@ -116,7 +186,10 @@ void BM_FullChainScript(benchmark::State& state) {
     director->setDrawEnabled(true);
     FrameTimes times;
     const float dt = static_cast<float>(ScriptRunner::kFrameSeconds);
+    bool measuring = true;
+    bool afterReplacement = false;
     auto frame = [&] {
+        petal::Scene* before = director->getRunningScene();
         const auto start = std::chrono::steady_clock::now();
         view->pollEvents();
         director->mainLoop(dt);
@@ -125,7 +198,24 @@ void BM_FullChainScript(benchmark::State& state) {
         view->getRenderer()->finish();
         const std::chrono::duration<double, std::milli> spent =
             std::chrono::steady_clock::now() - start;
-        times.add(spent.count(), director->getTotalTime());
+        if (!measuring)
+            return;
+        const double ms = spent.count();
+        times.add(ms, director->getTotalTime());
+        petal::Scene* after = director->getRunningScene();
+        if (afterReplacement)
+            times.firstNewFrameMs = std::max(times.firstNewFrameMs, ms);
+        afterReplacement = false;
+        if (after != before && dynamic_cast<petal::TransitionScene*>(after)) {
+            times.replacementMs = std::max(times.replacementMs, ms);
+            afterReplacement = true;
+        } else if (after != before) {
+            times.transitionEndMs = std::max(times.transitionEndMs, ms);
+        }
+        const double game = gameMegabytes();
+        times.gamePeakMB = std::max(times.gamePeakMB, game);
+        double& scenePeak = times.scenePeakMB[sceneName(after)];
+        scenePeak = std::max(scenePeak, game);
     };
     LifeCycle lifeCycle([](const std::string&) {});
     ScriptRunner runner(lifeCycle, scratch.path("shots"), frame);
@@ -137,19 +227,44 @@ void BM_FullChainScript(benchmark::State& state) {
             return;
         }
     }
+    const double residentPeak = peakResidentMegabytes();
+    measuring = false;
+    const char* tripsSetting = std::getenv("ROUND_TRIPS");
+    const int trips = tripsSetting ? std::atoi(tripsSetting) : 50;
+    std::vector<double> tripMB;
+    director->setDrawEnabled(false);
+    for (int trip = 0; trip < trips; ++trip) {
+        if (!runner.run(commands, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        tripMB.push_back(gameMegabytes());
+    }
     services.finishPhotographs();
+    for (const auto& scene : times.scenePeakMB)
+        std::printf("game memory in %-20s peak %6.1f MB\n", scene.first.c_str(), scene.second);
+    if (!tripMB.empty()) {
+        std::printf("game memory after round trip 1: %.1f MB, after %d: %.1f MB, most %.1f MB\n",
+                    tripMB.front(), trips, tripMB.back(),
+                    *std::max_element(tripMB.begin(), tripMB.end()));
+        state.counters["round_trip_growth_MB"] = tripMB.back() - tripMB.front();
+    }
     long photographs = 0;
     for (std::filesystem::directory_iterator entry(scratch.path("gallery"), failure), end;
          !failure && entry != end; entry.increment(failure)) {
         photographs += 1;
     }
 
-    state.counters["peak_rss_MB"] = peakResidentMegabytes();
+    state.counters["peak_rss_MB"] = residentPeak;
+    state.counters["game_peak_MB"] = times.gamePeakMB;
+    state.counters["replacement_frame_ms"] = times.replacementMs;
+    state.counters["new_scene_first_frame_ms"] = times.firstNewFrameMs;
+    state.counters["transition_end_frame_ms"] = times.transitionEndMs;
     state.counters["longest_frame_ms"] = times.longestMs;
     state.counters["longest_frame_at_s"] = times.longestAtSeconds;
     state.counters["mean_frame_ms"] = times.totalMs / std::max(times.frames, 1L);
     state.counters["frames"] = static_cast<double>(times.frames);
-    state.counters["frames_over_33ms"] = static_cast<double>(times.overBudget);
+    state.counters["frames_over_16.7ms"] = static_cast<double>(times.overBudget);
     state.counters["photographs"] = static_cast<double>(photographs);
 }
 BENCHMARK(BM_FullChainScript)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -1,6 +1,8 @@
 // Start-up of the desktop host off-screen: from process start to the first frame drawn (the host
-// is given a script with no commands, so it exits right after that frame). Target: < 200 ms in a
-// release build.
+// is given a script with no commands, so it exits right after that frame). Target: < 150 ms in a
+// release build. Then the split, in this process (once: a driver starts once per process): the
+// driver's own start, decoding the title's pictures one after the other and on the texture
+// cache's workers, and the game's launch through its first frame with the driver already up.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -9,10 +11,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "PetalRenderer.h"
+#include "ScenePictures.h"
+#include "petal/Director.h"
+#include "petal/FileUtils.h"
+#include "petal/GLView.h"
+#include "petal/Image.h"
+#include "petal/Renderer.h"
+#include "petal/TextureCache.h"
 
 extern char** environ;
 
@@ -92,6 +105,54 @@ BENCHMARK(BM_ProcessStartToFirstFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(20);
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+void BM_StartupSplit(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::error_code failure;
+    std::filesystem::current_path(VELORA_SOURCE_DIR, failure);
+    Scratch scratch;
+    petal::FileUtils* files = petal::FileUtils::sharedFileUtils();
+    files->setWritablePath(scratch.data());
+    files->setResourceDirectory("Images");
+    const std::vector<std::string>& title = ScenePictures::of(ScenePictures::Scene::MainMenu);
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        for (const std::string& picture : title) {
+            petal::Image image;
+            benchmark::DoNotOptimize(image.initWithImageFile(files->fullPathForFilename(picture)));
+        }
+        state.counters["decode_one_thread_ms"] = millisecondsSince(start);
+
+        start = std::chrono::steady_clock::now();
+        petal::TextureCache* cache = petal::TextureCache::sharedTextureCache();
+        cache->prefetch(title);
+        cache->waitForAsyncLoads();
+        state.counters["decode_workers_ms"] = millisecondsSince(start);
+        cache->settleAsyncLoads();
+        cache->removeAllTextures();
+
+        start = std::chrono::steady_clock::now();
+        petal::GLView* view = petal::GLView::sharedOpenGLView();
+        view->setFrameSize(576, 768);
+        view->open();
+        state.counters["driver_ms"] = millisecondsSince(start);
+
+        start = std::chrono::steady_clock::now();
+        Java_org_petal_lib_PetalRenderer_nativeInit(nullptr, nullptr, 576, 768);
+        petal::Director* director = petal::Director::sharedDirector();
+        director->setDrawEnabled(true);
+        director->mainLoop(1.f / 60);
+        view->getRenderer()->finish();
+        state.counters["launch_to_first_frame_ms"] = millisecondsSince(start);
+    }
+}
+BENCHMARK(BM_StartupSplit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -174,6 +174,13 @@ std::size_t Texture2D::memoryBytes() const {
     return (storage_->pixels ? bytes : 0) + (storage_->uploaded ? bytes : 0);
 }
 
+std::size_t Texture2D::totalMemoryBytes() {
+    std::size_t bytes = 0;
+    for (const Texture2D* texture : liveTextures())
+        bytes += texture->memoryBytes();
+    return bytes;
+}
+
 bool Texture2D::upload(RenderContext& context) {
     destroyUpload();
     TextureStorage& storage = *storage_;

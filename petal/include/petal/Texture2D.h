@@ -54,6 +54,8 @@ public:
     bool reload();
     // Approximate bytes held (pixels in memory and uploaded).
     std::size_t memoryBytes() const;
+    // memoryBytes() of every texture alive, cached or not (labels, captures).
+    static std::size_t totalMemoryBytes();
 
     // For the platform layer: the pixels and the uploaded copy.
     TextureStorage& storage() { return *storage_; }
