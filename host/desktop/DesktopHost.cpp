@@ -257,7 +257,13 @@ int DesktopHost::runScript(const std::vector<ScriptCommand>& commands) {
     frame(dt);  // the first frame is always drawn
     // Off-screen, only shots and photographs need a picture.
     director->setDrawEnabled(!options_.headless);
-    ScriptRunner runner(lifeCycle_, options_.shotsDir, [this, dt] { frame(dt); });
+    // The script's clock is virtual but transfers are real: each frame first lets those in
+    // flight finish, so a service's answers arrive at the same frame on every run however busy
+    // the machine. Curl's timeouts end every transfer; the bound only keeps a script from hanging.
+    ScriptRunner runner(lifeCycle_, options_.shotsDir, [this, dt] {
+        petal::HttpClient::waitForTransfers(std::chrono::minutes(3));
+        frame(dt);
+    });
     std::string error;
     const bool played = runner.run(commands, error);
     director->setDrawEnabled(true);

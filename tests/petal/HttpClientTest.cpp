@@ -199,6 +199,23 @@ TEST_F(HttpClientTest, EachDirectorFrameDeliversTheCompletedTransfers) {
     EXPECT_EQ(receiver->outcome.body, "abcd");
 }
 
+TEST_F(HttpClientTest, WaitForTransfersHoldsUntilEveryTransferHasCompleted) {
+    EXPECT_TRUE(HttpClient::waitForTransfers(0ms));
+    Receiver* quick = get(faults.url("/body/4"));
+    Receiver* held = get(faults.url("/hang"));
+    ASSERT_TRUE(faults.waitForRequests(2));
+    EXPECT_FALSE(HttpClient::waitForTransfers(50ms));
+
+    faults.releaseHeld();
+    ASSERT_TRUE(HttpClient::waitForTransfers(60s));
+    EXPECT_EQ(client()->getCompletedCount(), 2u);
+    EXPECT_FALSE(quick->outcome.called);
+    client()->dispatchResponses();
+    EXPECT_EQ(quick->outcome.body, "abcd");
+    EXPECT_EQ(held->outcome.body, "released");
+    EXPECT_TRUE(HttpClient::waitForTransfers(0ms));
+}
+
 TEST_F(HttpClientTest, TargetStaysAliveUntilItsCallbackHasRun) {
     Receiver* receiver = get(faults.url("/hang"));
     receivers.clear();  // the test's own reference goes

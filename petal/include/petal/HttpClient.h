@@ -54,6 +54,10 @@ public:
     // dispatch.
     std::size_t getPendingCount() const { return inFlight_.size(); }
     std::size_t getCompletedCount() const;
+    // Blocks until every request sent has completed (its callback then runs at the next
+    // dispatch) or `bound` passes; true when none is left running. Makes no instance. For hosts
+    // that play on a virtual clock, which must not outrun the real transfers.
+    static bool waitForTransfers(std::chrono::milliseconds bound);
 
     class Worker;
 

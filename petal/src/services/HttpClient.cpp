@@ -125,6 +125,13 @@ std::size_t HttpClient::getCompletedCount() const {
     return worker_ ? worker_->completedCount() : 0;
 }
 
+bool HttpClient::waitForTransfers(std::chrono::milliseconds bound) {
+    const HttpClient* client = sharedInstance();
+    if (client == nullptr || client->inFlight_.empty())
+        return true;
+    return client->worker_ && client->worker_->waitForResults(client->inFlight_.size(), bound);
+}
+
 void HttpClient::setTimeoutForConnect(int seconds) {
     setTimeoutForConnect(std::chrono::seconds(seconds));
 }

@@ -133,8 +133,11 @@ void HttpClient::Worker::submit(HttpTask task) {
 }
 
 void HttpClient::Worker::post(HttpResult result) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    results_.push_back(std::move(result));
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        results_.push_back(std::move(result));
+    }
+    resultQueued_.notify_all();
 }
 
 std::vector<HttpResult> HttpClient::Worker::takeResults() {
@@ -147,6 +150,11 @@ std::vector<HttpResult> HttpClient::Worker::takeResults() {
 std::size_t HttpClient::Worker::completedCount() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return results_.size();
+}
+
+bool HttpClient::Worker::waitForResults(std::size_t count, std::chrono::milliseconds bound) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return resultQueued_.wait_for(lock, bound, [&] { return results_.size() >= count; });
 }
 
 void HttpClient::Worker::start(HttpTask task) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -47,6 +48,8 @@ public:
     void post(HttpResult result);
     std::vector<HttpResult> takeResults();
     std::size_t completedCount() const;
+    // Blocks until at least `count` results are queued or `bound` passes; true in the first case.
+    bool waitForResults(std::size_t count, std::chrono::milliseconds bound) const;
 
     struct Transfer;
 
@@ -58,6 +61,7 @@ private:
 
     void* multi_ = nullptr;
     mutable std::mutex mutex_;
+    mutable std::condition_variable resultQueued_;
     std::deque<HttpTask> submitted_;
     std::vector<HttpResult> results_;
     bool stopping_ = false;
