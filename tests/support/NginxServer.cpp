@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -39,6 +40,12 @@ bool accepts(int port) {
     bool ok = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     ::close(probe);
     return ok;
+}
+
+bool namesProcess(const std::string& pidFile, pid_t process) {
+    std::ifstream in(pidFile);
+    long named = 0;
+    return static_cast<bool>(in >> named) && named == process;
 }
 
 // As root nginx hands its workers to an unprivileged user, which must be named with its group.
@@ -158,8 +165,11 @@ bool NginxServer::start(const Options& options) {
     if (child < 0)
         return false;
     pid_ = child;
+    // The port was free when probed but another process may have bound it since: only once
+    // nginx has written its pid file (after binding its own socket) does a connection reach it.
+    const std::string pidFile = folder_.file("nginx.pid");
     for (int wait = 0; wait < 1000; ++wait) {
-        if (accepts(port_))
+        if (namesProcess(pidFile, child) && accepts(port_))
             return true;
         int status = 0;
         if (::waitpid(child, &status, WNOHANG) == child) {
