@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CharacterLayer.h"
+#include "GameAccess.h"
 #include "GameManager.h"
 #include "OffscreenTest.h"
 #include "SceneTestSupport.h"
@@ -19,14 +20,6 @@ using petal::Point;
 using petal::Sprite;
 
 namespace {
-
-GameManager* game() {
-    return GameManager::sharedGameManager();
-}
-
-Player* player() {
-    return game()->player;
-}
 
 BaseItem* catalogueItem(petal::Array* list, std::size_t index) {
     return static_cast<BaseItem*>(list->objectAtIndex(index));

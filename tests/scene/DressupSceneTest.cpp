@@ -7,6 +7,7 @@
 #include "DressupScene.h"
 #include "EndGameScene.h"
 #include "Finger.h"
+#include "GameAccess.h"
 #include "GameManager.h"
 #include "MakeupScene.h"
 #include "ModeSelectionScene.h"
@@ -28,14 +29,6 @@ namespace {
 using petal::Point;
 using petal::Sprite;
 namespace test = petal::test;
-
-GameManager* game() {
-    return GameManager::sharedGameManager();
-}
-
-Player* player() {
-    return game()->player;
-}
 
 template <class Item>
 Item* catalogueItem(petal::Array* list, std::size_t index) {

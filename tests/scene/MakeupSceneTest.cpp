@@ -6,6 +6,7 @@
 #include "CharacterLayer.h"
 #include "DressupScene.h"
 #include "FaceMaskScene.h"
+#include "GameAccess.h"
 #include "GameManager.h"
 #include "MakeupScene.h"
 #include "ModeSelectionScene.h"
@@ -28,14 +29,6 @@ namespace {
 using petal::Point;
 using petal::Sprite;
 namespace test = petal::test;
-
-GameManager* game() {
-    return GameManager::sharedGameManager();
-}
-
-Player* player() {
-    return game()->player;
-}
 
 BaseItem* itemAt(petal::Array* list, std::size_t index) {
     return static_cast<BaseItem*>(list->objectAtIndex(index));
