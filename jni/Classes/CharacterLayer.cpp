@@ -241,8 +241,8 @@ petal::Sprite* CharacterLayer::addToBody(const char* path, const petal::Point& p
     return sprite;
 }
 
-petal::Sprite* CharacterLayer::swapIn(petal::Sprite*& current, BaseItem* chosen, int zOrder,
-                                      const petal::Point& position) {
+petal::Sprite* CharacterLayer::swapIn(petal::ObserverPtr<petal::Sprite>& current, BaseItem* chosen,
+                                      int zOrder, const petal::Point& position) {
     current->setVisible(true);
     current->removeFromParentAndCleanup(true);
     current = petal::Sprite::create(chosen->getInGameImageName()->getCString());

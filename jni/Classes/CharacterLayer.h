@@ -1,6 +1,7 @@
 #pragma once
 
 #include "petal/Layer.h"
+#include "petal/ObserverPtr.h"
 #include "petal/Sprite.h"
 
 class BaseItem;
@@ -43,15 +44,15 @@ public:
     petal::Rect getBodyBox() const;
 
     // The sprites currently on the body (owned by the scene graph).
-    petal::Sprite* characterSprite = nullptr;
-    petal::Sprite* hairSprite = nullptr;
-    petal::Sprite* neclaceSprite = nullptr;
-    petal::Sprite* eyeshadeSprite = nullptr;
-    petal::Sprite* lipstickSprite = nullptr;
-    petal::Sprite* blushSprite = nullptr;
+    petal::ObserverPtr<petal::Sprite> characterSprite;
+    petal::ObserverPtr<petal::Sprite> hairSprite;
+    petal::ObserverPtr<petal::Sprite> neclaceSprite;
+    petal::ObserverPtr<petal::Sprite> eyeshadeSprite;
+    petal::ObserverPtr<petal::Sprite> lipstickSprite;
+    petal::ObserverPtr<petal::Sprite> blushSprite;
     // Children of this layer over her eyes, hidden between blinks and reactions.
-    petal::Sprite* blinkSprite = nullptr;
-    petal::Sprite* sparkleSprite = nullptr;
+    petal::ObserverPtr<petal::Sprite> blinkSprite;
+    petal::ObserverPtr<petal::Sprite> sparkleSprite;
 
 private:
     void addLivelyEyes();
@@ -64,7 +65,7 @@ private:
     petal::Sprite* addToBody(const char* path, const petal::Point& position, int zOrder,
                              bool visible);
     // Takes `current` off the body and puts the chosen item's picture there at `position`.
-    petal::Sprite* swapIn(petal::Sprite*& current, BaseItem* chosen, int zOrder,
+    petal::Sprite* swapIn(petal::ObserverPtr<petal::Sprite>& current, BaseItem* chosen, int zOrder,
                           const petal::Point& position);
     // Slides `sprite` to `place` in 0.5 s when the player is in `slideStage`, else puts it there.
     void moveIntoPlace(petal::Sprite* sprite, const petal::Point& place, int slideStage);

@@ -7,6 +7,7 @@
 #include "petal/Array.h"
 #include "petal/Layer.h"
 #include "petal/Menu.h"
+#include "petal/ObserverPtr.h"
 #include "petal/RefPtr.h"
 #include "petal/ScrollView.h"
 #include "petal/Sprite.h"
@@ -67,8 +68,8 @@ public:
     // Claims a touch that begins inside the panel's frame.
     bool touchBegan(petal::Touch* touch) override;
 
-    petal::ScrollView* scrollView = nullptr;
-    petal::Sprite* gridBackground = nullptr;
+    petal::ObserverPtr<petal::ScrollView> scrollView;
+    petal::ObserverPtr<petal::Sprite> gridBackground;
     petal::RefPtr<petal::Array> gridCells;
     petal::Ref* target = nullptr;
     SEL_ItemHandler selector = nullptr;

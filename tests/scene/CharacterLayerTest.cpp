@@ -32,7 +32,7 @@ using petal::test::inGamePicture;
 struct Kind {
     const char* name;
     void (CharacterLayer::*replace)();
-    Sprite* CharacterLayer::*sprite;
+    petal::ObserverPtr<Sprite> CharacterLayer::*sprite;
     std::function<petal::Array*()> catalogue;
     std::function<void(Player*, BaseItem*)> choose;
     int zOrder;
@@ -143,7 +143,7 @@ TEST_F(CharacterLayerTest, ChosenItemsSlideInOnlyInTheirStage) {
             player()->currentStage = stage;
             BaseItem* item = catalogueItem(kind.catalogue(), 4);
             kind.choose(player(), item);
-            const petal::RefPtr<Sprite> before = layer->*kind.sprite;  // kept to look at
+            const petal::RefPtr<Sprite> before = (layer->*kind.sprite).get();  // kept to look at
 
             // Through a local: GCC 12's -fsanitize=vptr code for `member->*f`, f not virtual,
             // takes the fixture's address from an unset temporary and crashes.

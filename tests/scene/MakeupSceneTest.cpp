@@ -201,7 +201,7 @@ TEST_F(MakeupSceneTest, EachChoiceGoesOnTheGirlWithSparklesAndShowsNext) {
     struct Case {
         const char* button;
         petal::Array* (*catalogue)();
-        Sprite* CharacterLayer::*sprite;
+        petal::ObserverPtr<Sprite> CharacterLayer::*sprite;
         bool slides;
         Point place;  // fractions of the body
         std::vector<Point> sparkles;
