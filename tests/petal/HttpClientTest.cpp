@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FaultServer.h"
+#include "LogCapture.h"
 #include "NginxServer.h"
 #include "StalledPort.h"
 #include "petal/AutoreleasePool.h"
@@ -343,6 +344,56 @@ TEST_F(HttpClientTest, HeaderLinesFollowRedirectsOnlyWithinTheOrigin) {
     }
     for (const std::string& head : other.requests())
         EXPECT_EQ(head.find("secret-key"), std::string::npos) << head;
+}
+
+// Tests run loopback-only: a request or redirect to any other host fails before a name lookup
+// or a connection, each refused host logged once; loopback addresses in every spelling pass.
+// The refused addresses are documentation and reserved ranges and names, so even a broken rule
+// would reach no real server.
+TEST_F(HttpClientTest, LoopbackOnlyRefusesEveryOtherHostBeforeConnecting) {
+    HttpClient::setLoopbackOnly(true);
+    ASSERT_TRUE(HttpClient::isLoopbackOnly());
+    LogCapture log;
+    const std::string port = std::to_string(faults.port());
+    const struct {
+        std::string url;
+        std::string refusedHost;  // "" when the request must go through
+    } cases[] = {
+        {"http://127.0.0.1:" + port + "/body/1", ""},
+        {"http://127.9.8.7:" + port + "/body/1", ""},
+        {"http://localhost:" + port + "/body/1", ""},
+        {"http://LocalHost:" + port + "/body/1", ""},
+        {"http://192.0.2.1:9/icon.png", "192.0.2.1"},
+        {"http://192.0.2.1:9/again.png", "192.0.2.1"},
+        {"https://10.0.0.1/", "10.0.0.1"},
+        {"http://192.168.1.10:8080/rest/game/impl", "192.168.1.10"},
+        {"http://0.0.0.0:" + port + "/", "0.0.0.0"},
+        {"http://[2001:db8::1]/", "2001:db8::1"},
+        {"http://[::ffff:192.0.2.1]/", "::ffff:192.0.2.1"},
+        {"http://promo.invalid/icons/Icon-PP.png", "promo.invalid"},
+        {"http://127.0.0.1.invalid/", "127.0.0.1.invalid"},
+        {"http://localhost.invalid/", "localhost.invalid"},
+        {"http://127.0.0.1:" + port + "@192.0.2.2/", "192.0.2.2"},
+        {faults.url("/redirect?http://192.0.2.3:9/next"), "192.0.2.3"},
+        {faults.url("/redirect?http://localhost:" + port + "/body/2"), ""},
+    };
+    for (const auto& c : cases)
+        get(c.url, c.url);
+    ASSERT_TRUE(framesUntilAllCalled());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Outcome& outcome = receivers[i]->outcome;
+        SCOPED_TRACE(cases[i].url + ": " + outcome.error);
+        if (cases[i].refusedHost.empty()) {
+            EXPECT_EQ(outcome.error.find("loopback only"), std::string::npos);
+        } else {
+            EXPECT_FALSE(outcome.succeeded);
+            EXPECT_EQ(outcome.error,
+                      "loopback only: request to \"" + cases[i].refusedHost + "\" refused");
+            EXPECT_EQ(log.count("HttpClient: " + outcome.error), 1);
+        }
+    }
+    // The loopback requests (127.9.8.7 has no server) and each redirect's legs to loopback.
+    EXPECT_EQ(faults.requests().size(), 6u);
 }
 
 TEST_F(HttpClientTest, ResponseHeaderLineWithABareCrIsLeftOut) {

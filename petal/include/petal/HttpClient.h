@@ -35,6 +35,13 @@ public:
     // destroyInstance().
     using SendObserver = std::function<void(const HttpRequest& request)>;
     static void setSendObserver(SendObserver observer);
+    // While on, only loopback hosts are reached (127.0.0.0/8, ::1, "localhost"): a request or
+    // redirect naming any other host fails with the error `loopback only: request to "HOST"
+    // refused` before any name lookup or connection, and that line is logged once per host; no
+    // proxy is used. Tests and tooling switch it on so that nothing they run talks to the
+    // network. Kept across destroyInstance(); switching it on forgets which hosts were logged.
+    static void setLoopbackOnly(bool on);
+    static bool isLoopbackOnly();
     void dispatchResponses();
 
     void setTimeoutForConnect(int seconds);

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
+#include "petal/Log.h"
 #include "services/HttpWorker.h"
+#include "services/LoopbackHost.h"
 
 namespace petal {
 
@@ -30,7 +33,32 @@ HttpClient::SendObserver& sendObserver() {
     return *observer;
 }
 
+struct LoopbackRule {
+    bool on = false;
+    std::set<std::string> logged;  // hosts whose refusal has been logged
+};
+
+LoopbackRule& loopbackRule() {
+    static LoopbackRule* rule = new LoopbackRule();
+    return *rule;
+}
+
+void logRefusalOnce(const std::string& host) {
+    if (loopbackRule().logged.insert(host).second)
+        log("HttpClient: %s", loopbackRefusal(host).c_str());
+}
+
 }  // namespace
+
+void HttpClient::setLoopbackOnly(bool on) {
+    loopbackRule().on = on;
+    if (on)
+        loopbackRule().logged.clear();
+}
+
+bool HttpClient::isLoopbackOnly() {
+    return loopbackRule().on;
+}
 
 void HttpClient::setSendObserver(SendObserver observer) {
     sendObserver() = std::move(observer);
@@ -77,12 +105,19 @@ void HttpClient::send(HttpRequest* request) {
         sendObserver()(*request);
 
     const std::vector<std::string>& headers = request->getHeaders();
+    const bool loopbackOnly = isLoopbackOnly();
     std::string refusal;
-    if (request->getRequestType() != HttpRequest::Type::GET)
+    std::string host;
+    if (request->getRequestType() != HttpRequest::Type::GET) {
         refusal = "unsupported request type";
-    else if (breaksTheLine(request->getUrl()) ||
-             std::any_of(headers.begin(), headers.end(), breaksTheLine))
+    } else if (breaksTheLine(request->getUrl()) ||
+               std::any_of(headers.begin(), headers.end(), breaksTheLine)) {
         refusal = "line break or NUL byte in the URL or a header line";
+    } else if (loopbackOnly && !(host = hostOfUrl(request->getUrl())).empty() &&
+               !isLoopbackHost(host)) {
+        refusal = loopbackRefusal(host);
+        logRefusalOnce(host);
+    }
     if (!refusal.empty()) {
         HttpResult result;
         result.id = id;
@@ -99,6 +134,7 @@ void HttpClient::send(HttpRequest* request) {
     task.totalTimeoutMs = static_cast<long>(readTimeout_.count());
     task.maxBodyBytes = maxBodyBytes_;
     task.caFile = caFile_;
+    task.loopbackOnly = loopbackOnly;
     worker_->submit(std::move(task));
 }
 
@@ -109,6 +145,8 @@ void HttpClient::dispatchResponses() {
         auto found = inFlight_.find(result.id);
         if (found == inFlight_.end())
             continue;
+        if (!result.refusedHost.empty())
+            logRefusalOnce(result.refusedHost);
         RefPtr<HttpRequest> request = std::move(found->second);
         inFlight_.erase(found);
         auto response = RefPtr<HttpResponse>::adopt(new HttpResponse(request.get()));

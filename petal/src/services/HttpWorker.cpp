@@ -1,5 +1,7 @@
 #include "services/HttpWorker.h"
 
+#include "services/LoopbackHost.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -177,6 +179,8 @@ void HttpClient::Worker::start(HttpTask task) {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, transfer->task.totalTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(transfer->task.maxBodyBytes));
+    if (transfer->task.loopbackOnly)
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");  // "": no proxy, whatever the environment says
     if (!transfer->task.caFile.empty())
         curl_easy_setopt(easy, CURLOPT_CAINFO, transfer->task.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
@@ -204,6 +208,12 @@ bool HttpClient::Worker::followRedirect(Transfer* transfer, int code) {
     std::string next = location;
     if (!isWebScheme(next)) {
         transfer->refusal = "redirect to a \"" + schemeOf(next) + "\" URL refused";
+        return false;
+    }
+    const std::string nextHost = hostOfUrl(next);
+    if (transfer->task.loopbackOnly && !isLoopbackHost(nextHost)) {
+        transfer->result.refusedHost = nextHost;
+        transfer->refusal = loopbackRefusal(nextHost);
         return false;
     }
     if (transfer->redirects == kMaxRedirects) {

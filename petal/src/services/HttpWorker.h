@@ -22,6 +22,7 @@ struct HttpTask {
     long totalTimeoutMs = 0;
     std::size_t maxBodyBytes = 0;
     std::string caFile;  // empty: the system's authorities
+    bool loopbackOnly = false;
 };
 
 struct HttpResult {
@@ -31,6 +32,7 @@ struct HttpResult {
     std::vector<char> body;
     std::vector<std::string> headers;
     std::string error;
+    std::string refusedHost;  // a host the loopback-only rule kept the transfer from
 };
 
 // The transfer thread: runs every submitted task concurrently on one curl multi handle and
