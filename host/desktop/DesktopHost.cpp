@@ -119,6 +119,11 @@ int DesktopHost::run() {
 // Everything the command line decides, before the game is loaded. Paths are made absolute
 // first because the host then works from the resource folder.
 bool DesktopHost::prepare(std::string& error) {
+    // Set for every test run: whatever a test plays, only loopback hosts are reached.
+    const char* loopbackOnly = std::getenv("VELORA_LOOPBACK_ONLY");
+    if (loopbackOnly != nullptr && *loopbackOnly != '\0' && std::string(loopbackOnly) != "0") {
+        petal::HttpClient::setLoopbackOnly(true);
+    }
     if (options_.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);

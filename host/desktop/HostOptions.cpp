@@ -196,5 +196,9 @@ std::string hostUsage() {
            "  --brand N           the publisher's art: 1 Kiwo Apps, 2 Lumzo Games\n"
            "  --banner-position N the icon banner's edge: 1 top, 2 bottom\n"
            "  --installed PKG[,PKG...]\n"
-           "                      packages the device has installed (their games are not shown)\n";
+           "                      packages the device has installed (their games are not shown)\n"
+           "environment:\n"
+           "  VELORA_LOOPBACK_ONLY=1\n"
+           "                      send HTTP requests to loopback hosts only; others are refused\n"
+           "                      and logged (the tests set it)\n";
 }

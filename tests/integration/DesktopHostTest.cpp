@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -399,6 +400,34 @@ TEST_F(DesktopHostTest, CrossPromotionScriptPlaysThePublisherFlow) {
                       std::string::npos);
         }
     }
+}
+
+// Offline on a fresh data folder the loading scene reads the packaged sample, whose icons live
+// on the publisher's public host, and the client starts a download for each. Under the tests'
+// loopback-only rule every one of them is refused before a name lookup, the refusal logged once.
+TEST_F(DesktopHostTest, OfflineLaunchOnThePackagedSampleReachesNoHostBeyondLoopback) {
+    HostRun run = runScript(
+        dir, "wait 4\n", {"--offline", "--launch-through-loading", "--trace", dir.file("t.txt")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string trace = dir.read("t.txt");
+    EXPECT_NE(trace.find("log SDK::Reading game implementation From File"), std::string::npos);
+    const std::regex request("\nrequest GET [a-z]+://([^/:]+)[^\n]*");
+    int requests = 0;
+    for (std::sregex_iterator found(trace.begin(), trace.end(), request), end; found != end;
+         ++found, ++requests) {
+        EXPECT_EQ((*found)[1].str(), "promo.example.com") << (*found)[0].str();
+    }
+    EXPECT_EQ(requests, 10) << trace;
+    const std::string refusal = "loopback only: request to \"promo.example.com\" refused";
+    std::size_t logged = 0;
+    std::size_t failed = 0;
+    for (const std::string& line : lines(trace)) {
+        logged += line == "log HttpClient: " + refusal;
+        failed += line == "log error buffer: " + refusal;
+    }
+    EXPECT_EQ(logged, 1u) << trace;
+    EXPECT_EQ(failed, 10u) << trace;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("data/PuddlePals.png")));
 }
 
 TEST_F(DesktopHostTest, BadCommandLinesAreRefused) {

@@ -1,0 +1,12 @@
+#include "TestProcess.h"
+
+#include <cstdlib>
+
+#include "petal/HttpClient.h"
+
+void prepareTestProcess() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("VELORA_LOOPBACK_ONLY", "1", 1);
+    petal::HttpClient::setLoopbackOnly(true);
+}
