@@ -38,8 +38,8 @@ public:
     // cached. With `owner`, it is dropped when the owner has been deleted by then.
     void addImageAsync(const std::string& path, Callback callback = Callback(),
                        Ref* owner = nullptr);
-    // Decodes `paths` in the background and holds each until the purge after the next scene
-    // replacement has passed, so that a scene about to be created finds them.
+    // Decodes `paths` in the background and holds each until the second purge after the request
+    // (the one ending the next scene replacement), so that a scene about to be created finds them.
     void prefetch(const std::vector<std::string>& paths);
     // `renderer` may be null (no rendering surface): the upload then waits for the first draw.
     void dispatchAsyncLoads(Renderer* renderer);
@@ -82,7 +82,6 @@ private:
     // Adds a decoded picture (or notes the failure, logged once) and returns the texture.
     Texture2D* admit(const std::string& fullPath, const std::string& name, Image* image);
     void notify(std::vector<Waiter>& waiters, Texture2D* texture);
-    void pin(Texture2D* texture);
 
     std::map<std::string, RefPtr<Texture2D>> textures_;
     std::set<std::string> reportedMissing_;

@@ -94,15 +94,13 @@ void TextureCache::addImageAsync(const std::string& path, Callback callback, Ref
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& paths) {
+    // Held from the request on, however late the picture arrives: through the next purge only.
+    const unsigned requested = purges_;
     for (const std::string& path : paths)
-        addImageAsync(path, [this](Texture2D* texture) {
+        addImageAsync(path, [this, requested](Texture2D* texture) {
             if (texture)
-                pin(texture);
+                pinned_.emplace_back(texture, requested);
         });
-}
-
-void TextureCache::pin(Texture2D* texture) {
-    pinned_.emplace_back(texture, purges_);
 }
 
 void TextureCache::notify(std::vector<Waiter>& waiters, Texture2D* texture) {
