@@ -6,6 +6,7 @@
 // frame, and the game's own memory (heap in use plus texture bytes, sampled after every frame)
 // per scene and at its peak. Then the script is played ROUND_TRIPS more times (default 50,
 // without per-frame drawing) and the game's memory at the end of each trip shows any growth.
+// PREFETCH=0 plays it with every picture decoded when first used, for comparison.
 // Targets in a release build: no frame over 16.7 ms, scene changes under 8 ms, the game's own
 // memory under 64 MB and flat over the round trips.
 #include <benchmark/benchmark.h>
@@ -38,6 +39,7 @@
 #include "petal/Renderer.h"
 #include "petal/Scene.h"
 #include "petal/Texture2D.h"
+#include "petal/TextureCache.h"
 #include "petal/Transition.h"
 
 namespace {
@@ -178,6 +180,9 @@ void BM_FullChainScript(benchmark::State& state) {
     petal::FileUtils::sharedFileUtils()->setWritablePath(scratch.path("data"));
     DesktopServices services(scratch.path("gallery"), false, true, [](const std::string&) {});
     services.registerMethods();
+    const char* prefetch = std::getenv("PREFETCH");
+    petal::TextureCache::sharedTextureCache()->setPrefetchEnabled(!prefetch ||
+                                                                  std::string(prefetch) != "0");
     JNI_OnLoad(nullptr, nullptr);
     Java_org_petal_lib_PetalRenderer_nativeInit(nullptr, nullptr, kWindowWidth, kWindowHeight);
 

@@ -41,6 +41,9 @@ public:
     // Decodes `paths` in the background and holds each until the second purge after the request
     // (the one ending the next scene replacement), so that a scene about to be created finds them.
     void prefetch(const std::vector<std::string>& paths);
+    // Off: prefetch() asks for nothing (every picture is then decoded when first used), for
+    // comparisons and hosts short of memory. On by default.
+    void setPrefetchEnabled(bool enabled) { prefetchEnabled_ = enabled; }
     // `renderer` may be null (no rendering surface): the upload then waits for the first draw.
     void dispatchAsyncLoads(Renderer* renderer);
     // Blocks until every decode in flight has finished (their callbacks still wait for a dispatch).
@@ -92,6 +95,7 @@ private:
     std::vector<std::pair<RefPtr<Texture2D>, unsigned>>
         pinned_;  // prefetched, with the purge count
     unsigned purges_ = 0;
+    bool prefetchEnabled_ = true;
     std::size_t uploadBudgetBytes_ = 8u << 20;
 };
 

@@ -96,6 +96,8 @@ void TextureCache::addImageAsync(const std::string& path, Callback callback, Ref
 void TextureCache::prefetch(const std::vector<std::string>& paths) {
     // Held from the request on, however late the picture arrives: through the next purge only.
     const unsigned requested = purges_;
+    if (!prefetchEnabled_)
+        return;
     for (const std::string& path : paths)
         addImageAsync(path, [this, requested](Texture2D* texture) {
             if (texture)
