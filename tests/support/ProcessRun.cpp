@@ -8,6 +8,24 @@
 
 extern char** environ;
 
+namespace {
+
+// The test's environment plus VELORA_LOOPBACK_ONLY=1: a program a test starts reaches loopback
+// hosts only, as the test process itself does. Given to the child alone; the test process's own
+// environment stays as it is.
+std::vector<std::string> childEnvironment() {
+    const std::string rule = "VELORA_LOOPBACK_ONLY=";
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (std::string(*variable).compare(0, rule.size(), rule) != 0)
+            variables.emplace_back(*variable);
+    }
+    variables.push_back(rule + "1");
+    return variables;
+}
+
+}  // namespace
+
 ProcessRun runProcess(const std::string& program, std::vector<std::string> args,
                       const TempDirectory& dir, const std::string& workingDir,
                       const std::string& outputName) {
@@ -17,6 +35,12 @@ ProcessRun runProcess(const std::string& program, std::vector<std::string> args,
         argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
+    std::vector<std::string> variables = childEnvironment();
+    std::vector<char*> envp;
+    for (std::string& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
     const std::string output = dir.file(outputName);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -28,7 +52,7 @@ ProcessRun runProcess(const std::string& program, std::vector<std::string> args,
     }
     ProcessRun run;
     pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         waitpid(child, &status, 0);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -12,8 +12,9 @@ struct ProcessRun {
     std::string output;
 };
 
-// Runs `program` with `args` in the test's environment, from the current folder or from
-// `workingDir` when one is given, and waits for it.
+// Runs `program` with `args` in the test's environment plus VELORA_LOOPBACK_ONLY=1 (HTTP to
+// loopback hosts only), from the current folder or from `workingDir` when one is given, and
+// waits for it.
 ProcessRun runProcess(const std::string& program, std::vector<std::string> args,
                       const TempDirectory& dir, const std::string& workingDir = "",
                       const std::string& outputName = "output.txt");

@@ -7,6 +7,5 @@
 void prepareTestProcess() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("VELORA_LOOPBACK_ONLY", "1", 1);
     petal::HttpClient::setLoopbackOnly(true);
 }
