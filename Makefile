@@ -7,18 +7,16 @@ JOBS ?= $(shell nproc)
 play: release
 	tools/play.sh build/release
 
+# PRESET=ci is the same debug build with every warning an error, as CI runs it.
+PRESET ?= debug
 test:
 	tools/deps.sh test
-	cmake --preset debug >/dev/null
-	cmake --build --preset debug -j $(JOBS)
-	ctest --preset debug -j $(JOBS)
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS)
 
-# The debug suite as CI runs it: the same build and tests, with every warning an error.
 ci:
-	tools/deps.sh test
-	cmake --preset ci >/dev/null
-	cmake --build --preset ci -j $(JOBS)
-	ctest --preset ci -j $(JOBS)
+	$(MAKE) test PRESET=ci
 
 sanitize:
 	tools/deps.sh test
