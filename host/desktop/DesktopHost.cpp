@@ -29,6 +29,8 @@ namespace {
 // user's data folder unless --data-dir says otherwise).
 const char* const kApplicationTitle = "Velora";
 const char* const kApplicationFolder = "velora";
+// The game's packaged resources, under the folder the host works from.
+const char* const kResourceFolder = "Images";
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -46,7 +48,7 @@ std::string absolute(const std::string& path) {
 
 bool hasImages(const std::filesystem::path& folder) {
     std::error_code ignored;
-    return std::filesystem::is_directory(folder / "Images", ignored);
+    return std::filesystem::is_directory(folder / kResourceFolder, ignored);
 }
 
 // The folder holding "Images": the one given, else the working folder, else the source tree
@@ -183,6 +185,10 @@ void DesktopHost::start() {
     petal::GLView* view = petal::GLView::sharedOpenGLView();
     view->setWindowTitle(kApplicationTitle);
     view->setEventHook([this](petal::GLView::Event event) { return handleWindowEvent(event); });
+    // The options below reach the game manager before the launch, and it draws the girl when it
+    // is made: name the resource folder first (the launch names the same one), so her pictures
+    // are found.
+    petal::FileUtils::sharedFileUtils()->setResourceDirectory(kResourceFolder);
     applyCrossPromotionOptions();
     entry("nativeInit " + std::to_string(options_.width) + " " + std::to_string(options_.height));
     Java_org_petal_lib_PetalRenderer_nativeInit(nullptr, nullptr, options_.width, options_.height);

@@ -104,6 +104,9 @@ TEST_F(DesktopHostTest, ScriptRunsOffScreenAndWritesShotsAndDumps) {
                                       dir.file("absolute.png") + "\n",
                                   {"--size", "300x400"});
     ASSERT_EQ(run.status, 0) << run.output;
+    // The game's pictures are all found, the girl's too, although the host reaches the game
+    // manager before the launch.
+    EXPECT_EQ(run.output.find("cannot read picture"), std::string::npos) << run.output;
 
     std::ifstream file(dir.file("shots/first.png"), std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
