@@ -6,13 +6,15 @@
 // frame, and the game's own memory (heap in use plus texture bytes, sampled after every frame)
 // per scene and at its peak. Then the script is played ROUND_TRIPS more times (default 50,
 // without per-frame drawing) and the game's memory at the end of each trip shows any growth.
-// PREFETCH=0 plays it with every picture decoded when first used, for comparison.
+// PREFETCH=0 plays it with every picture decoded when first used, for comparison;
+// UPLOAD_BUDGET_MB sets the texture cache's per-frame budget for pictures arriving.
 // Targets in a release build: no frame over 16.7 ms, scene changes under 8 ms, the game's own
 // memory under 64 MB and flat over the round trips.
 #include <benchmark/benchmark.h>
 
 #include <cxxabi.h>
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -103,6 +105,13 @@ double gameMegabytes() {
     return bytes / (1024 * 1024);
 }
 
+// The calling thread's processor time: unlike the wall time, a busy machine hardly changes it.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The class of the running scene's layer ("SoapScene"), or "transition".
 std::string sceneName(petal::Scene* scene) {
     if (!scene)
@@ -143,6 +152,8 @@ struct FrameTimes {
     double totalMs = 0;
     long frames = 0;
     long overBudget = 0;
+    double replacementCpuMs = 0;  // the rendering thread's own processor time in those two frames
+    double firstNewFrameCpuMs = 0;
     double replacementMs = 0;    // the frame in which a scene change lands
     double firstNewFrameMs = 0;  // the frame after it: the new scene's first
     double transitionEndMs = 0;  // the frame in which the transition hands over
@@ -183,6 +194,9 @@ void BM_FullChainScript(benchmark::State& state) {
     const char* prefetch = std::getenv("PREFETCH");
     petal::TextureCache::sharedTextureCache()->setPrefetchEnabled(!prefetch ||
                                                                   std::string(prefetch) != "0");
+    if (const char* budget = std::getenv("UPLOAD_BUDGET_MB"))
+        petal::TextureCache::sharedTextureCache()->setUploadBudgetBytes(
+            static_cast<std::size_t>(std::atof(budget) * (1 << 20)));
     JNI_OnLoad(nullptr, nullptr);
     Java_org_petal_lib_PetalRenderer_nativeInit(nullptr, nullptr, kWindowWidth, kWindowHeight);
 
@@ -195,6 +209,7 @@ void BM_FullChainScript(benchmark::State& state) {
     bool afterReplacement = false;
     auto frame = [&] {
         petal::Scene* before = director->getRunningScene();
+        const double cpuStart = threadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         view->pollEvents();
         director->mainLoop(dt);
@@ -206,13 +221,17 @@ void BM_FullChainScript(benchmark::State& state) {
         if (!measuring)
             return;
         const double ms = spent.count();
+        const double cpu = threadCpuMs() - cpuStart;
         times.add(ms, director->getTotalTime());
         petal::Scene* after = director->getRunningScene();
-        if (afterReplacement)
+        if (afterReplacement) {
             times.firstNewFrameMs = std::max(times.firstNewFrameMs, ms);
+            times.firstNewFrameCpuMs = std::max(times.firstNewFrameCpuMs, cpu);
+        }
         afterReplacement = false;
         if (after != before && dynamic_cast<petal::TransitionScene*>(after)) {
             times.replacementMs = std::max(times.replacementMs, ms);
+            times.replacementCpuMs = std::max(times.replacementCpuMs, cpu);
             afterReplacement = true;
         } else if (after != before) {
             times.transitionEndMs = std::max(times.transitionEndMs, ms);
@@ -263,6 +282,8 @@ void BM_FullChainScript(benchmark::State& state) {
     state.counters["peak_rss_MB"] = residentPeak;
     state.counters["game_peak_MB"] = times.gamePeakMB;
     state.counters["replacement_frame_ms"] = times.replacementMs;
+    state.counters["replacement_frame_cpu_ms"] = times.replacementCpuMs;
+    state.counters["new_scene_first_frame_cpu_ms"] = times.firstNewFrameCpuMs;
     state.counters["new_scene_first_frame_ms"] = times.firstNewFrameMs;
     state.counters["transition_end_frame_ms"] = times.transitionEndMs;
     state.counters["longest_frame_ms"] = times.longestMs;
