@@ -1,5 +1,7 @@
 #include "TextureLoader.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 
 #include "petal/Log.h"
@@ -83,6 +85,8 @@ void TextureLoader::waitForAll() {
 }
 
 void TextureLoader::work() {
+    // Named so that profiles and debuggers tell decoding from the rendering thread.
+    pthread_setname_np(pthread_self(), "petal-decode");
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
