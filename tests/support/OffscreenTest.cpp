@@ -107,7 +107,10 @@ void run(Scene* scene) {
     director()->mainLoop(0);
 }
 
+// Each frame first waits for the pictures decoding on worker threads, so what a frame takes from
+// them does not depend on how fast the machine is: tests count objects and look at frames.
 void frame(float seconds) {
+    petal::TextureCache::sharedTextureCache()->waitForAsyncLoads();
     director()->mainLoop(seconds);
 }
 
@@ -120,7 +123,7 @@ void advance(double seconds) {
 
 void frames(int count) {
     for (int i = 0; i < count; ++i)
-        director()->mainLoop(kFrameSeconds);
+        frame(kFrameSeconds);
 }
 
 Point toWorld(const Node* node, const Point& point) {
