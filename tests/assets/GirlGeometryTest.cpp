@@ -12,27 +12,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "petal/Image.h"
-#include "petal/RefPtr.h"
+#include "PackagedPicture.h"
 
 namespace {
 
-const std::string kImagesDir = VELORA_IMAGES_DIR;
 constexpr double kW = 768;
 constexpr double kH = 1024;
 constexpr double kLayerX = 0.5 * kW;
 constexpr double kLayerY = 0.2 * kH;
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
+struct Picture : petal::test::PackagedPicture {
     double centreX = 0;  // where its centre lies on the background
     double centreY = 0;
 
@@ -54,17 +47,7 @@ struct Picture {
 
 Picture load(const std::string& path) {
     Picture picture;
-    std::ifstream in(kImagesDir + "/" + path, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string bytes = buffer.str();
-    auto image = petal::RefPtr<petal::Image>::adopt(new petal::Image());
-    if (image->initWithImageData(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                 bytes.size())) {
-        picture.width = image->getWidth();
-        picture.height = image->getHeight();
-        picture.rgba = image->getData();
-    }
+    static_cast<petal::test::PackagedPicture&>(picture) = petal::test::readPackagedPicture(path);
     EXPECT_GT(picture.width, 0) << path << " is missing or does not decode";
     return picture;
 }

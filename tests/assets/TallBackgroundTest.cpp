@@ -9,40 +9,22 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "petal/Image.h"
-#include "petal/RefPtr.h"
+#include "PackagedPicture.h"
 
 namespace {
 
-const std::string kImagesDir = VELORA_IMAGES_DIR;
 constexpr int kExtra = 384;
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-
+struct Picture : petal::test::PackagedPicture {
     const std::uint8_t* at(int x, int yFromTop) const { return &rgba[(yFromTop * width + x) * 4]; }
 };
 
 Picture load(const std::string& path) {
     Picture picture;
-    std::ifstream in(kImagesDir + "/" + path, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string bytes = buffer.str();
-    auto image = petal::RefPtr<petal::Image>::adopt(new petal::Image());
-    if (image->initWithImageData(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                 bytes.size())) {
-        picture.width = image->getWidth();
-        picture.height = image->getHeight();
-        picture.rgba = image->getData();
-    }
+    static_cast<petal::test::PackagedPicture&>(picture) = petal::test::readPackagedPicture(path);
     return picture;
 }
 
