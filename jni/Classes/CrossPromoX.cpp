@@ -5,7 +5,10 @@
 #include "CrossPromo.h"
 #include "FreeGamePromoScene.h"
 #include "GameManager.h"
+#include "GoogleAnalyticsX.h"
+#include "HostBridge.h"
 #include "HouseIconsBannerLayer.h"
+#include "KiwoParentalGateX.h"
 #include "LoadingScene.h"
 #include "PlayGameScene.h"
 #include "petal/ActionInterval.h"
@@ -150,4 +153,17 @@ void CrossPromoX::bannerLeft(HouseIconsBannerLayer* leaving) {
     if (banner == leaving) {
         banner = nullptr;
     }
+}
+
+void CrossPromoX::openGamePage(petal::Array* list, int index, const char* action) {
+    if (list == nullptr || index < 0 || static_cast<std::size_t>(index) >= list->count()) {
+        return;
+    }
+    auto* entry = static_cast<CrossPromo*>(list->objectAtIndex(static_cast<std::size_t>(index)));
+    const std::string url = entry->marketUrl();
+    if (url.empty()) {
+        return;
+    }
+    GoogleAnalyticsX::GA_sendEvent("CrossPromoX", action, entry->packageName());
+    KiwoParentalGateX::runGuarded([url] { HostBridge::openURL(url); });
 }

@@ -41,6 +41,11 @@ public:
     petal::Scene* CPX_showPlayGameScene(petal::Scene* next);
     petal::Scene* CPX_showPlayGameSceneFromServer(petal::Scene* next);
 
+    // A touched game icon: records `action` with the game's package under the kit's analytics
+    // category and opens its market page (behind the parental gate when link-outs are gated).
+    // An index outside `list` or an entry without a page does nothing.
+    static void openGamePage(petal::Array* list, int index, const char* action);
+
     // Told by a banner leaving its scene or destroyed: forgets it if it is the remembered one.
     void bannerLeft(HouseIconsBannerLayer* banner);
 

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "CrossPromo.h"
+#include "CrossPromoX.h"
 #include "GameManager.h"
 #include "GoogleAnalyticsX.h"
-#include "HostBridge.h"
 #include "KiwoAdServiceX.h"
-#include "KiwoParentalGateX.h"
 #include "PromoTitleCard.h"
 #include "petal/Director.h"
 #include "petal/LabelTTF.h"
@@ -117,17 +116,8 @@ void PlayGameScene::setIconScroll() {
 }
 
 void PlayGameScene::gameItemCallBack(petal::Ref* sender) {
-    const int index = static_cast<petal::Node*>(sender)->getTag();
-    if (index < 0 || static_cast<std::size_t>(index) >= list->count()) {
-        return;
-    }
-    auto* entry = static_cast<CrossPromo*>(list->objectAtIndex(static_cast<std::size_t>(index)));
-    const std::string url = entry->marketUrl();
-    if (url.empty()) {
-        return;
-    }
-    GoogleAnalyticsX::GA_sendEvent(kCategory, "Scene>MarketAppURL", entry->packageName());
-    KiwoParentalGateX::runGuarded([url] { HostBridge::openURL(url); });
+    CrossPromoX::openGamePage(list.get(), static_cast<petal::Node*>(sender)->getTag(),
+                              "Scene>MarketAppURL");
 }
 
 void PlayGameScene::moveToNextScene(petal::Ref*) {
