@@ -22,11 +22,7 @@ class CrossPromoFixture : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        HostBridge::registerMethod(HostBridge::kActivity, "openURL", "(Ljava/lang/String;)V",
-                                   [this](const std::vector<HostArg>& args) {
-                                       opened.push_back(args[0].text);
-                                       return HostValue::none();
-                                   });
+        test::recordOpenedURLs(opened);
         HostBridge::registerMethod(HostBridge::kAdsHandler, "isApplicationInstalled",
                                    "(Ljava/lang/String;)Z",
                                    [this](const std::vector<HostArg>& args) {

@@ -9,6 +9,7 @@
 #include "HostBridge.h"
 #include "KiwoParentalGateX.h"
 #include "OffscreenTest.h"
+#include "SceneTestSupport.h"
 #include "petal/Director.h"
 #include "petal/Layer.h"
 #include "petal/Menu.h"
@@ -67,11 +68,7 @@ class KiwoHouseAdsXTest : public test::OffscreenTest {
 protected:
     void SetUp() override {
         test::OffscreenTest::SetUp();
-        HostBridge::registerMethod(HostBridge::kActivity, "openURL", "(Ljava/lang/String;)V",
-                                   [this](const std::vector<HostArg>& args) {
-                                       opened.push_back(args[0].text);
-                                       return HostValue::none();
-                                   });
+        test::recordOpenedURLs(opened);
         test::run(first.scene);
     }
     void TearDown() override {

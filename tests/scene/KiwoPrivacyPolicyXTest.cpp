@@ -35,11 +35,7 @@ class KiwoPrivacyPolicyXTest : public test::OffscreenTest {
 protected:
     void SetUp() override {
         test::OffscreenTest::SetUp();
-        HostBridge::registerMethod(HostBridge::kActivity, "openURL", "(Ljava/lang/String;)V",
-                                   [this](const std::vector<HostArg>& args) {
-                                       opened.push_back(args[0].text);
-                                       return HostValue::none();
-                                   });
+        test::recordOpenedURLs(opened);
         scene = petal::Scene::create();
         test::run(scene);
     }

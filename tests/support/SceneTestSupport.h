@@ -14,6 +14,7 @@
 
 #include "BaseItem.h"
 #include "GameManager.h"
+#include "HostBridge.h"
 #include "OffscreenTest.h"
 #include "Player.h"
 #include "SoundManager.h"
@@ -132,6 +133,15 @@ protected:
     float H = 0;
     SoundManager* sounds = SoundManager::sharedSoundManager();
 };
+
+// Serves the host's openURL by recording each address the game asks it to open in `opened`.
+inline void recordOpenedURLs(std::vector<std::string>& opened) {
+    HostBridge::registerMethod(HostBridge::kActivity, "openURL", "(Ljava/lang/String;)V",
+                               [&opened](const std::vector<HostArg>& args) {
+                                   opened.push_back(args[0].text);
+                                   return HostValue::none();
+                               });
+}
 
 }  // namespace test
 }  // namespace petal
