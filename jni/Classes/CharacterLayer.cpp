@@ -10,6 +10,7 @@
 #include "GameAccess.h"
 #include "GameManager.h"
 #include "Player.h"
+#include "ScenePictures.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
 #include "petal/String.h"
@@ -78,6 +79,9 @@ bool CharacterLayer::init() {
     blushSprite = nullptr;
     blinkSprite = nullptr;
     sparkleSprite = nullptr;
+    // Her pictures decode side by side on the texture cache's workers; each sprite below then
+    // waits only for its own.
+    petal::TextureCache::sharedTextureCache()->prefetch(ScenePictures::girl());
     addDefaultCharacterValues();
     addLivelyEyes();
     return true;

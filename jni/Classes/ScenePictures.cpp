@@ -155,6 +155,10 @@ const std::vector<std::string>& ScenePictures::of(Scene scene) {
     return none;
 }
 
+const std::vector<std::string>& ScenePictures::girl() {
+    return kGirl;
+}
+
 void ScenePictures::prefetch(std::initializer_list<Scene> scenes) {
     std::vector<std::string> paths;
     for (Scene scene : scenes) {

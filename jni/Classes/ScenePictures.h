@@ -22,6 +22,8 @@ public:
     };
 
     static const std::vector<std::string>& of(Scene scene);
+    // The girl as the character layer first draws her.
+    static const std::vector<std::string>& girl();
     // Asks the texture cache for the pictures of `scenes` ahead of need.
     static void prefetch(std::initializer_list<Scene> scenes);
 };

@@ -67,6 +67,15 @@ bool TextureLoader::waitFor(const std::string& fullPath, Result& result) {
     auto found = pending_.find(fullPath);
     if (found == pending_.end())
         return false;
+    // Not started yet: the caller decodes it itself rather than wait behind the queue.
+    auto queued = std::find(queue_.begin(), queue_.end(), fullPath);
+    if (queued != queue_.end()) {
+        queue_.erase(queued);
+        pending_.erase(found);
+        lock.unlock();
+        result = decode(fullPath);
+        return true;
+    }
     finished_.wait(lock, [&] { return found->second; });
     auto done = std::find_if(results_.begin(), results_.end(),
                              [&](const Result& each) { return each.fullPath == fullPath; });
@@ -84,6 +93,17 @@ void TextureLoader::waitForAll() {
     });
 }
 
+TextureLoader::Result TextureLoader::decode(const std::string& fullPath) {
+    Result result;
+    result.fullPath = fullPath;
+    DeferredLog capture;
+    auto image = std::make_unique<Image>();
+    if (image->initWithImageFile(fullPath))
+        result.image = std::move(image);
+    result.logLines = capture.take();
+    return result;
+}
+
 void TextureLoader::work() {
     // Named so that profiles and debuggers tell decoding from the rendering thread.
     pthread_setname_np(pthread_self(), "petal-decode");
@@ -92,17 +112,10 @@ void TextureLoader::work() {
         queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
         if (stopping_)
             return;
-        Result result;
-        result.fullPath = std::move(queue_.front());
+        const std::string fullPath = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();
-        {
-            DeferredLog capture;
-            auto image = std::make_unique<Image>();
-            if (image->initWithImageFile(result.fullPath))
-                result.image = std::move(image);
-            result.logLines = capture.take();
-        }
+        Result result = decode(fullPath);
         lock.lock();
         pending_[result.fullPath] = true;
         results_.push_back(std::move(result));

@@ -36,12 +36,14 @@ public:
     // Results in the order they finished, until their pixel bytes pass `budgetBytes` (at least
     // one); the rest wait for the next call.
     std::vector<Result> takeFinished(std::size_t budgetBytes);
-    // Waits for the decode of `fullPath` and takes its result; false when it was not pending.
+    // Takes the decode of `fullPath`, waiting for it when a worker has it and decoding it on the
+    // calling thread when none has started it yet; false when it was not pending.
     bool waitFor(const std::string& fullPath, Result& result);
     void waitForAll();
     std::size_t pendingCount() const;
 
 private:
+    static Result decode(const std::string& fullPath);
     void work();
 
     unsigned threadCount_;
