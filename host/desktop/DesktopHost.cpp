@@ -1,6 +1,7 @@
 #include "DesktopHost.h"
 
 #include <jni.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
 #include "petal/HttpClient.h"
+#include "petal/Renderer.h"
 #include "petal/SimpleAudioEngine.h"
 
 namespace {
@@ -290,7 +292,26 @@ void DesktopHost::frame(float dt) {
         quit_ = true;
     }
     petal::Director::sharedDirector()->mainLoop(dt);
+    if (!readyReported_) {
+        reportReady();
+    }
     services_->reapOpeners();
+}
+
+// Once, after the first frame has been drawn through: the moment a player would see the game.
+void DesktopHost::reportReady() {
+    readyReported_ = true;
+    if (options_.readyFd < 0) {
+        return;
+    }
+    if (petal::Renderer* renderer = petal::GLView::sharedOpenGLView()->getRenderer()) {
+        renderer->finish();
+    }
+    static const char kReady[] = "ready\n";
+    if (::write(options_.readyFd, kReady, sizeof kReady - 1) < 0) {
+        report("cannot report ready on descriptor " + std::to_string(options_.readyFd));
+    }
+    ::close(options_.readyFd);
 }
 
 // Minimising or hiding the window sends the game to the background; restoring or showing it

@@ -33,6 +33,7 @@ private:
     int runInteractive();
     int runScript(const std::vector<ScriptCommand>& commands);
     void frame(float dt);
+    void reportReady();
     bool handleWindowEvent(petal::GLView::Event event);
     void report(const std::string& message);
     void entry(const std::string& text);
@@ -44,4 +45,5 @@ private:
     std::unique_ptr<SimulatedAdNetworks> ads_;
     std::unique_ptr<DesktopGamesService> gamesService_;
     bool quit_ = false;
+    bool readyReported_ = false;
 };

@@ -37,6 +37,16 @@ bool parseSeed(const std::string& text, std::uint32_t& seed) {
     return true;
 }
 
+// Descriptors 0 to 2 are the host's own input and output.
+bool parseReadyFd(const std::string& text, int& fd) {
+    if (text.empty() || text.size() > 9 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    fd = std::atoi(text.c_str());
+    return fd >= 3;
+}
+
 struct ValueOption {
     const char* name;
     std::string HostOptions::*field;
@@ -130,6 +140,16 @@ bool parseHostOptions(int argc, const char* const argv[], HostOptions& options,
             options.hasGateSeed = true;
             continue;
         }
+        if (name == "--ready-fd") {
+            if (!takeValue()) {
+                return false;
+            }
+            if (!parseReadyFd(value, options.readyFd)) {
+                error = "--ready-fd wants an open file descriptor number from 3 up";
+                return false;
+            }
+            continue;
+        }
         bool known = false;
         for (const ChoiceOption& option : kChoiceOptions) {
             if (name == option.name) {
@@ -197,6 +217,9 @@ std::string hostUsage() {
            "  --banner-position N the icon banner's edge: 1 top, 2 bottom\n"
            "  --installed PKG[,PKG...]\n"
            "                      packages the device has installed (their games are not shown)\n"
+           "  --ready-fd N        write \"ready\" to file descriptor N once the first frame is\n"
+           "                      drawn, then close it (for tools timing or waiting for the "
+           "start)\n"
            "environment:\n"
            "  VELORA_LOOPBACK_ONLY=1\n"
            "                      send HTTP requests to loopback hosts only; others are refused\n"

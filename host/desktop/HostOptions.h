@@ -30,11 +30,13 @@ struct HostOptions {
     bool playGamePromo = false;         // the loading scene leads through the play-game promotion
     bool launchThroughLoading = false;  // the game starts at the loading scene
     std::string installed;  // packages the simulated device has, comma-separated; empty: none
+    int readyFd = -1;       // told "ready" once the first frame is drawn; -1: none
 };
 
 // Reads `--name value` and `--name=value` options. False, with the reason in `error`, for an
 // unknown option, a missing value, a size that is not WxH with both at least 1, a seed that is
-// not a decimal 32-bit number, or a brand or banner position other than 1 or 2.
+// not a decimal 32-bit number, a brand or banner position other than 1 or 2, or a ready
+// descriptor that is not a decimal number from 3 up.
 bool parseHostOptions(int argc, const char* const argv[], HostOptions& options, std::string& error);
 
 std::string hostUsage();

@@ -2,6 +2,7 @@
 #include <jansson.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -450,10 +451,30 @@ TEST_F(DesktopHostTest, BadCommandLinesAreRefused) {
                                                {"--play-game-promo=yes"},
                                                {"--launch-through-loading=1"},
                                                {"--installed"},
+                                               {"--ready-fd", "2"},
+                                               {"--ready-fd", "fd3"},
                                                {"--script", dir.file("missing.script")}}) {
         SCOPED_TRACE(args[0]);
         EXPECT_EQ(runVelora(dir, args).status, 2);
     }
+}
+
+// A tool timing the start hands the host a pipe: "ready" arrives once, and the host closes its
+// end, so the reader sees the end of the pipe when the host is gone.
+TEST_F(DesktopHostTest, ReadyIsToldOnceOnTheDescriptorGiven) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    HostRun run = runScript(dir, "wait 0.5\ntap 0.5 0.5\nwait 0.5\n",
+                            {"--ready-fd", std::to_string(ends[1])});
+    close(ends[1]);
+    std::string told;
+    char buffer[64];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) {
+        told.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(ends[0]);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(told, "ready\n");
 }
 
 // The gate script: with link-outs gated, more fun answered wrongly opens nothing; pressed again
