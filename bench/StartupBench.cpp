@@ -1,8 +1,10 @@
-// Start-up of the desktop host off-screen: from process start to the first frame drawn (the host
-// is given a script with no commands, so it exits right after that frame). Target: < 150 ms in a
-// release build. Then the split, in this process (once: a driver starts once per process): the
-// driver's own start, decoding the title's pictures one after the other and on the texture
-// cache's workers, and the game's launch through its first frame with the driver already up.
+// Start-up of the desktop host off-screen: from process start to the first frame drawn, which
+// the host tells on the pipe given with --ready-fd (it is given a script with no commands, so it
+// exits right after that frame; "whole_process_ms" is the time to its exit, closing the audio
+// device and the driver included). Target: < 150 ms to the first frame in a release build. Then
+// the split, in this process (once: a driver starts once per process): the driver's own start,
+// decoding the title's pictures one after the other and on the texture cache's workers, and the
+// game's launch through its first frame with the driver already up.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -59,9 +61,18 @@ private:
     std::string directory_;
 };
 
-bool runHostOnce(const std::string& host, const Scratch& scratch) {
-    std::vector<std::string> args = {host,         "--headless",  "--script", scratch.script(),
-                                     "--data-dir", scratch.data()};
+struct HostTimes {
+    double firstFrameSeconds = 0;
+    double wholeSeconds = 0;
+};
+
+bool runHostOnce(const std::string& host, const Scratch& scratch, HostTimes& times) {
+    int ready[2];
+    if (pipe(ready) != 0)
+        return false;
+    std::vector<std::string> args = {
+        host,         "--headless",   "--script",   scratch.script(),
+        "--data-dir", scratch.data(), "--ready-fd", std::to_string(ready[1])};
     std::vector<char*> argv;
     for (std::string& arg : args) {
         argv.push_back(arg.data());
@@ -70,13 +81,24 @@ bool runHostOnce(const std::string& host, const Scratch& scratch) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
     pid_t child = 0;
+    const auto start = std::chrono::steady_clock::now();
     const bool started =
         posix_spawn(&child, host.c_str(), &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    char told[16];
+    const bool wasReady = started && read(ready[0], told, sizeof told) > 0;
+    const auto readyAt = std::chrono::steady_clock::now();
+    close(ready[0]);
     int status = 0;
-    return started && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    const bool exited = started && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                        WEXITSTATUS(status) == 0;
+    times.firstFrameSeconds = std::chrono::duration<double>(readyAt - start).count();
+    times.wholeSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return wasReady && exited;
 }
 
 double childrenCpuSeconds() {
@@ -86,24 +108,30 @@ double childrenCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Wall time per start; "host_cpu_ms" is the processor time the host itself used (all threads),
-// which a busy machine inflates less than the wall time.
+// Wall time per start to the first frame; "host_cpu_ms" is the processor time the host itself
+// used to its exit (all threads), which a busy machine inflates less than the wall time.
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     const std::string host = hostPath();
     Scratch scratch;
     const double cpuBefore = childrenCpuSeconds();
+    double wholeSeconds = 0;
     for (auto _ : state) {
-        if (!runHostOnce(host, scratch)) {
+        HostTimes times;
+        if (!runHostOnce(host, scratch, times)) {
             state.SkipWithError(("the host did not run: " + host).c_str());
             break;
         }
+        state.SetIterationTime(times.firstFrameSeconds);
+        wholeSeconds += times.wholeSeconds;
     }
-    state.counters["host_cpu_ms"] = benchmark::Counter((childrenCpuSeconds() - cpuBefore) * 1000 /
-                                                       static_cast<double>(state.iterations()));
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["host_cpu_ms"] =
+        benchmark::Counter((childrenCpuSeconds() - cpuBefore) * 1000 / runs);
+    state.counters["whole_process_ms"] = benchmark::Counter(wholeSeconds * 1000 / runs);
 }
 BENCHMARK(BM_ProcessStartToFirstFrame)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
+    ->UseManualTime()
     ->Iterations(20);
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
