@@ -76,6 +76,7 @@
 #include "petal/Scene.h"
 #include "petal/SimpleAudioEngine.h"
 #include "petal/Sprite.h"
+#include "petal/TextureCache.h"
 #include "petal/Transition.h"
 
 namespace test = petal::test;
@@ -413,9 +414,14 @@ void Monkey::observe() {
         if (!first.second && std::abs(change) > kMaxArrivalChange)
             fault(visitScene_ + " arrives with " + std::to_string(nodes) +
                   " nodes, on its first visit " + std::to_string(first.first->second));
-        const std::size_t live = petal::Ref::liveCount();
+        // Pictures the cache holds are left out: a scene made and dropped unshown (two buttons
+        // pressed at once) has its neighbours' pictures prefetched and held through one more
+        // scene change, which is memory the cache gives back, not objects left behind.
+        const std::size_t live =
+            petal::Ref::liveCount() - petal::TextureCache::sharedTextureCache()->textureCount();
         auto firstLive = firstLive_.emplace(visitScene_, live);
-        say("arrived in %s: %zu nodes, %zu live objects", visitScene_.c_str(), nodes, live);
+        say("arrived in %s: %zu nodes, %zu live objects besides cached pictures",
+            visitScene_.c_str(), nodes, live);
         if (!firstLive.second && live > firstLive.first->second + kMaxArrivalLiveGrowth)
             fault(visitScene_ + " arrives with " + std::to_string(live) +
                   " live objects, on its first visit " + std::to_string(firstLive.first->second));
