@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "petal/Renderer.h"
 #include "petal/Texture2D.h"
@@ -17,7 +18,8 @@ struct RenderContext {
 };
 
 struct TextureStorage {
-    SDL_Surface* pixels = nullptr;  // kept until uploaded (always, for textures from pixels)
+    SDL_Surface* pixels = nullptr;      // kept until uploaded (always, for textures from pixels)
+    std::vector<std::uint8_t> decoded;  // the bytes `pixels` points into, for decoded pictures
     SDL_Texture* uploaded = nullptr;
     SDL_Renderer* owner = nullptr;
     // Modulation and blending last set on the uploaded texture, so unchanged state is not set

@@ -27,14 +27,6 @@ SDL_Surface* surfaceWithRGBA(const std::uint8_t* pixels, int width, int height) 
     return surface;
 }
 
-// The picture at `path`, decoded (and its header checked) by Image.
-SDL_Surface* decodeFile(const std::string& path) {
-    Image image;
-    if (!image.initWithImageFile(path))
-        return nullptr;
-    return surfaceWithRGBA(image.getData().data(), image.getWidth(), image.getHeight());
-}
-
 std::set<Texture2D*>& liveTextures() {
     static auto* textures = new std::set<Texture2D*>();
     return *textures;
@@ -85,15 +77,20 @@ Texture2D::Texture2D() : storage_(std::make_unique<TextureStorage>()) {
 Texture2D::~Texture2D() {
     liveTextures().erase(this);
     destroyUpload();
-    if (storage_->pixels)
-        SDL_FreeSurface(storage_->pixels);
+    dropPixels();
 }
 
 bool Texture2D::initWithFile(const std::string& fullPath) {
     if (fullPath.empty())
         return false;
     path_ = fullPath;
-    return adoptPixels(decodeFile(fullPath));
+    return decodeFromPath();
+}
+
+// The picture at the texture's path, decoded (and its header checked) by Image.
+bool Texture2D::decodeFromPath() {
+    Image image;
+    return image.initWithImageFile(path_) && adoptImage(image);
 }
 
 bool Texture2D::initWithRGBA(const std::uint8_t* pixels, int width, int height,
@@ -108,24 +105,42 @@ bool Texture2D::initWithRGBA(const std::uint8_t* pixels, int width, int height,
     return adoptPixels(surface);
 }
 
-bool Texture2D::initWithImage(const Image& image, const std::string& fullPath) {
+bool Texture2D::initWithImage(Image& image, const std::string& fullPath) {
     if (image.getData().empty() || fullPath.empty())
         return false;
     path_ = fullPath;
-    return adoptPixels(
-        surfaceWithRGBA(image.getData().data(), image.getWidth(), image.getHeight()));
+    return adoptImage(image);
+}
+
+bool Texture2D::adoptImage(Image& image) {
+    const int width = image.getWidth();
+    const int height = image.getHeight();
+    std::vector<std::uint8_t> decoded = image.takeData();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(decoded.data(), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!adoptPixels(surface))
+        return false;
+    // Moving the bytes keeps their address, which the surface holds.
+    storage_->decoded = std::move(decoded);
+    return true;
 }
 
 bool Texture2D::adoptPixels(void* pixels) {
     auto* surface = static_cast<SDL_Surface*>(pixels);
     if (!surface)
         return false;
-    if (storage_->pixels)
-        SDL_FreeSurface(storage_->pixels);
+    dropPixels();
     storage_->pixels = surface;
     width_ = surface->w;
     height_ = surface->h;
     return true;
+}
+
+void Texture2D::dropPixels() {
+    if (storage_->pixels)
+        SDL_FreeSurface(storage_->pixels);
+    storage_->pixels = nullptr;
+    storage_->decoded = std::vector<std::uint8_t>();
 }
 
 float Texture2D::getPixelsPerPoint() const {
@@ -166,7 +181,7 @@ bool Texture2D::reload() {
     destroyUpload();
     if (storage_->pixels || path_.empty())
         return storage_->pixels != nullptr;
-    return adoptPixels(decodeFile(path_));
+    return decodeFromPath();
 }
 
 std::size_t Texture2D::memoryBytes() const {
@@ -193,10 +208,8 @@ bool Texture2D::upload(RenderContext& context) {
     SDL_SetTextureBlendMode(storage.uploaded, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(storage.uploaded, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     // Pictures from files can be decoded again; pixels given by the caller are kept.
-    if (!path_.empty()) {
-        SDL_FreeSurface(storage.pixels);
-        storage.pixels = nullptr;
-    }
+    if (!path_.empty())
+        dropPixels();
     return true;
 }
 

@@ -55,6 +55,8 @@ public:
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     const std::vector<std::uint8_t>& getData() const { return pixels_; }
+    // Hands the pixels over without copying them; the image is left empty.
+    std::vector<std::uint8_t> takeData();
     // Whether the source carried an alpha channel (decoded pixels always have one).
     bool hasAlpha() const { return hasAlpha_; }
     Format getFormat() const { return format_; }

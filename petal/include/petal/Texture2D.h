@@ -33,8 +33,9 @@ public:
 
     bool initWithFile(const std::string& fullPath);
     bool initWithRGBA(const std::uint8_t* pixels, int width, int height, float pixelsPerPoint);
-    // Takes the pixels of `image`, decoded from the file at `fullPath` (which reload() reads).
-    bool initWithImage(const Image& image, const std::string& fullPath);
+    // Takes the pixels of `image` without copying them (the image is left empty); they were
+    // decoded from the file at `fullPath`, which reload() reads.
+    bool initWithImage(Image& image, const std::string& fullPath);
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
@@ -68,6 +69,10 @@ public:
 private:
     // Keeps `pixels` (an SDL surface, replacing any before) and takes its size; false for null.
     bool adoptPixels(void* pixels);
+    // Keeps the pixels of `image` (emptied) behind a surface that points into them.
+    bool adoptImage(Image& image);
+    bool decodeFromPath();
+    void dropPixels();
     void destroyUpload();
 
     std::string path_;

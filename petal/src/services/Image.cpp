@@ -233,6 +233,12 @@ bool Image::initWithRGBAData(const std::uint8_t* pixels, int width, int height) 
     return true;
 }
 
+std::vector<std::uint8_t> Image::takeData() {
+    std::vector<std::uint8_t> pixels = std::move(pixels_);
+    clear();
+    return pixels;
+}
+
 bool Image::savePNG(const std::string& path, bool toRGB) const {
     if (pixels_.empty()) {
         log("Image not saved to %s: no pixels", path.c_str());
