@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "PlatformHandles.h"
+#include "petal/RefPtr.h"
+#include "petal/Texture2D.h"
 
 namespace petal {
 
@@ -237,6 +239,41 @@ void Renderer::applyClip() {
     int bottom = static_cast<int>(std::ceil(outputHeight_ - clip.getMinY()));
     SDL_Rect rect{left, top, right - left, bottom - top};
     SDL_RenderSetClipRect(context_.renderer, &rect);
+}
+
+void Renderer::warmUp() {
+    if (!context_.renderer)
+        return;
+    // Three pixels a side: pictures are rarely a power of two wide or high, which drivers tell
+    // apart when they build a pipeline.
+    const std::vector<std::uint8_t> pixels(3 * 3 * 4, 255);
+    auto texture = RefPtr<Texture2D>::adopt(new Texture2D());
+    if (!texture->initWithRGBA(pixels.data(), 3, 3, 1))
+        return;
+    const Rect whole(0, 0, 3, 3);
+    const Size quad(3, 3);
+    const Color4B faded(255, 255, 255, 128);
+    const AffineTransform placements[] = {
+        AffineTransform::identity(),                     // copy
+        AffineTransform::make(-1, 0, 0, 1, 3, 0),        // flipped copy
+        AffineTransform::rotation(30).translated(4, 4),  // rotated copy
+        AffineTransform::make(1, 0, 0.5f, 1, 8, 0)};     // skewed: triangles
+    for (BlendFunc blend : {BlendFunc::normal(), BlendFunc::additive()}) {
+        for (bool smooth : {true, false}) {
+            if (smooth)
+                texture->setAntiAliasTexParameters();
+            else
+                texture->setAliasTexParameters();
+            for (const AffineTransform& placement : placements)
+                drawTexture(texture.get(), whole, quad, placement, faded, blend);
+        }
+        drawSolidRect(quad, AffineTransform::identity(), faded, blend);
+        drawSolidRect(quad, AffineTransform::rotation(30), faded, blend);
+    }
+    SDL_SetRenderDrawColor(context_.renderer, 0, 0, 0, 0);
+    SDL_RenderClear(context_.renderer);
+    finish();
+    stats_ = Stats();
 }
 
 void Renderer::upload(Texture2D* texture) {

@@ -61,6 +61,10 @@ public:
     bool isClipping() const { return !clips_.empty(); }
     Rect currentClip() const;
 
+    // Draws every kind of draw once (copies, rotated copies, triangles, fills; each blend, smooth
+    // and nearest sampling) and clears them away, so that the driver builds its pipelines now
+    // rather than in the first frame that needs them.
+    void warmUp();
     // Uploads `texture` now unless it is already, so that its first draw does not have to.
     void upload(Texture2D* texture);
     // Waits until everything queued has been drawn.
