@@ -14,6 +14,7 @@
 #include "petal/Renderer.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
+#include "petal/Texture2D.h"
 
 using namespace petal;
 
@@ -132,6 +133,23 @@ TEST_F(RenderTest, OpacityColourBlendingAndStraightAlpha) {
     expectPixel(frame, 400, 300, Color4B(153, 25, 25, 255));  // 50 % red over the ground
     expectPixel(frame, 500, 300, kGround);
     expectPixel(frame, 600, 300, Color4B(37, 37, 101, 255));
+}
+
+// The warm-up at open draws with a texture of its own: it leaves no texture, no count and nothing
+// drawn behind, and the frames after it draw as before.
+TEST_F(RenderTest, WarmingUpLeavesNothingBehind) {
+    place(halves, 100, 100);
+    Renderer& renderer = *GLView::sharedOpenGLView()->getRenderer();
+    const std::size_t textureBytes = Texture2D::totalMemoryBytes();
+    renderer.warmUp();
+    EXPECT_EQ(Texture2D::totalMemoryBytes(), textureBytes);
+    EXPECT_EQ(renderer.stats().copies + renderer.stats().rotatedCopies +
+                  renderer.stats().triangleBatches + renderer.stats().fills,
+              0u);
+    FrameCapture frame = test::capture();
+    expectPixel(frame, 95, 100, Color4B(255, 0, 0, 255));
+    expectPixel(frame, 2, 2, kGround);
+    expectPixel(frame, 10, 10, kGround);
 }
 
 TEST_F(RenderTest, ClipRectanglesNest) {
