@@ -164,6 +164,7 @@ void CharacterLayer::react() {
 }
 
 void CharacterLayer::holdStill() {
+    heldStill = true;
     blinkSprite->stopAllActions();
     blinkSprite->setVisible(false);
 }
@@ -182,6 +183,21 @@ void CharacterLayer::addLivelyEyes() {
         (*sprite)->setVisible(false);
         addChild(*sprite, kBodyZ);
     }
+    startBlinking();
+}
+
+void CharacterLayer::onEnter() {
+    petal::Layer::onEnter();
+    if (sparkleSprite->numberOfRunningActions() == 0) {
+        sparkleSprite->setVisible(false);
+    }
+    if (!heldStill && blinkSprite->numberOfRunningActions() == 0) {
+        endBlink();
+        startBlinking();
+    }
+}
+
+void CharacterLayer::startBlinking() {
     // Callbacks reach the layer through the sprite's parent: an action holding the layer would
     // keep it alive through its own child.
     auto onLayer = [](void (CharacterLayer::*step)()) {

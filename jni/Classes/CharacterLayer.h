@@ -24,6 +24,9 @@ public:
     static CharacterLayer* node();
 
     bool init() override;
+    // A layer shown again (the player's own girl, in every soap scene) lost its actions when the
+    // scene it left was cleaned up: she enters with her eyes open and blinking again.
+    void onEnter() override;
 
     // Builds the default look; run once by init().
     void addDefaultCharacterValues();
@@ -56,8 +59,10 @@ public:
 
 private:
     void addLivelyEyes();
+    void startBlinking();
     void blink();
     void endBlink();
+    bool heldStill = false;
     // True while a visible child of this layer other than the girl's own covers both eyes.
     bool eyesCoveredByScene() const;
     // A point at fractions of the body's content size.

@@ -329,6 +329,24 @@ TEST_F(CharacterLayerTest, SheBlinksEveryFewSecondsAndHerEyesSparkleAfterAReacti
     EXPECT_FALSE(isShownAt(layer->sparkleSprite, 0.6));
 }
 
+// The soap scene shows the player's own layer on every visit. The scene she was last in stopped
+// her actions as it was cleaned up, here with her eyes shut and the sparkle half shown.
+TEST_F(CharacterLayerTest, ShownInANewSceneSheWakesWithHerEyesOpenAndBlinksAgain) {
+    const petal::RefPtr<CharacterLayer> kept(layer);
+    ASSERT_TRUE(isShownAt(layer->blinkSprite, 3.25));
+    layer->react();
+    ASSERT_TRUE(isShownAt(layer->sparkleSprite, 0.05));
+    petal::test::run(petal::Scene::create());
+
+    layer->removeFromParentAndCleanup(false);
+    petal::Scene* next = petal::Scene::create();
+    next->addChild(layer);
+    petal::test::run(next);
+    EXPECT_FALSE(isShownAt(layer->blinkSprite, 0.05));
+    EXPECT_FALSE(layer->sparkleSprite->isVisible());
+    EXPECT_TRUE(isShownAt(layer->blinkSprite, 3.2));
+}
+
 TEST_F(CharacterLayerTest, NeitherBlinkNorSparkleShowsUnderTheScenesOwnClosedEyes) {
     Sprite* closed = Sprite::create("2_FacialMode/4_MaskScene/Close-eyes.png");
     closed->setPosition(Point(0.01f * 768, 0.263f * 1024));
