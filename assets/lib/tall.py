@@ -11,12 +11,21 @@ clip (so a shape that crosses an edge carries on into the extension; or the othe
 and the background again clipped to its frame, which makes the middle exactly the background.
 """
 
+from lib import girl
 from lib.paint import GOLD, PLUM, WHITE, dark, f, light, rect
 
 EXTRA = 384
 TALL_H = 1024 + 2 * EXTRA
 TOP = -EXTRA
 BOTTOM = 1024 + EXTRA
+
+# The girl's body picture ends a few pixels above the background's bottom edge, cut straight
+# across: on 3:4 the window's edge hides the cut, on a taller window the room below shows it.
+# Rooms she stands in put a piece of furniture in front of her whose top outline begins just
+# under that line, so she stands behind it; the few rows down to the edge belong to the
+# background, the rest of the piece to the extension.
+GIRL_CUT = girl.sy(girl.BODY_Y - girl.BODY_H / 2)
+FRONT_TOP = GIRL_CUT + 2
 
 
 def tall_text(svg, extension, over=False):

@@ -12,7 +12,7 @@ from facial import effects
 from lib import icons, rooms, tall
 from lib.paint import (BERRY, CREAM, GOLD, LILAC, MINT, PEACH, PINK, PLUM, ROSE, SKIN, SKIN_SHADE, SKY,
                        WHITE, CHEEK, Svg, button_disc, circle, dark, ellipse, f, gloss, group, heart,
-                       label, light, line, path, polygon, rect, sparkle, sparkle_d, star)
+                       label, light, line, path, polygon, rect, scallop_d, sparkle, sparkle_d, star)
 
 W, H = 768, 1024
 TITLE_FONT = "Lobster Two"
@@ -240,6 +240,7 @@ def facial_background():
     svg.add(rooms.bottle(svg, 510, 212, SKY, 34, 60))
     svg.add(rooms.plant(svg, 60, 1014, 1.1, PINK, MINT))
     svg.add(rooms.plant(svg, 712, 1014, 0.95, LILAC, MINT))
+    svg.add(_spa_counter(svg))
     rng = random.Random(31)
     bubbles = []
     for _ in range(18):
@@ -254,6 +255,83 @@ def facial_background():
     return svg
 
 
+def _spa_counter(svg):
+    """The spa's basin counter in front of the girl: a marble top just under the line where her
+    body picture ends, then a cabinet of panelled doors on a plinth. Only its top's outline and
+    a sliver of marble lie on the background; the rest carries on into the tall picture."""
+    top = tall.FRONT_TOP
+    slab = svg.linear([(0, WHITE), (0.6, light(MINT, 0.75)), (1, light(MINT, 0.55))])
+    front = svg.linear([(0, light(PEACH, 0.2)), (1, light(PEACH, 0.02))])
+    door = svg.linear([(0, light(PEACH, 0.6)), (1, light(PEACH, 0.35))])
+    under = svg.linear([(0, PLUM, 0.22), (1, PLUM, 0)])
+    out = [rect(-10, top + 24, W + 20, 128, front, 0, 4),
+           rect(-10, top + 26, W + 20, 16, under, 0, 0)]
+    width, gap = (W - 2 * 18 - 3 * 14) / 4, 14
+    for i in range(4):
+        x = 18 + i * (width + gap)
+        knob = x + width - 22 if i % 2 == 0 else x + 22
+        out.append(rect(x, top + 44, width, 94, door, 16, 3.5))
+        out.append(rect(x + 12, top + 56, width - 24, 70, "none", 10, 2.5, ' opacity="0.3"'))
+        out.append(gloss(x + 44, top + 62, 22, 4, 0.7))
+        out.append(circle(knob, top + 91, 8, MINT, 3))
+        out.append(gloss(knob - 2, top + 88, 3, 2, 0.8))
+    out += [rect(-10, top + 150, W + 20, 16, dark(PEACH, 0.12), 0, 4),
+            rect(-10, top, W + 20, 28, slab, 10, 4),
+            gloss(210, top + 9, 130, 3.5, 0.9), gloss(590, top + 9, 90, 3.5, 0.9)]
+    return group(out)
+
+
+def _vanity_front(svg):
+    """The dressing table in front of the girl: a white top just under the line where her body
+    picture ends, a lace edge like the make-up table's, and a pink front of drawers."""
+    top = tall.FRONT_TOP
+    slab = svg.linear([(0, WHITE), (1, light(LILAC, 0.55))])
+    front = svg.linear([(0, light(PINK, 0.45)), (1, light(PINK, 0.22))])
+    drawer = svg.linear([(0, light(PINK, 0.7)), (1, light(PINK, 0.5))])
+    out = [rect(-10, top + 24, W + 20, 128, front, 0, 4)]
+    width, gap = (W - 2 * 26 - 2 * 18) / 3, 18
+    for i in range(3):
+        x = 26 + i * (width + gap)
+        out.append(rect(x, top + 58, width, 74, drawer, 14, 3.5))
+        out.append(gloss(x + 50, top + 68, 26, 4, 0.7))
+        out.append(rect(x + width / 2 - 26, top + 88, 52, 14, GOLD, 7, 3))
+        out.append(gloss(x + width / 2 - 8, top + 92, 10, 2, 0.8))
+    out.append(path(scallop_d(-10, W + 10, top + 38, 7, 24) + " L%d,%s L-10,%s Z" % (W + 10, f(top + 24), f(top + 24)),
+                    WHITE, 3.5))
+    for i in range(24):
+        out.append(circle(-10 + (i + 0.5) * (W + 20) / 24, top + 43, 3.5, light(ROSE, 0.2), 0))
+    out += [rect(-10, top + 150, W + 20, 16, dark(PINK, 0.15), 0, 4),
+            rect(-10, top, W + 20, 28, slab, 12, 4),
+            gloss(200, top + 9, 120, 3.5, 0.9), gloss(580, top + 9, 80, 3.5, 0.9)]
+    return group(out)
+
+
+def _party_table(svg):
+    """The party table the girl poses behind for her photograph: a lilac top just under the line
+    where her body picture ends and a pink cloth with a scalloped hem, stars and hearts."""
+    top = tall.FRONT_TOP
+    slab = svg.linear([(0, WHITE), (1, light(LILAC, 0.35))])
+    cloth = svg.linear([(0, light(PINK, 0.3)), (1, PINK)])
+    hem = top + 142
+    edge = scallop_d(W + 10, -10, hem, 9, 16).replace("M", "L", 1)
+    out = [path("M-10,%s L%s,%s %s Z" % (f(top + 20), f(W + 10), f(top + 20), edge), cloth, 4)]
+    for i in range(16):
+        x = -10 + (i + 0.5) * (W + 20) / 16
+        out.append(circle(x, hem + 4, 4, WHITE, 0, ' opacity="0.85"'))
+    rng = random.Random(57)
+    colors = [GOLD, WHITE, LILAC, MINT, SKY]
+    for i in range(7):
+        x = 60 + i * 108 + rng.uniform(-14, 14)
+        y = top + 72 + rng.uniform(-16, 22)
+        if i % 2 == 0:
+            out.append(star(x, y, 17, colors[i % len(colors)], 0.5, 5, 3))
+        else:
+            out.append(heart(x, y, 26, colors[i % len(colors)], 3))
+    out += [rect(-10, top, W + 20, 28, slab, 12, 4),
+            gloss(210, top + 9, 120, 3.5, 0.9), gloss(580, top + 9, 80, 3.5, 0.9)]
+    return group(out)
+
+
 def gameplay_background():
     """The dressing room: a lit mirror behind the girl, curtains, a checkered floor."""
     svg = Svg(W, H)
@@ -266,6 +344,7 @@ def gameplay_background():
     svg.add(rooms.valance(svg, W, 58, PINK, stripes=True, count=12))
     rng = random.Random(41)
     svg.add(rooms.scatter_sparkles(rng, W, 860, 18, avoid=lambda x, y: 150 < x < 620))
+    svg.add(_vanity_front(svg))
     return svg
 
 
@@ -292,6 +371,7 @@ def end_background():
     svg.add(rooms.balloon(svg, 640, 160, 38, GOLD, (672, 520)))
     svg.add(rooms.bunting(svg, -10, W + 10, 22, 34, [PINK, GOLD, MINT, LILAC, SKY], 13))
     svg.add(rooms.bunting(svg, -10, W + 10, 8, 14, [LILAC, ROSE, SKY, PEACH], 9))
+    svg.add(_party_table(svg))
     return svg
 
 
@@ -329,14 +409,14 @@ def mode_selection_extension(svg):
 
 
 def facial_extension(svg):
-    """Tiles up to the ceiling; below, the wainscot carries on to a skirting and a tiled floor."""
+    """Tiles up to the ceiling; below, the basin counter (drawn with the background) stands on a
+    tiled floor."""
+    floor_top = tall.FRONT_TOP + 166
     return [
         rooms.tiles(svg, 0, tall.TOP, W, tall.EXTRA, light(MINT, 0.5), 64, light(MINT, 0.8)),
         tall.cornice(svg, W, MINT),
-        rect(-5, 1040, W + 10, 100, light(PEACH, 0.1), 0, 0),
-        rect(-5, 1128, W + 10, 18, WHITE, 6, 4),
-        tall.floor_below(svg, 1146 - 125, W, 120, light(MINT, 0.45), CREAM, top=1146),
-        rect(-5, 1146, W + 10, 6, light(PLUM, 0.7), 0, 0, ' opacity="0.25"'),
+        tall.floor_below(svg, floor_top - 125, W, 120, light(MINT, 0.45), CREAM, top=floor_top),
+        rect(-5, floor_top, W + 10, 6, light(PLUM, 0.7), 0, 0, ' opacity="0.25"'),
     ]
 
 
@@ -372,6 +452,8 @@ def end_extension(svg):
         '<g clip-path="%s">%s</g>' % (outside, path(" ".join(rays), WHITE, 0, ' opacity="0.28"')),
         _sparkles_in(rng, tall.TOP + 20, -40, 12),
         tall.floor_below(svg, 900, W, 124, light(PINK, 0.45), CREAM),
+        # drawn over the backdrop's rays, so the table carries on over them
+        _party_table(svg),
     ]
 
 

@@ -1,7 +1,8 @@
 // The taller picture of each background continues its room up and down for windows narrower
 // than 3:4: 768 x 1792 (the 9:21 shape), opaque, its middle 768 x 1024 the background itself (to
 // one level of rounding: the renderer's filters land a level apart at another offset), and no
-// seam where the two meet.
+// seam where the two meet. In the rooms the girl stands in, she stands behind a piece of
+// furniture there instead of ending in a straight line over the floor.
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,40 @@ TEST(TallBackgroundTest, EachContinuesItsBackgroundWithoutASeam) {
             EXPECT_LE(step, std::max(4.0, 1.5 * stepsNear(tall, edge)))
                 << "a seam at row " << edge << " of the tall picture";
         }
+    }
+}
+
+// The girl's body picture ends cut straight across a few pixels above the background's bottom
+// edge (the character layer at 0.2 of the background's height, the body centred 0.22 of its own
+// height above that). Under a tall window's room the cut must lie on the top outline of
+// something in front of her, reaching across the whole room: in every column the outline's
+// plum shows within the first rows below her.
+TEST(TallBackgroundTest, TheGirlStandsBehindFurnitureWhereHerBodyEnds) {
+    const Picture body = load("Character/character.png");
+    ASSERT_GT(body.height, 0);
+    const double bottomAboveEdge = 0.2 * 1024 + 0.22 * body.height - 0.5 * body.height;
+    const int cutRow = kExtra + 1024 - static_cast<int>(std::floor(bottomAboveEdge));
+    const std::uint8_t plum[3] = {0x6B, 0x3E, 0x4A};
+    const auto isPlum = [&](const std::uint8_t* pixel) {
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(pixel[c] - plum[c]) > 24)
+                return false;
+        }
+        return true;
+    };
+    for (const std::string stem :
+         {"2_FacialMode/background_Facial", "Common/background_gameplay", "5_Endscreen/bg"}) {
+        SCOPED_TRACE(stem);
+        const Picture tall = load(stem + "_tall.png");
+        ASSERT_EQ(tall.height, 1024 + 2 * kExtra);
+        int open = 0;
+        for (int x = 0; x < tall.width; ++x) {
+            bool outlined = false;
+            for (int y = cutRow; y < cutRow + 5 && !outlined; ++y)
+                outlined = isPlum(tall.at(x, y));
+            open += !outlined;
+        }
+        EXPECT_EQ(open, 0) << "columns where the room under her cut shows no outline";
     }
 }
 
