@@ -129,7 +129,9 @@ void EndGameScene::addGirlGroomCakeLampSprite() {
 }
 
 void EndGameScene::onGirlGroomActionEnded() {
-    startSnapshootAction();
+    if (!leaving) {
+        startSnapshootAction();
+    }
 }
 
 void EndGameScene::startSnapshootAction() {
@@ -140,6 +142,9 @@ void EndGameScene::startSnapshootAction() {
 }
 
 void EndGameScene::whiteLayerCallback() {
+    if (leaving) {
+        return;
+    }
     removeStarBursts();
     const petal::Size window = petal::Director::sharedDirector()->getWinSize();
     ScreenshotX::saveScreenshotToGallery(kPhotographName, static_cast<int>(window.width),
@@ -184,4 +189,9 @@ void EndGameScene::mainButtonCallback(petal::Ref*) {
 // picture for a new game is what the back key means here.
 void EndGameScene::keyBackClicked() {
     mainButtonCallback(this);
+}
+
+void EndGameScene::onExitTransitionDidStart() {
+    BaseScene::onExitTransitionDidStart();
+    leaving = true;
 }

@@ -70,6 +70,9 @@ public:
     void mainButtonCallback(petal::Ref* sender);
 
     void keyBackClicked() override;
+    // A photograph not saved yet when the scene starts to slide away is never taken: saved then,
+    // it would show the next scene coming in.
+    void onExitTransitionDidStart() override;
 
     // Owned by the scene graph.
     petal::Sprite* getFrame() const { return frame; }
@@ -90,4 +93,5 @@ private:
     petal::ObserverPtr<petal::MenuItemImage> cameraButton;
     petal::ObserverPtr<CharacterLayer> characterLayer;
     petal::ObserverPtr<petal::Sprite> crownSprite;
+    bool leaving = false;
 };

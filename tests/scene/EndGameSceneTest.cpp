@@ -410,7 +410,8 @@ TEST_F(EndGameSceneTest, EveryVisitAsksForTheEndInterstitialOnce) {
 }
 
 // Home and the back key both start a new game from the main menu, the back key even before
-// the first photograph (which is then never taken).
+// the first photograph or during its flash (it is then never taken: saved while the scene slides
+// away, it showed the title coming in).
 TEST_F(EndGameSceneTest, HomeAndTheBackKeyGoToTheMainMenu) {
     struct Case {
         const char* name;
@@ -421,6 +422,8 @@ TEST_F(EndGameSceneTest, HomeAndTheBackKeyGoToTheMainMenu) {
         {"home", 2.5, [](EndGameScene* end) { test::tapCentre(end->getHomeButton()); }},
         {"back key after the photograph", 2.5, [](EndGameScene*) { test::pressBack(); }},
         {"back key before the photograph", 0.5, [](EndGameScene*) { test::pressBack(); }},
+        {"back key just before the flash", 0.8, [](EndGameScene*) { test::pressBack(); }},
+        {"back key during the flash", 1.6, [](EndGameScene*) { test::pressBack(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -439,6 +442,7 @@ TEST_F(EndGameSceneTest, HomeAndTheBackKeyGoToTheMainMenu) {
         EXPECT_EQ(played(SoundManager::kButtonClick), 1);
         test::advance(3);
         EXPECT_EQ(timesOf(kSavePhotograph).size(), saves);
+        EXPECT_EQ(shutters(), 0);
         EXPECT_EQ(game()->player->hair.get(), nullptr);  // a new game
     }
 }
