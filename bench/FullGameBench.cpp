@@ -2,9 +2,10 @@
 // end scene's photographs), off-screen in the desktop host's own set-up, drawing every frame as a
 // window would. Reports the peak resident memory of the process, the longest frame (the
 // director's frame with its drawing and any photograph saved in it; the script's own shots are
-// not part of a frame), the frames in which a scene replacement lands and the new scene's first
-// frame, and the game's own memory (heap in use plus texture bytes, sampled after every frame)
-// per scene and at its peak. Then the script is played ROUND_TRIPS more times (default 50,
+// not part of a frame) in wall time and in the rendering thread's own processor time, which a
+// busy machine hardly changes, the frames in which a scene replacement lands and the new scene's
+// first frame, and the game's own memory (heap in use plus texture bytes, sampled after every
+// frame) per scene and at its peak. Then the script is played ROUND_TRIPS more times (default 50,
 // without per-frame drawing) and the game's memory at the end of each trip shows any growth.
 // PREFETCH=0 plays it with every picture decoded when first used, for comparison;
 // UPLOAD_BUDGET_MB sets the texture cache's per-frame budget for pictures arriving.
@@ -148,6 +149,8 @@ private:
 
 struct FrameTimes {
     double longestMs = 0;
+    double longestCpuMs = 0;  // the rendering thread's own processor time, any frame
+    double longestCpuAtSeconds = 0;
     double longestAtSeconds = 0;
     double totalMs = 0;
     long frames = 0;
@@ -160,7 +163,11 @@ struct FrameTimes {
     double gamePeakMB = 0;
     std::map<std::string, double> scenePeakMB;
 
-    void add(double ms, double atSeconds) {
+    void add(double ms, double cpuMs, double atSeconds) {
+        if (cpuMs > longestCpuMs) {
+            longestCpuMs = cpuMs;
+            longestCpuAtSeconds = atSeconds;
+        }
         if (ms > longestMs) {
             longestMs = ms;
             longestAtSeconds = atSeconds;
@@ -222,7 +229,7 @@ void BM_FullChainScript(benchmark::State& state) {
             return;
         const double ms = spent.count();
         const double cpu = threadCpuMs() - cpuStart;
-        times.add(ms, director->getTotalTime());
+        times.add(ms, cpu, director->getTotalTime());
         petal::Scene* after = director->getRunningScene();
         if (afterReplacement) {
             times.firstNewFrameMs = std::max(times.firstNewFrameMs, ms);
@@ -287,6 +294,8 @@ void BM_FullChainScript(benchmark::State& state) {
     state.counters["new_scene_first_frame_ms"] = times.firstNewFrameMs;
     state.counters["transition_end_frame_ms"] = times.transitionEndMs;
     state.counters["longest_frame_ms"] = times.longestMs;
+    state.counters["longest_frame_cpu_ms"] = times.longestCpuMs;
+    state.counters["longest_frame_cpu_at_s"] = times.longestCpuAtSeconds;
     state.counters["longest_frame_at_s"] = times.longestAtSeconds;
     state.counters["mean_frame_ms"] = times.totalMs / std::max(times.frames, 1L);
     state.counters["frames"] = static_cast<double>(times.frames);
