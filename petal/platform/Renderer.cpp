@@ -259,14 +259,8 @@ void Renderer::warmUp() {
         AffineTransform::rotation(30).translated(4, 4),  // rotated copy
         AffineTransform::make(1, 0, 0.5f, 1, 8, 0)};     // skewed: triangles
     for (BlendFunc blend : {BlendFunc::normal(), BlendFunc::additive()}) {
-        for (bool smooth : {true, false}) {
-            if (smooth)
-                texture->setAntiAliasTexParameters();
-            else
-                texture->setAliasTexParameters();
-            for (const AffineTransform& placement : placements)
-                drawTexture(texture.get(), whole, quad, placement, faded, blend);
-        }
+        for (const AffineTransform& placement : placements)
+            drawTexture(texture.get(), whole, quad, placement, faded, blend);
         drawSolidRect(quad, AffineTransform::identity(), faded, blend);
         drawSolidRect(quad, AffineTransform::rotation(30), faded, blend);
     }

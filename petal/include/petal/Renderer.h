@@ -61,9 +61,10 @@ public:
     bool isClipping() const { return !clips_.empty(); }
     Rect currentClip() const;
 
-    // Draws every kind of draw once (copies, rotated copies, triangles, fills; each blend, smooth
-    // and nearest sampling) and clears them away, so that the driver builds its pipelines now
-    // rather than in the first frame that needs them.
+    // Draws every kind of draw once (copies, rotated copies, triangles, fills; each blend, with
+    // smooth sampling) and clears them away, so that the driver builds its pipelines now rather
+    // than in the first frame that needs them. Nearest sampling, which nothing draws by default,
+    // is left to its first use.
     void warmUp();
     // Uploads `texture` now unless it is already, so that its first draw does not have to.
     void upload(Texture2D* texture);
