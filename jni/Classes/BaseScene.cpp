@@ -149,6 +149,10 @@ petal::Point BaseScene::backgroundToLayer(const petal::Point& point) const {
     return background->nodeToParentTransform().apply(point);
 }
 
+petal::Rect BaseScene::windowOnBackground() const {
+    return background->parentToNodeTransform().apply(petal::Rect(petal::Point(), getContentSize()));
+}
+
 petal::Sprite* BaseScene::addOnBackground(const char* picture, double x, double y, int zOrder) {
     petal::Sprite* sprite = petal::Sprite::create(picture);
     sprite->setPosition(onBackground(x, y));

@@ -76,6 +76,9 @@ protected:
     // A point of the background in this layer's coordinates, for what the scene itself holds
     // over the room (on a window taller than the background the two differ by its offset).
     petal::Point backgroundToLayer(const petal::Point& point) const;
+    // The window (this layer's rectangle) in the background's coordinates: on a window of another
+    // shape than the background it reaches past the background's edges.
+    petal::Rect windowOnBackground() const;
     // A new sprite of `picture` on the background at (x W, y H).
     petal::Sprite* addOnBackground(const char* picture, double x, double y, int zOrder);
     // The girl's layer on the background, taken from where she stood before: the layer becomes

@@ -1,5 +1,7 @@
 #include "WardrobeScene.h"
 
+#include <algorithm>
+
 #include "ActionHandler.h"
 #include "CharacterLayer.h"
 #include "ModeSelectionScene.h"
@@ -64,7 +66,7 @@ void WardrobeScene::addButtonsTop(const CategoryButton (&buttons)[3]) {
     flower->runAction(ActionHandler::getRepeatingRotateAction(kWobbleSeconds, kFlowerWobble));
 
     table = petal::Sprite::create(kTablePicture);
-    table->setPosition(at(0.5, -0.5));
+    table->setPosition(at(0.5, 0).x, loweredTableY());
     background->addChild(table);
 
     petal::MenuItemSprite* cross = spriteButton(
@@ -131,8 +133,15 @@ bool WardrobeScene::raiseTableIfOnFlower(const petal::Point& point) {
 
 void WardrobeScene::lowerTable() {
     table->runAction(petal::MoveTo::create(kTableSlideSeconds,
-                                           petal::Point(table->getPositionX(), at(0, -0.5).y)));
+                                           petal::Point(table->getPositionX(), loweredTableY())));
     flower->setVisible(true);
+}
+
+float WardrobeScene::loweredTableY() const {
+    const float belowBackground = at(0, -0.5).y;
+    const float belowWindow =
+        single(windowOnBackground().getMinY() - 0.5 * table->getContentSize().height);
+    return std::min(belowBackground, belowWindow);
 }
 
 void WardrobeScene::onCrossButtonClicked(petal::Ref*) {

@@ -90,8 +90,8 @@ protected:
     void placeBackButton();
     // A new character layer in the middle of the background.
     void addGirl();
-    // The flower, the table below the bottom edge with the three category buttons (left to
-    // right) and the cross, and the home button.
+    // The flower, the table below the window's bottom edge with the three category buttons
+    // (left to right) and the cross, and the home button.
     void addButtonsTop(const CategoryButton (&buttons)[3]);
     // The same, each button opening its category.
     template <class Scene>
@@ -118,6 +118,9 @@ protected:
     // Raises the table and hides the flower when `point` is on the flower; true then.
     bool raiseTableIfOnFlower(const petal::Point& point);
     void lowerTable();
+    // Where the lowered table waits: half a background below the background, or just below the
+    // window's bottom edge where the window reaches further down (a very tall phone).
+    float loweredTableY() const;
     // Touches off, the click, the open grid dismissed, then `newPopup` above the background.
     void openGrid(PopupLayer* newPopup);
     void dismissGrid();

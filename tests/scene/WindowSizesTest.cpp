@@ -1,7 +1,8 @@
-// On every window shape, from a 9:19.5 phone to a landscape tablet, every button and every tool
-// of every scene lies wholly inside the window, and every picture on the background (the girl
-// and what is laid on her) keeps the place in the room it has on 3:4; on 3:4 the content scale
-// is exactly 1024 ÷ height and the background is the window.
+// On every window shape, from a 9:21 phone to a landscape tablet, every button and every tool
+// of every scene lies wholly inside the window, every picture on the background (the girl and
+// what is laid on her) keeps the place in the room it has on 3:4, and what waits out of sight
+// lies wholly outside the window; on 3:4 the content scale is exactly 1024 ÷ height and the
+// background is the window.
 
 #include <gtest/gtest.h>
 
@@ -293,10 +294,68 @@ TEST_P(WindowSizesTest, EveryPictureOnTheBackgroundKeepsItsPlaceInTheRoom) {
     }
 }
 
+// A scene at a moment when something of it waits out of sight until it is wanted.
+struct OutOfSightCase {
+    const char* name;
+    std::function<petal::Scene*()> make;
+    // Brings the scene to that moment once it has arrived.
+    std::function<void()> then;
+    // What waits, with everything it carries.
+    std::function<petal::Node*()> waiting;
+};
+
+std::vector<OutOfSightCase> outOfSightCases() {
+    auto table = [] { return running<WardrobeScene>()->getTable(); };
+    auto none = [] {};
+    return {
+        {"make-up, the table before the flower is touched", [] { return MakeupScene::scene(); },
+         none, table},
+        {"make-up, the table lowered by its cross", [] { return MakeupScene::scene(); },
+         [] {
+             raiseTable();
+             running<MakeupScene>()->onCrossButtonClicked(nullptr);
+         },
+         table},
+        {"dress-up, the table lowered by a choice", [] { return DressupScene::scene(); },
+         [] {
+             raiseTable();
+             DressupScene* dressup = running<DressupScene>();
+             dressup->onHairButtonClicked(nullptr);
+             test::advance(3.5);
+             dressup->hairButtonClicked(
+                 GameManager::sharedGameManager()->hairItems->objectAtIndex(0));
+         },
+         table},
+    };
+}
+
+// Nothing of what waits shows at the window's edge, whatever the window's shape.
+TEST_P(WindowSizesTest, WhatWaitsOutOfSightIsWhollyOutsideTheWindow) {
+    const Size window = petal::Director::sharedDirector()->getWinSize();
+    const Rect inside(0.5f, 0.5f, window.width - 1, window.height - 1);
+    for (const OutOfSightCase& c : outOfSightCases()) {
+        SCOPED_TRACE(c.name);
+        test::forgetChoices();
+        petal::RefPtr<petal::Scene> scene = c.make();
+        test::run(scene);
+        test::advance(3);
+        c.then();
+        test::advance(1);
+        petal::Node* waiting = c.waiting();
+        ASSERT_NE(waiting, nullptr);
+        for (petal::Sprite* picture : test::findAll<petal::Sprite>(waiting)) {
+            const Rect box = test::worldBox(picture);
+            EXPECT_FALSE(box.intersectsRect(inside)) << "a picture at " << describe(box);
+        }
+        test::resetOffscreen();
+        start();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowSizesTest,
                          ::testing::Values(Size(576, 768), Size(768, 1024), Size(720, 1280),
                                            Size(1080, 2340), Size(450, 975), Size(1200, 1600),
-                                           Size(1024, 768)),
+                                           Size(1024, 768), Size(1080, 2520), Size(720, 1600)),
                          [](const ::testing::TestParamInfo<Size>& info) {
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.height));
