@@ -1,5 +1,6 @@
 #include "KiwoParentalGateX.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -19,6 +20,8 @@ namespace {
 
 constexpr float kDropPeriod = 0.5f;
 constexpr float kLeavePeriod = 1.5f;
+// The share of its height the gate drops by: it comes to rest that much below the window's top.
+constexpr float kDropShare = 0.95f;
 constexpr unsigned kResultBlinks = 3;
 constexpr int kMaxDigits = 3;
 constexpr int kMenuZOrder = 1;
@@ -292,7 +295,7 @@ void KiwoParentalGateX::onEnter() {
     petal::Layer::onEnter();
     setPosition(0, window.height);
     runAction(petal::EaseElasticOut::create(
-        petal::MoveBy::create(kDropSeconds, petal::Point(0, -0.95f * getContentSize().height)),
+        petal::MoveBy::create(kDropSeconds, petal::Point(0, -kDropShare * getContentSize().height)),
         kDropPeriod));
 }
 
@@ -311,9 +314,13 @@ void KiwoParentalGateX::forgetIfWaiting() {
     }
 }
 
+// 1.5 panel heights, or more where that would leave the panel's lower edge in a tall window.
 void KiwoParentalGateX::removeFromParentWithAnimation(petal::Ref*) {
     stopAnswering();
-    const float rise = 1.5f * background->getContentSize().height;
+    const float panelHeight = background->getContentSize().height;
+    const float restY = window.height - kDropShare * getContentSize().height;
+    const float lowerEdgeAtRest = restY + background->getPositionY() - 0.5f * panelHeight;
+    const float rise = std::max(1.5f * panelHeight, window.height - lowerEdgeAtRest);
     runAction(petal::Sequence::create(
         petal::EaseElasticOut::create(petal::MoveBy::create(kLeaveSeconds, petal::Point(0, rise)),
                                       kLeavePeriod),

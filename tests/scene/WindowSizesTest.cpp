@@ -1,8 +1,8 @@
 // On every window shape, from a 9:21 phone to a landscape tablet, every button and every tool
 // of every scene lies wholly inside the window, every picture on the background (the girl and
-// what is laid on her) keeps the place in the room it has on 3:4, and what waits out of sight
-// lies wholly outside the window; on 3:4 the content scale is exactly 1024 ÷ height and the
-// background is the window.
+// what is laid on her) keeps the place in the room it has on 3:4, what waits out of sight lies
+// wholly outside the window and the kit's panels fly wholly out of it; on 3:4 the content scale
+// is exactly 1024 ÷ height and the background is the window.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,8 @@
 #include "EndGameScene.h"
 #include "FaceMaskScene.h"
 #include "GameManager.h"
+#include "KiwoParentalGateX.h"
+#include "KiwoPrivacyPolicyX.h"
 #include "MainMenuScene.h"
 #include "MakeupScene.h"
 #include "ModeSelectionScene.h"
@@ -347,6 +349,60 @@ TEST_P(WindowSizesTest, WhatWaitsOutOfSightIsWhollyOutsideTheWindow) {
             const Rect box = test::worldBox(picture);
             EXPECT_FALSE(box.intersectsRect(inside)) << "a picture at " << describe(box);
         }
+        test::resetOffscreen();
+        start();
+    }
+}
+
+// A panel of the kit that flies up out of the window when it leaves.
+struct LeavingPanelCase {
+    const char* name;
+    std::function<petal::Layer*()> make;
+    double dropSeconds;
+    std::function<void(petal::Layer*)> leave;
+    double leaveSeconds;
+    std::function<petal::Node*(petal::Layer*)> panel;
+};
+
+std::vector<LeavingPanelCase> leavingPanelCases() {
+    return {
+        {"parental gate", [] { return KiwoParentalGateX::create(nullptr, nullptr); },
+         KiwoParentalGateX::kDropSeconds,
+         [](petal::Layer* gate) {
+             static_cast<KiwoParentalGateX*>(gate)->removeFromParentWithAnimation();
+         },
+         KiwoParentalGateX::kLeaveSeconds,
+         [](petal::Layer* gate) { return static_cast<KiwoParentalGateX*>(gate)->getPanel(); }},
+        {"privacy notice", [] { return KiwoPrivacyPolicyX::create(nullptr, nullptr); },
+         KiwoPrivacyPolicyX::kDropSeconds,
+         [](petal::Layer* notice) {
+             static_cast<KiwoPrivacyPolicyX*>(notice)->removeFromParentWithAnimation();
+         },
+         KiwoPrivacyPolicyX::kFlySeconds,
+         [](petal::Layer* notice) { return static_cast<KiwoPrivacyPolicyX*>(notice)->getPanel(); }},
+    };
+}
+
+// By the end of its flight (the last frame before the gate detaches) no edge of the panel is
+// left in sight, however tall the window.
+TEST_P(WindowSizesTest, TheKitsPanelsFlyWhollyOutOfTheWindow) {
+    const Size window = petal::Director::sharedDirector()->getWinSize();
+    const Rect inside(0.5f, 0.5f, window.width - 1, window.height - 1);
+    for (const LeavingPanelCase& c : leavingPanelCases()) {
+        SCOPED_TRACE(c.name);
+        petal::RefPtr<petal::Scene> scene = petal::Scene::create();
+        test::run(scene);
+        petal::RefPtr<petal::Layer> layer(c.make());
+        ASSERT_NE(layer, nullptr);
+        scene->addChild(layer);
+        test::advance(c.dropSeconds);
+        const Rect resting = test::worldBox(c.panel(layer));
+        EXPECT_TRUE(resting.intersectsRect(inside)) << "at rest at " << describe(resting);
+        c.leave(layer);
+        test::advance(c.leaveSeconds - 0.1);
+        ASSERT_EQ(layer->getParent(), scene.get());
+        const Rect gone = test::worldBox(c.panel(layer));
+        EXPECT_FALSE(gone.intersectsRect(inside)) << "gone to " << describe(gone);
         test::resetOffscreen();
         start();
     }
