@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "BaseItem.h"
+#include "CrossPromoX.h"
 #include "GameManager.h"
+#include "HouseIconsBannerLayer.h"
 #include "petal/ActionEase.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
@@ -92,10 +94,7 @@ bool PopupLayer::init() {
 }
 
 void PopupLayer::setBackground() {
-    const petal::Size window = windowSize();
     gridBackground = petal::Sprite::create(kPanelPicture);
-    gridBackground->setPosition(petal::Point(
-        0.5f * window.width, window.height - 0.7f * gridBackground->getContentSize().height));
     addChild(gridBackground);
 
     const petal::Size& panel = gridBackground->getContentSize();
@@ -106,6 +105,25 @@ void PopupLayer::setBackground() {
     menu->setPosition(petal::Point(0, 0));
     menu->setTouchPriority(kPanelMenuPriority);
     gridBackground->addChild(menu, 1);
+
+    const float closeTop = close->getPositionY() + 0.5f * close->getContentSize().height;
+    gridBackground->setPosition(
+        petal::Point(0.5f * windowSize().width, panelCentreY(closeTop - 0.5f * panel.height)));
+}
+
+// The panel hangs from the window's top. The icon banner along the top is a tenth of the window
+// high, which on a tall window reaches over the panel's top and its close button: there the
+// panel hangs just below the banner instead.
+float PopupLayer::panelCentreY(float reachAboveCentre) const {
+    const float height = windowSize().height;
+    const float hanging = height - 0.7f * gridBackground->getContentSize().height;
+    const HouseIconsBannerLayer* banner = CrossPromoX::sharedCrossPromoX()->getBanner();
+    if (banner == nullptr || !banner->isVisible() ||
+        GameManager::sharedGameManager()->bannerPosition != 1) {
+        return hanging;
+    }
+    const float belowBanner = height - banner->getContentSize().height - reachAboveCentre;
+    return std::min(hanging, belowBanner);
 }
 
 void PopupLayer::setScrollView() {

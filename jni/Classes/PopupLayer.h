@@ -17,7 +17,8 @@ using SEL_ItemHandler = void (petal::Ref::*)(petal::Ref* item);
 
 // The panel from which the player picks a wardrobe item. It shows a list of items as thumbnails in
 // a vertically scrolling grid of three columns (filled, and scrolled to the top, when the panel
-// enters the scene), drops in from above the window with an elastic bounce over 3 s, and on a tap
+// enters the scene), hangs from the window's top (below the icon banner when that runs along the
+// top), drops in from above the window with an elastic bounce over 3 s, and on a tap
 // of a thumbnail calls the selector on the target with that item and slides up out of the window
 // in 0.5 s, then leaves its parent. Its close button slides it away without a choice. It disables
 // nothing in its owner, but it takes every touch that begins inside its frame: only its cells,
@@ -76,6 +77,9 @@ public:
     petal::RefPtr<petal::Array> items;
 
 private:
+    // Where the panel's centre stands, `reachAboveCentre` being how far the panel and its close
+    // button reach above it.
+    float panelCentreY(float reachAboveCentre) const;
     void fitContentToRows(std::size_t count, const petal::Size& cell, int rowPitch);
 
     std::function<void()> closeCallback;

@@ -20,6 +20,7 @@
 #include "EndGameScene.h"
 #include "FaceMaskScene.h"
 #include "GameManager.h"
+#include "HouseIconsBannerLayer.h"
 #include "KiwoParentalGateX.h"
 #include "KiwoPrivacyPolicyX.h"
 #include "MainMenuScene.h"
@@ -27,6 +28,7 @@
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
 #include "Player.h"
+#include "PopupLayer.h"
 #include "SceneTestSupport.h"
 #include "SoapScene.h"
 #include "SteamScene.h"
@@ -225,6 +227,45 @@ TEST_P(WindowSizesTest, EveryButtonAndToolOfEverySceneIsInsideTheWindow) {
     if (window.width * 4 == window.height * 3) {
         EXPECT_EQ(petal::Director::sharedDirector()->getContentScaleFactor(),
                   1024.0f / window.height);
+    }
+}
+
+// With house ads in the banner slot the icon banner runs along the window's top, a tenth of the
+// window high, over every scene but the title: an item grid hangs below it, its close button
+// and its frame wholly in sight.
+TEST_P(WindowSizesTest, TheItemGridHangsBelowTheIconBanner) {
+    GameManager* game = GameManager::sharedGameManager();
+    for (const SceneCase& c : sceneCases()) {
+        if (!c.open)
+            continue;
+        test::forgetChoices();
+        game->isHouseAdBannerOn = true;
+        petal::RefPtr<petal::Scene> scene = c.make();
+        game->isHouseAdBannerOn = false;
+        test::run(scene);
+        test::advance(c.settle);
+        if (c.open) {
+            c.open();
+            test::advance(3.5);
+        }
+        PopupLayer* grid = test::findFirst<PopupLayer>(scene);
+        if (grid == nullptr)
+            continue;
+        SCOPED_TRACE(c.name);
+        HouseIconsBannerLayer* banner = test::findFirst<HouseIconsBannerLayer>(scene);
+        ASSERT_NE(banner, nullptr);
+        const Rect strip = test::worldBox(banner);
+        const float bannerBottom = strip.getMinY() + 0.5f;
+        const Rect panel = test::worldBox(grid->gridBackground);
+        EXPECT_LE(panel.getMaxY(), bannerBottom) << "the panel at " << describe(panel);
+        for (petal::MenuItem* close : test::findAll<petal::MenuItem>(grid->gridBackground)) {
+            if (insideScrollView(close))
+                continue;
+            const Rect box = restBox(close);
+            EXPECT_LE(box.getMaxY(), bannerBottom) << "the close button at " << describe(box);
+        }
+        test::resetOffscreen();
+        start();
     }
 }
 
