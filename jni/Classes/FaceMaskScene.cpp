@@ -351,8 +351,9 @@ void FaceMaskScene::startSpongeMode() {
 
     mode = kSpongeMode;
     maskDone = false;
-    const petal::Size window = getContentSize();
-    addStars(this, petal::Point(at(0.5 * window.width), at(0.2 * window.height)));
+    // Over the sponge's shelf, which stands on the window's bottom edge: a fifth of the room's
+    // height up from that edge (a fifth of the window on 3:4, where the room is the window).
+    addStars(this, petal::Point(at(0.5 * getContentSize().width), at(0.2 * backgroundSize.height)));
     moveInProgressBar();
 }
 

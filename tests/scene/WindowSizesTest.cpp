@@ -35,6 +35,7 @@
 #include "WardrobeScene.h"
 #include "petal/Director.h"
 #include "petal/MenuItem.h"
+#include "petal/ParticleSystem.h"
 #include "petal/Scene.h"
 #include "petal/ScrollView.h"
 #include "petal/Sprite.h"
@@ -335,6 +336,43 @@ TEST_P(WindowSizesTest, EveryPictureOnTheBackgroundKeepsItsPlaceInTheRoom) {
                               << describe(expected[i]);
         }
     }
+}
+
+// Where the stars greeting the face mask's sponge burst, from the sponge on its shelf, in
+// heights of the room: the shelf stands on the window's bottom edge whatever the window's shape.
+petal::Point spongeStarsFromTheSponge() {
+    petal::RefPtr<petal::Scene> scene = FaceMaskScene::scene();
+    test::run(scene);
+    test::advance(3);
+    FaceMaskScene* mask = running<FaceMaskScene>();
+    test::tapCentre(mask->getShelfCucumber());
+    test::advance(FaceMaskScene::kBrushDelay + FaceMaskScene::kBrushDelay +
+                  FaceMaskScene::kShelfRiseSeconds + 0.5);
+    mask->brushModeComplete();
+    test::advance(FaceMaskScene::kSpongeDelay + 0.05);
+    EXPECT_EQ(mask->getMode(), FaceMaskScene::kSpongeMode);
+    std::vector<petal::ParticleSystem*> stars;
+    for (petal::Node* child : mask->getChildren()) {
+        if (auto* system = dynamic_cast<petal::ParticleSystem*>(child))
+            stars.push_back(system);
+    }
+    EXPECT_EQ(stars.size(), 1u);
+    if (stars.empty() || mask->getSponge() == nullptr)
+        return petal::Point();
+    const petal::Point burst = mask->convertToWorldSpace(stars.front()->getPosition());
+    const petal::Point sponge =
+        mask->getShelf()->convertToWorldSpace(mask->getSponge()->getPosition());
+    const float room = test::worldBox(mask->getBackground()).size.height;
+    return petal::Point((burst.x - sponge.x) / room, (burst.y - sponge.y) / room);
+}
+
+TEST_P(WindowSizesTest, TheSpongesStarsBurstOverItAsOn3By4) {
+    const petal::Point actual = spongeStarsFromTheSponge();
+    test::resetOffscreen();
+    test::startOffscreen(Size(768, 1024));
+    petal::Director::sharedDirector()->setContentScaleFactor(1);
+    const petal::Point expected = spongeStarsFromTheSponge();
+    test::expectNear(actual, expected, 0.002);
 }
 
 // A scene at a moment when something of it waits out of sight until it is wanted.
