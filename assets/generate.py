@@ -5,8 +5,9 @@
 
 Every assets/<group>/build.py (sorted by group name) has a build(ctx) that queues its outputs
 through ctx; the queued jobs then run in a thread pool. A run reproduces Images/ byte for byte:
-PNGs are rendered by rsvg-convert and optimised losslessly by optipng (no timestamps, no
-metadata), sounds come from sox in repeatable mode or from Python's wave module. Files whose
+PNGs are rendered by rsvg-convert, their fully transparent pixels given the colour of the visible
+ones beside them (lib/bleed.py: smooth scaling then shows no dark fringe at soft edges), and
+optimised losslessly by optipng (no timestamps, no metadata), sounds come from sox in repeatable mode or from Python's wave module. Files whose
 bytes do not change are not rewritten. Finished PNGs are cached in build/art-cache by the hash of
 their source, so a second run only renders what changed.
 """
@@ -28,7 +29,11 @@ ASSETS = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(ASSETS)
 IMAGES = os.path.join(ROOT, "Images")
 CACHE = os.path.join(ROOT, "build", "art-cache")
-PNG_RECIPE = "rsvg-convert|optipng -o2 -strip all|v1"
+BLEED = os.path.join(ASSETS, "lib", "bleed.py")
+with open(BLEED, "rb") as _bleed_source:
+    # a change to the bleeding renders every picture again
+    PNG_RECIPE = "rsvg-convert|bleed %s|optipng -o2 -strip all|v2" % hashlib.sha256(
+        _bleed_source.read()).hexdigest()[:16]
 
 if ASSETS not in sys.path:
     sys.path.insert(0, ASSETS)  # lets build scripts `import lib...`
@@ -67,7 +72,9 @@ def render_png(svg_text):
         png_file = os.path.join(work, "out.png")
         with open(svg_file, "w", encoding="utf-8") as out:
             out.write(svg_text)
-        run(["rsvg-convert", "--format=png", "-o", png_file, svg_file])
+        rendered_file = os.path.join(work, "rendered.png")
+        run(["rsvg-convert", "--format=png", "-o", rendered_file, svg_file])
+        run([sys.executable, BLEED, rendered_file, png_file])
         run(["optipng", "-quiet", "-o2", "-strip", "all", png_file])
         with open(png_file, "rb") as source:
             data = source.read()
