@@ -28,13 +28,13 @@ def build(ctx):
     eye_defs, eye_content = face.eyes()
     ctx.svg("Character/eyes_default.png", girl.EYES.svg(eye_content, eye_defs))
     body_defs, _ = body.drawing()
-    lid_defs, lid_content = face.closed_lids(body.face(), body_defs, beside_hair=True)
+    # her blink lies on the open eyes, under her hair, which covers the lids as it covers the eyes
+    lid_defs, lid_content = face.closed_lids(body.face(), body_defs)
     ctx.svg("Character/eyes_blink.png", girl.BLINK.svg(lid_content, lid_defs))
     for number in range(1, 11):
         # her blink while she wears an eye shade: the lids take its colour
         shade_defs, shade_content = makeup.eyeshade(number)
-        lid_defs, lid_content = face.closed_lids(body.face() + shade_content, body_defs + shade_defs,
-                                                 beside_hair=True)
+        lid_defs, lid_content = face.closed_lids(body.face() + shade_content, body_defs + shade_defs)
         ctx.svg(BLINK % number, girl.BLINK.svg(lid_content, lid_defs))
     sparkle_defs, sparkle_content = face.eye_sparkles()
     ctx.svg("Character/eyes_sparkle.png", girl.BLINK.svg(sparkle_content, sparkle_defs))

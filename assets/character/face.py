@@ -113,12 +113,11 @@ def lips(colour, shade, gloss=p.WHITE, extra=""):
 # Closed eyes and the eyes' reaction ------------------------------------------------------------
 
 
-def closed_lids(face_drawing, face_defs, beside_hair=False):
+def closed_lids(face_drawing, face_defs):
     """Both eyes shut: the face itself, cut to the outline of the open eyes (a little grown, so no
-    edge of them shows), with a shaded lid, a lash line curving down and real, tapered lashes.
-    face_drawing is the body's face, drawn again under the cut so the skin matches it exactly.
-    beside_hair keeps the lids inside the part of the face no hair style covers: her own blink is
-    drawn over the whole girl, hair included, and must not paint skin over a lock of hair."""
+    edge of them shows, outer lashes included), with a shaded lid, a lash line curving down and
+    real, tapered lashes. face_drawing is the body's face, drawn again under the cut so the skin
+    matches it exactly."""
     cut = "".join(eye_cover(centre, side, "#FFFFFF", 3) for centre, side in ((girl.EYE_L, -1), (girl.EYE_R, 1)))
     # a mask, not a clip path: the outline of the eyes is partly made of strokes
     defs = face_defs + ('<mask id="lidcut" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">%s</mask>'
@@ -143,15 +142,11 @@ def closed_lids(face_drawing, face_defs, beside_hair=False):
             x = (1 - t) ** 2 * inner[0] + 2 * (1 - t) * t * bend[0] + t * t * outer[0]
             y = (1 - t) ** 2 * inner[1] + 2 * (1 - t) * t * bend[1] + t * t * outer[1]
             tip = (x + side * length * tilt, y + length * (1.1 - tilt * 0.4))
+            # the base mirrored with the eye, so each lash is as full as its twin
             lashes += "M%s Q%s %s Q%s %s Z " % (
-                pts([(x - 3.5, y - 1)]), pts([((x + tip[0]) / 2 - side * 2, (y + tip[1]) / 2 + 1)]), pts([tip]),
-                pts([((x + tip[0]) / 2 + side * 3, (y + tip[1]) / 2 - 2)]), pts([(x + 3.5, y + 1)]))
+                pts([(x - side * 3.5, y - 1)]), pts([((x + tip[0]) / 2 - side * 2, (y + tip[1]) / 2 + 1)]),
+                pts([tip]), pts([((x + tip[0]) / 2 + side * 3, (y + tip[1]) / 2 - 2)]), pts([(x + side * 3.5, y + 1)]))
         content += path(lashes, LASH, outline=False)
-    if beside_hair:
-        left, top, right, bottom = girl.FACE_HOLE
-        defs += '<clipPath id="besidehair"><rect x="%s" y="%s" width="%s" height="%s"/></clipPath>' % (
-            left, top, right - left, bottom - top)
-        content = '<g clip-path="url(#besidehair)">%s</g>' % content
     return defs, content
 
 

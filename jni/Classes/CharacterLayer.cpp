@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "BaseItem.h"
@@ -77,6 +76,7 @@ bool CharacterLayer::init() {
     eyeshadeSprite = nullptr;
     lipstickSprite = nullptr;
     blushSprite = nullptr;
+    eyesSprite = nullptr;
     blinkSprite = nullptr;
     sparkleSprite = nullptr;
     // Her pictures decode side by side on the texture cache's workers; each sprite below then
@@ -93,7 +93,7 @@ void CharacterLayer::addDefaultCharacterValues() {
         petal::Point(0, static_cast<float>(0.22 * characterSprite->getContentSize().height)));
     addChild(characterSprite, kBodyZ);
 
-    addToBody("Character/eyes_default.png", onBody(kEyesX, kEyesY), kEyesZ, true);
+    eyesSprite = addToBody("Character/eyes_default.png", onBody(kEyesX, kEyesY), kEyesZ, true);
     blushSprite = addToBody("Character/blush_1.png", onBody(0.5, 0.45), kBlushZ, false);
     eyeshadeSprite = addToBody("Character/eyeshade_1.png", onBody(0.5, 0.647), kEyeshadeZ, false);
     hairSprite = addToBody("Character/hair_default.png", onBody(0.52, 0.67), kHairZ, false);
@@ -170,20 +170,27 @@ void CharacterLayer::holdStill() {
 }
 
 void CharacterLayer::addLivelyEyes() {
-    // The eyes' place on the body, in this layer's coordinates (the body is centred on its
-    // position).
+    // Her lids lie on the open eyes, at their depth among the body's children: they cover all of
+    // the eyes, and whatever hair covers the eyes covers the lids too.
+    blinkSprite = petal::Sprite::create(kBlinkPicture);
+    const petal::Size& open = eyesSprite->getContentSize();
+    blinkSprite->setPosition(petal::Point(open.width / 2, open.height / 2));
+    blinkSprite->setVisible(false);
+    eyesSprite->addChild(blinkSprite);
+    // The sparkle shines over the whole girl.
+    sparkleSprite = petal::Sprite::create(kSparklePicture);
+    sparkleSprite->setPosition(eyesOnLayer());
+    sparkleSprite->setVisible(false);
+    addChild(sparkleSprite, kBodyZ);
+    startBlinking();
+}
+
+petal::Point CharacterLayer::eyesOnLayer() const {
+    // The body is centred on its position.
     const petal::Size& body = characterSprite->getContentSize();
-    const petal::Point eyes(
+    return petal::Point(
         characterSprite->getPositionX() + static_cast<float>((kEyesX - 0.5) * body.width),
         characterSprite->getPositionY() + static_cast<float>((kEyesY - 0.5) * body.height));
-    for (auto [sprite, picture] :
-         {std::pair{&blinkSprite, kBlinkPicture}, std::pair{&sparkleSprite, kSparklePicture}}) {
-        *sprite = petal::Sprite::create(picture);
-        (*sprite)->setPosition(eyes);
-        (*sprite)->setVisible(false);
-        addChild(*sprite, kBodyZ);
-    }
-    startBlinking();
 }
 
 void CharacterLayer::onEnter() {
@@ -198,12 +205,15 @@ void CharacterLayer::onEnter() {
 }
 
 void CharacterLayer::startBlinking() {
-    // Callbacks reach the layer through the sprite's parent: an action holding the layer would
-    // keep it alive through its own child.
+    // Callbacks reach the layer through the sprite's ancestors: an action holding the layer
+    // would keep it alive through its own descendant.
     auto onLayer = [](void (CharacterLayer::*step)()) {
         return petal::CallFuncN::create([step](petal::Node* sprite) {
-            if (auto* layer = dynamic_cast<CharacterLayer*>(sprite->getParent())) {
-                (layer->*step)();
+            for (petal::Node* node = sprite->getParent(); node; node = node->getParent()) {
+                if (auto* layer = dynamic_cast<CharacterLayer*>(node)) {
+                    (layer->*step)();
+                    return;
+                }
             }
         });
     };
@@ -226,13 +236,12 @@ void CharacterLayer::endBlink() {
 
 bool CharacterLayer::eyesCoveredByScene() const {
     const petal::Size& body = characterSprite->getContentSize();
-    const petal::Point centre = blinkSprite->getPosition();
+    const petal::Point centre = eyesOnLayer();
     const float offset = static_cast<float>(kEyeOffsetX * body.width);
     const petal::Point left(centre.x - offset, centre.y);
     const petal::Point right(centre.x + offset, centre.y);
     for (petal::Node* child : getChildren()) {
-        if (child == characterSprite || child == blinkSprite || child == sparkleSprite ||
-            !child->isVisible()) {
+        if (child == characterSprite || child == sparkleSprite || !child->isVisible()) {
             continue;
         }
         const petal::Rect box = child->boundingBox();

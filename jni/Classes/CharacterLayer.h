@@ -12,11 +12,11 @@ class BaseItem;
 // game manager's player has chosen; with nothing chosen they leave it alone, except the hair,
 // which then shows its default style. Newly chosen blush and eye shade slide up into place in the
 // makeup stage (1), a newly chosen necklace in the dress-up stage (2); everything else is placed
-// at once. The layer keeps no record of what it shows. Over her eyes two children of this layer
-// keep her alive: an idle blink every few seconds (with the lids in the colour of the eye shade
-// she wears) and a short sparkle in her eyes after every item put on her or `react()`; neither
-// shows while a scene lays a picture of its own over both eyes (the face mask scene's closed
-// eyes). Rendering thread only.
+// at once. The layer keeps no record of what it shows. Two more sprites keep her alive: an idle
+// blink every few seconds (closed lids in the colour of the eye shade she wears, on the open eyes
+// and so under her hair) and a short sparkle over her eyes after every item put on her or
+// `react()`; neither shows while a scene lays a picture of its own over both eyes (the face mask
+// scene's closed eyes). Rendering thread only.
 class CharacterLayer : public petal::Layer {
 public:
     static CharacterLayer* create();
@@ -53,7 +53,8 @@ public:
     petal::ObserverPtr<petal::Sprite> eyeshadeSprite;
     petal::ObserverPtr<petal::Sprite> lipstickSprite;
     petal::ObserverPtr<petal::Sprite> blushSprite;
-    // Children of this layer over her eyes, hidden between blinks and reactions.
+    // Her closed lids, a child of the open eyes, and the sparkle, a child of this layer over her
+    // eyes: hidden between blinks and reactions.
     petal::ObserverPtr<petal::Sprite> blinkSprite;
     petal::ObserverPtr<petal::Sprite> sparkleSprite;
 
@@ -62,7 +63,11 @@ private:
     void startBlinking();
     void blink();
     void endBlink();
+    // The eyes' centre in this layer's coordinates.
+    petal::Point eyesOnLayer() const;
     bool heldStill = false;
+    // The open eyes on the body; they never change.
+    petal::ObserverPtr<petal::Sprite> eyesSprite;
     // True while a visible child of this layer other than the girl's own covers both eyes.
     bool eyesCoveredByScene() const;
     // A point at fractions of the body's content size.

@@ -423,19 +423,29 @@ TEST(GirlGeometryTest, TowelWrapsTheHeadAndLeavesTheForeheadPimpleFree) {
     }
 }
 
+// The face mask scene's closed eyes, and her blink bare or in each eye shade's colour, hide every
+// pixel of the open eyes, the outer lashes' tips included.
 TEST(GirlGeometryTest, ClosedEyesCoverTheOpenEyesCompletely) {
     const Picture open = onBody("Character/eyes_default.png", 0.505, 0.62);
-    const Picture closed = onLayer("2_FacialMode/4_MaskScene/Close-eyes.png", 0.01, 0.263);
-    int uncovered = 0;
-    for (int py = 0; py < open.height; ++py) {
-        for (int px = 0; px < open.width; ++px) {
-            if (open.rgba[(static_cast<std::size_t>(py) * open.width + px) * 4 + 3] &&
-                closed.alphaAt(open.backgroundX(px), open.backgroundY(py)) < 255) {
-                ++uncovered;
+    std::vector<std::pair<std::string, Picture>> closed = {
+        {"Close-eyes", onLayer("2_FacialMode/4_MaskScene/Close-eyes.png", 0.01, 0.263)},
+        {"eyes_blink", onBody("Character/eyes_blink.png", 0.505, 0.62)}};
+    for (const std::string& path :
+         kindPictures("3_MakeupMode/Makeup/Eyeshades/%s_blink.png", "eyeshade_", kOneToTen)) {
+        closed.emplace_back(path, onBody(path, 0.505, 0.62));
+    }
+    for (const auto& [name, lids] : closed) {
+        int uncovered = 0;
+        for (int py = 0; py < open.height; ++py) {
+            for (int px = 0; px < open.width; ++px) {
+                if (open.rgba[(static_cast<std::size_t>(py) * open.width + px) * 4 + 3] &&
+                    lids.alphaAt(open.backgroundX(px), open.backgroundY(py)) < 255) {
+                    ++uncovered;
+                }
             }
         }
+        EXPECT_EQ(uncovered, 0) << "pixels of the open eyes show through " << name;
     }
-    EXPECT_EQ(uncovered, 0) << "pixels of the open eyes show through the closed ones";
 }
 
 // The closed eyes (the face mask scene's picture and her blink, bare or in each eye shade's

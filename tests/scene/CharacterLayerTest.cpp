@@ -303,15 +303,22 @@ bool isShownAt(Sprite* sprite, double seconds) {
 
 }  // namespace
 
-// Her eyes come alive on the layer itself, never among the body's described children: she
-// blinks every few seconds, now and then twice, and her eyes sparkle after a reaction.
+// Her eyes come alive, never among the body's described children: she blinks every few
+// seconds, now and then twice, with lids lying on the open eyes (so under her hair, as they
+// are), and her eyes sparkle after a reaction, over the whole girl.
 TEST_F(CharacterLayerTest, SheBlinksEveryFewSecondsAndHerEyesSparkleAfterAReaction) {
-    for (Sprite* sprite : {layer->blinkSprite, layer->sparkleSprite}) {
-        ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->getParent(), layer);
-        expectPoint(sprite->getPosition(),
-                    layer->characterSprite->getPosition() + onBody(0.005, 0.12), "over her eyes");
-    }
+    ASSERT_NE(layer->blinkSprite, nullptr);
+    ASSERT_NE(layer->sparkleSprite, nullptr);
+    auto* eyes = dynamic_cast<Sprite*>(layer->blinkSprite->getParent());
+    ASSERT_NE(eyes, nullptr);
+    EXPECT_EQ(eyes->getFileName(), "Character/eyes_default.png");
+    EXPECT_EQ(eyes->getParent(), layer->characterSprite);
+    expectPoint(layer->blinkSprite->getPosition(),
+                Point(eyes->getContentSize().width / 2, eyes->getContentSize().height / 2),
+                "on the open eyes' centre");
+    EXPECT_EQ(layer->sparkleSprite->getParent(), layer);
+    expectPoint(layer->sparkleSprite->getPosition(),
+                layer->characterSprite->getPosition() + onBody(0.005, 0.12), "over her eyes");
     EXPECT_EQ(layer->blinkSprite->getFileName(), "Character/eyes_blink.png");
     // open for 3.2 s, shut for 0.13 s; again 2.6 s later, then at once a second time
     for (auto [seconds, shut] : {std::pair{3.1, false},
