@@ -32,9 +32,10 @@ def build(ctx):
     lid_defs, lid_content = face.closed_lids(body.face(), body_defs)
     ctx.svg("Character/eyes_blink.png", girl.BLINK.svg(lid_content, lid_defs))
     for number in range(1, 11):
-        # her blink while she wears an eye shade: the lids take its colour
-        shade_defs, shade_content = makeup.eyeshade(number)
-        lid_defs, lid_content = face.closed_lids(body.face() + shade_content, body_defs + shade_defs)
+        # her blink while she wears an eye shade: the shut lids take its colour, painted once (a
+        # second coat over the shade's own would show the cut as a darker patch)
+        shade_defs, _ = makeup.eyeshade(number)
+        lid_defs, lid_content = face.closed_lids(body.face(), body_defs + shade_defs, lid_paint="url(#shade)")
         ctx.svg(BLINK % number, girl.BLINK.svg(lid_content, lid_defs))
     sparkle_defs, sparkle_content = face.eye_sparkles()
     ctx.svg("Character/eyes_sparkle.png", girl.BLINK.svg(sparkle_content, sparkle_defs))

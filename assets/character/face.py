@@ -113,18 +113,28 @@ def lips(colour, shade, gloss=p.WHITE, extra=""):
 # Closed eyes and the eyes' reaction ------------------------------------------------------------
 
 
-def closed_lids(face_drawing, face_defs):
+def closed_lids(face_drawing, face_defs, lid_paint=None):
     """Both eyes shut: the face itself, cut to the outline of the open eyes (a little grown, so no
     edge of them shows, outer lashes included), with a shaded lid, a lash line curving down and
     real, tapered lashes. face_drawing is the body's face, drawn again under the cut so the skin
-    matches it exactly."""
+    matches it exactly. lid_paint (an eye shade's fill) colours the shut lids from the lash line up
+    to the shade round the open eyes, which carries on outside the cut."""
     cut = "".join(eye_cover(centre, side, "#FFFFFF", 3) for centre, side in ((girl.EYE_L, -1), (girl.EYE_R, 1)))
     # a mask, not a clip path: the outline of the eyes is partly made of strokes
     defs = face_defs + ('<mask id="lidcut" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">%s</mask>'
                         % (girl.DESIGN_W, girl.DESIGN_H, cut))
     defs += linear("lidshade", [(0, p.SKIN_SHADE, 0), (0.6, p.SKIN_SHADE, 0.35), (1, p.SKIN_SHADE, 0.8)],
                    0, girl.EYE_L[1] - 50, 0, girl.EYE_L[1] + 34, user=True)
-    content = '<g mask="url(#lidcut)">%s</g>' % face_drawing
+    lids = ""
+    if lid_paint:
+        for (ex, ey), side in ((girl.EYE_L, -1), (girl.EYE_R, 1)):
+            inner, outer, bend = (ex - side * 60, ey + 2), (ex + side * 64, ey), (ex + side * 2, ey + 44)
+            above = "M%s Q%s %s L%s L%s L%s L%s Z" % (
+                pts([inner]), pts([bend]), pts([outer]), pts([(ex + side * 100, ey)]),
+                pts([(ex + side * 100, ey - 110)]), pts([(ex - side * 80, ey - 110)]),
+                pts([(ex - side * 80, ey + 2)]))
+            lids += path(above, lid_paint, outline=False)
+    content = '<g mask="url(#lidcut)">%s%s</g>' % (face_drawing, lids)
     for (ex, ey), side in ((girl.EYE_L, -1), (girl.EYE_R, 1)):
         inner, outer = (ex - side * 60, ey + 2), (ex + side * 64, ey)
         bend = (ex + side * 2, ey + 44)
