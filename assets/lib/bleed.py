@@ -1,4 +1,5 @@
-"""Gives every fully transparent pixel of a picture the colour of its nearest visible pixels.
+"""Gives the fully transparent pixels round a picture's visible ones the colour of their nearest
+visible pixels.
 
 A renderer that samples a scaled picture smoothly mixes each edge pixel with its transparent
 neighbours, colour and alpha separately; transparent pixels left black (as an SVG renderer writes
@@ -16,6 +17,11 @@ import struct
 import subprocess
 import sys
 import zlib
+
+# Smooth sampling without mipmaps mixes a point with its nearest texels only, so two rings round
+# the visible pixels cover every scale; pixels further out stay transparent black, which packs
+# far smaller than colour filled to the picture's edges.
+RINGS = 2
 
 
 def png_size(data):
@@ -49,8 +55,8 @@ def write_rgba(path, width, height, pixels):
 
 
 def bleed(width, height, pixels):
-    """Fills the fully transparent pixels of straight RGBA `pixels` in place, ring by ring
-    outwards from the visible ones: each takes the mean colour of its already coloured
+    """Fills the fully transparent pixels of straight RGBA `pixels` within RINGS of a visible one
+    in place, ring by ring outwards: each takes the mean colour of its already coloured
     neighbours (eight round it), visible ones weighted by their alpha. A picture with no visible
     pixel is left as it is."""
     alpha = pixels[3::4]
@@ -80,7 +86,9 @@ def bleed(width, height, pixels):
                 if coloured[p + step] == 1:
                     ring.append(p)
                     break
-    while ring:
+    for _ in range(RINGS):
+        if not ring:
+            break
         fills = []
         for p in ring:
             r = g = b = total = 0
