@@ -5,8 +5,8 @@
 
 Every assets/<group>/build.py (sorted by group name) has a build(ctx) that queues its outputs
 through ctx; the queued jobs then run in a thread pool. A run reproduces Images/ byte for byte:
-PNGs are rendered by rsvg-convert, their fully transparent pixels given the colour of the visible
-ones beside them (lib/bleed.py: smooth scaling then shows no dark fringe at soft edges), and
+PNGs are rendered by rsvg-convert, the fully transparent pixels round the visible ones given their
+colour (lib/bleed.py: smooth scaling then shows no dark fringe at soft edges), and
 optimised losslessly by optipng (no timestamps, no metadata), sounds come from sox in repeatable mode or from Python's wave module. Files whose
 bytes do not change are not rewritten. Finished PNGs are cached in build/art-cache by the hash of
 their source, so a second run only renders what changed.
