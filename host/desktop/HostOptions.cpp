@@ -9,9 +9,14 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 
+// Digits only, one to `maxDigits` of them: no sign, space or other base.
+bool isDecimal(const std::string& text, std::size_t maxDigits) {
+    return !text.empty() && text.size() <= maxDigits &&
+           text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 bool parseSide(const std::string& text, int& side) {
-    if (text.empty() || text.size() > 5 ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
+    if (!isDecimal(text, 5)) {
         return false;
     }
     side = std::atoi(text.c_str());
@@ -25,8 +30,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
 }
 
 bool parseSeed(const std::string& text, std::uint32_t& seed) {
-    if (text.empty() || text.size() > 10 ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
+    if (!isDecimal(text, 10)) {
         return false;
     }
     const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
@@ -39,8 +43,7 @@ bool parseSeed(const std::string& text, std::uint32_t& seed) {
 
 // Descriptors 0 to 2 are the host's own input and output.
 bool parseReadyFd(const std::string& text, int& fd) {
-    if (text.empty() || text.size() > 9 ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
+    if (!isDecimal(text, 9)) {
         return false;
     }
     fd = std::atoi(text.c_str());
