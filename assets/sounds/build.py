@@ -218,18 +218,24 @@ def applause():
     return finish(saturate(buffer, 4.0), 0.0, fade_out=0.05)
 
 
+def add_bubbles(buffer, rng, count, starts, pitches, seconds, sweep, level, decay):
+    """`count` bubbles popping at random: each starts somewhere in `starts` (seconds), at a pitch
+    in `pitches` (Hz) rising by `sweep` per second, and dies away with time constant `decay`."""
+    for _ in range(count):
+        start = int(rng.uniform(*starts) * RATE)
+        hz = rng.uniform(*pitches)
+        for i in range(int(seconds * RATE)):
+            t = i / RATE
+            buffer[start + i] += level * math.sin(2 * math.pi * hz * (1 + sweep * t) * t) * math.exp(-t / decay)
+
+
 def soap_rub():
     """Soft squelching foam: a swish of low noise with a few tiny bubbles popping in it."""
     seconds = 0.32
     buffer = [0.0] * int(seconds * RATE)
     rng = random.Random(3)
     noise_burst(buffer, rng, 0, seconds, 0.5, 0.2, 0.08)
-    for k in range(5):
-        start = int(rng.uniform(0.02, seconds - 0.06) * RATE)
-        hz = rng.uniform(900, 1800)
-        for i in range(int(0.025 * RATE)):
-            t = i / RATE
-            buffer[start + i] += 0.25 * math.sin(2 * math.pi * hz * (1 + 14 * t) * t) * math.exp(-t / 0.008)
+    add_bubbles(buffer, rng, 5, (0.02, seconds - 0.06), (900, 1800), 0.025, 14, 0.25, 0.008)
     for i in range(len(buffer)):
         t = i / RATE
         buffer[i] *= math.sin(math.pi * t / seconds)
@@ -242,12 +248,7 @@ def rinse():
     buffer = [0.0] * int(seconds * RATE)
     rng = random.Random(5)
     noise_burst(buffer, rng, 0, seconds, 0.35, 1e9, 0.5)
-    for _ in range(9):
-        start = int(rng.uniform(0, seconds - 0.05) * RATE)
-        hz = rng.uniform(350, 900)
-        for i in range(int(0.04 * RATE)):
-            t = i / RATE
-            buffer[start + i] += 0.3 * math.sin(2 * math.pi * hz * (1 + 10 * t) * t) * math.exp(-t / 0.012)
+    add_bubbles(buffer, rng, 9, (0, seconds - 0.05), (350, 900), 0.04, 10, 0.3, 0.012)
     for i in range(len(buffer)):
         t = i / RATE
         buffer[i] *= min(1.0, t / 0.05) * min(1.0, (seconds - t) / 0.25)
