@@ -2,10 +2,30 @@
 # both install missing Debian packages and build from nothing.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test ci sanitize fuzz bench build release deps art clean
+.PHONY: help play test ci sanitize fuzz bench build release deps art clean
 
-play: release
+help:
+	@echo "make play      plays the game (builds only the desktop host; off-screen demo without a display)"
+	@echo "make test      installs what is missing, builds everything and runs every test (PRESET=ci as CI)"
+	@echo "make ci        the test run with every warning an error"
+	@echo "make sanitize  the whole suite under the address and undefined-behaviour sanitizers"
+	@echo "make fuzz      the fuzz targets (FUZZ_SECONDS each, default 600)"
+	@echo "make bench     builds the release tree and runs every benchmark"
+	@echo "make build     debug build of everything, no tests run"
+	@echo "make release   release build of everything"
+	@echo "make deps      installs the Debian packages the build and the tests need"
+	@echo "make art       regenerates Images/ from assets/"
+	@echo "make clean     removes build/"
+
+# Only the host and the game it links: no test or benchmark stands between a fresh clone and play.
+play:
+	tools/deps.sh build
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target velora-host
 	tools/play.sh build/release
+
+deps:
+	tools/deps.sh test
 
 # PRESET=ci is the same debug build with every warning an error, as CI runs it.
 PRESET ?= debug
