@@ -4,8 +4,14 @@ The background tune is rendered into a buffer of exactly its loop length, and no
 past the end are folded onto the start, so the file loops without a seam; the loop then starts at
 a zero crossing near its beginning. Every effect is finished alike: its DC removed, faded in and
 out so that it starts and ends at zero, and levelled against the music: its loudest 50 ms is set
-to a level in dB relative to the music's loudest 50 ms (measured with sox's stats, "RMS Pk": the
-music -12.2 dBFS), its peak kept under -1 dBFS.
+to a level in dB relative to a reference of -12.2 dBFS for its loudest 50 ms (measured with sox's
+stats, "RMS Pk"), its peak kept under -1 dBFS. The music's loudest 50 ms sits MUSIC_UNDER_EFFECTS_DB
+under that reference, so the effects stand out over it as a child's actions should.
+
+Each effect is built from what makes its real sound, so that its spectrum resembles it: cloth is
+friction noise round a few hundred hertz in grains, cream a soft low squelch, water many small
+bubbles, steam a soft band of hiss as long as the steamer runs, the shutter two mechanical clicks,
+the cheer children's voices (formant-filtered voiced tones) over a few claps.
 """
 
 import math
@@ -59,7 +65,8 @@ def normalise(buffer, peak):
     return [v * peak / top for v in buffer]
 
 
-MUSIC_RMS_PEAK_DB = -12.2  # the background tune's loudest 50 ms, from sox stats
+EFFECT_RMS_PEAK_DB = -12.2  # an effect's loudest 50 ms at relative level 0, as sox stats measures it
+MUSIC_UNDER_EFFECTS_DB = 9.0
 PEAK_LIMIT = 10 ** (-1.5 / 20)  # half a dB of room under -1 dBFS for the 16-bit rounding
 
 
@@ -81,7 +88,7 @@ def rms_peak(buffer):
 
 
 def finish(buffer, relative_db=0.0, fade_in=0.002, fade_out=0.012):
-    """DC removed, faded in and out to zero, loudest 50 ms at the music's + relative_db."""
+    """DC removed, faded in and out to zero, loudest 50 ms at the reference + relative_db."""
     mean = sum(buffer) / len(buffer)
     out = [v - mean for v in buffer]
     n = len(out)
@@ -90,7 +97,7 @@ def finish(buffer, relative_db=0.0, fade_in=0.002, fade_out=0.012):
         out[i] *= 0.5 - 0.5 * math.cos(math.pi * i / rise)
     for i in range(fall):
         out[n - 1 - i] *= 0.5 - 0.5 * math.cos(math.pi * i / fall)
-    target = 10 ** ((MUSIC_RMS_PEAK_DB + relative_db) / 20)
+    target = 10 ** ((EFFECT_RMS_PEAK_DB + relative_db) / 20)
     top = max(abs(v) for v in out) or 1.0
     out = [v * 0.5 / top for v in out]  # a level that sox measures without clipping
     gain = min(target / rms_peak(out), PEAK_LIMIT / 0.5)
@@ -128,6 +135,60 @@ def noise_burst(buffer, rng, start, seconds, level, decay, low=0.3, high=True, w
         value = smooth - previous if high else smooth
         previous = smooth
         buffer[index] += level * value * math.exp(-i / (decay * RATE))
+
+
+class Biquad:
+    """A second-order filter of the usual audio cookbook: "lowpass", "highpass" or "bandpass"
+    (constant peak gain) at `hz` with quality `q`."""
+
+    def __init__(self, kind, hz, q=0.707):
+        self.x1 = self.x2 = self.y1 = self.y2 = 0.0
+        self.tune(kind, hz, q)
+
+    def tune(self, kind, hz, q):
+        """New coefficients, the filter's state kept (a glide, not a restart)."""
+        w = 2 * math.pi * hz / RATE
+        alpha = math.sin(w) / (2 * q)
+        cos_w = math.cos(w)
+        if kind == "lowpass":
+            b = ((1 - cos_w) / 2, 1 - cos_w, (1 - cos_w) / 2)
+        elif kind == "highpass":
+            b = ((1 + cos_w) / 2, -(1 + cos_w), (1 + cos_w) / 2)
+        else:
+            b = (alpha, 0.0, -alpha)
+        a0 = 1 + alpha
+        self.b = [v / a0 for v in b]
+        self.a = (-2 * cos_w / a0, (1 - alpha) / a0)
+
+    def __call__(self, x):
+        y = self.b[0] * x + self.b[1] * self.x1 + self.b[2] * self.x2 - self.a[0] * self.y1 - self.a[1] * self.y2
+        self.x2, self.x1, self.y2, self.y1 = self.x1, x, self.y1, y
+        return y
+
+
+def filtered_noise(rng, seconds, filters):
+    """White noise through a chain of filters."""
+    out = []
+    for _ in range(int(seconds * RATE)):
+        value = rng.uniform(-1, 1)
+        for stage in filters:
+            value = stage(value)
+        out.append(value)
+    return out
+
+
+def grains(rng, n, rate_hz, depth, smooth_seconds=0.008):
+    """A random, smoothed amplitude of `rate_hz` grains a second: the catch and release of cloth
+    dragged over skin. `depth` 0 is steady, 1 drops to silence between grains."""
+    out = []
+    level = target = 1.0
+    step = 1.0 / (smooth_seconds * RATE)
+    for _ in range(n):
+        if rng.random() < rate_hz / RATE:
+            target = 1.0 - depth * rng.random()
+        level += (target - level) * step
+        out.append(level)
+    return out
 
 
 BPM = 120
@@ -174,7 +235,7 @@ def background_tune():
             high = noise - previous
             previous = noise
             buffer[(start + i) % length] += level * high * math.exp(-i / (0.012 * RATE))
-    return start_at_zero_crossing(normalise(buffer, 0.7))
+    return start_at_zero_crossing(normalise(buffer, 0.7 * 10 ** (-MUSIC_UNDER_EFFECTS_DB / 20)))
 
 
 def click():
@@ -201,21 +262,56 @@ def chime():
     return finish(buffer, -0.5, fade_out=0.1)
 
 
+def voice(seconds, f0, rng):
+    """One child shouting "yaaay": a voiced tone (harmonics falling off like a glottal pulse) whose
+    pitch leaps up and glides down, with vibrato, and a vowel moving from "ee" to "ay" through
+    three formant resonators."""
+    n = int(seconds * RATE)
+    formants = [Biquad("bandpass", hz, q) for hz, q in ((380, 5), (2600, 8), (3300, 9))]
+    weights = (1.0, 0.8, 0.45)
+    harmonics = [(k, k ** -1.1) for k in range(1, int(5000 / (f0 * 1.5)))]
+    phase = 0.0
+    vibrato_hz = rng.uniform(5.0, 6.5)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        u = t / seconds
+        contour = 1.0 + 0.35 * math.sin(math.pi * min(1.0, u * 1.6)) - 0.2 * u
+        hz = f0 * contour * (1 + 0.025 * math.sin(2 * math.pi * vibrato_hz * t))
+        phase += 2 * math.pi * hz / RATE
+        if i % 256 == 0:  # the vowel glides from "ee" to "ay"
+            glide = min(1.0, u * 3)
+            formants[0].tune("bandpass", 380 + 520 * glide, 5)
+            formants[1].tune("bandpass", 2600 - 400 * glide, 8)
+        source = sum(weight * math.sin(k * phase) for k, weight in harmonics)
+        envelope = min(1.0, t / 0.06) * min(1.0, (seconds - t) / 0.5)
+        out.append(envelope * sum(w * f(source) for w, f in zip(weights, formants)))
+    return out
+
+
 def applause():
-    """A few seconds of clapping: many short band-limited noise bursts over a soft bed of hands
-    further away, so that there is never a gap of silence, swelling and fading."""
-    seconds = 3.5
+    """Children cheering: five voices shouting "yaaay" a little apart, over a few claps."""
+    seconds = 2.8
     n = int(seconds * RATE)
     buffer = [0.0] * n
     rng = random.Random(42)
-    for _ in range(420):
-        start = int(rng.uniform(0, seconds - 0.05) * RATE)
-        noise_burst(buffer, rng, start, 0.04, rng.uniform(0.4, 1.0), 0.007, rng.uniform(0.2, 0.5))
-    noise_burst(buffer, rng, 0, seconds, 0.12, 1e9, 0.35)  # the bed: distant claps blur into a hiss
+    for k, f0 in enumerate((300, 335, 370, 410, 450)):
+        start = int(rng.uniform(0.0, 0.25) * RATE) if k else 0
+        length = rng.uniform(1.8, 2.55)
+        for i, value in enumerate(voice(length, f0, rng)):
+            if start + i < n:
+                buffer[start + i] += value / (1 + 0.15 * k)
+    top = max(abs(v) for v in buffer) or 1.0
+    buffer = [v / top for v in buffer]
+    claps = [0.0] * n
+    for _ in range(26):
+        start = int(rng.uniform(0.3, seconds - 0.1) * RATE)
+        noise_burst(claps, rng, start, 0.03, rng.uniform(0.5, 1.0), 0.006, rng.uniform(0.3, 0.5))
+    top = max(abs(v) for v in claps) or 1.0
     for i in range(n):
         t = i / RATE
-        buffer[i] *= max(0.0, min(1.0, t / 0.25) * min(1.0, (seconds - t) / 1.2))
-    return finish(saturate(buffer, 4.0), 0.0, fade_out=0.05)
+        buffer[i] = (buffer[i] + 0.18 * claps[i] / top) * min(1.0, (seconds - t) / 0.6)
+    return finish(buffer, 0.0, fade_out=0.08)
 
 
 def add_bubbles(buffer, rng, count, starts, pitches, seconds, sweep, level, decay):
@@ -243,36 +339,61 @@ def soap_rub():
 
 
 def rinse():
-    """Water poured over the face: a trickle of noise with bubbly glugs."""
-    seconds = 0.55
-    buffer = [0.0] * int(seconds * RATE)
+    """Water poured over the face: a dense run of small bubbles over a low gurgling trickle."""
+    seconds = 0.7
     rng = random.Random(5)
-    noise_burst(buffer, rng, 0, seconds, 0.35, 1e9, 0.5)
-    add_bubbles(buffer, rng, 9, (0, seconds - 0.05), (350, 900), 0.04, 10, 0.3, 0.012)
+    buffer = filtered_noise(rng, seconds, [Biquad("lowpass", 900), Biquad("highpass", 150)])
+    top = max(abs(v) for v in buffer) or 1.0
+    buffer = [0.25 * v / top for v in buffer]
+    add_bubbles(buffer, rng, 38, (0, seconds - 0.06), (380, 1300), 0.05, 9, 0.5, 0.01)
     for i in range(len(buffer)):
         t = i / RATE
-        buffer[i] *= min(1.0, t / 0.05) * min(1.0, (seconds - t) / 0.25)
-    return finish(buffer, -4.0)
+        buffer[i] *= min(1.0, t / 0.04) * min(1.0, (seconds - t) / 0.3)
+    return finish(buffer, -3.0)
 
 
-def swish(seed, seconds, low, relative_db):
-    """A cloth or brush drawn over skin: filtered noise that swells and fades."""
-    buffer = [0.0] * int(seconds * RATE)
-    noise_burst(buffer, random.Random(seed), 0, seconds, 1.0, 1e9, low)
-    for i in range(len(buffer)):
-        buffer[i] *= math.sin(math.pi * i / len(buffer)) ** 2
-    return finish(buffer, relative_db)
+def cloth_wipe():
+    """A soft cloth drawn over skin: friction noise round 700 Hz, caught and released in grains."""
+    seconds = 0.34
+    rng = random.Random(11)
+    buffer = filtered_noise(rng, seconds, [Biquad("bandpass", 700, 0.8), Biquad("lowpass", 1800)])
+    texture = grains(rng, len(buffer), 70, 0.7)
+    n = len(buffer)
+    buffer = [v * g * math.sin(math.pi * i / n) ** 1.5 for i, (v, g) in enumerate(zip(buffer, texture))]
+    return finish(buffer, -5.0)
+
+
+def cream_brush():
+    """A brush laying cream: a soft, low squelch with a few wet smacks in it."""
+    seconds = 0.26
+    rng = random.Random(13)
+    buffer = filtered_noise(rng, seconds, [Biquad("lowpass", 500), Biquad("highpass", 90)])
+    top = max(abs(v) for v in buffer) or 1.0
+    n = len(buffer)
+    buffer = [0.6 * v / top * math.sin(math.pi * i / n) for i, v in enumerate(buffer)]
+    for _ in range(4):
+        start = int(rng.uniform(0.02, seconds - 0.05) * RATE)
+        hz = rng.uniform(380, 700)
+        for i in range(int(0.04 * RATE)):
+            t = i / RATE
+            buffer[start + i] += 0.35 * math.sin(2 * math.pi * hz * (1 - 2.5 * t) * t) * math.exp(-t / 0.008)
+    return finish(buffer, -5.0)
+
+
+STEAM_SECONDS = 9.5  # the steamer's sweeps: up 2 s, down 3 s, up 3 s, to the middle 1.5 s
 
 
 def steam():
-    """The steamer's hiss: bright noise that swells, holds and dies away."""
-    seconds = 1.4
-    buffer = [0.0] * int(seconds * RATE)
-    noise_burst(buffer, random.Random(9), 0, seconds, 1.0, 1e9, 0.7)
+    """The steamer's soft hiss for the whole of its run: a band of noise round 2.4 kHz, its rumble
+    and sharp top taken out, breathing slowly, rising at the start and dying away at the end."""
+    seconds = STEAM_SECONDS
+    rng = random.Random(9)
+    buffer = filtered_noise(rng, seconds, [Biquad("bandpass", 2400, 0.9), Biquad("lowpass", 4200)])
     for i in range(len(buffer)):
         t = i / RATE
-        buffer[i] *= min(1.0, t / 0.3) * min(1.0, (seconds - t) / 0.6)
-    return finish(buffer, -5.0)
+        breath = 0.85 + 0.15 * math.sin(2 * math.pi * 0.7 * t)
+        buffer[i] *= breath * min(1.0, t / 0.5) * min(1.0, (seconds - t) / 1.5)
+    return finish(buffer, -4.0, fade_out=0.05)
 
 
 def pluck():
@@ -309,17 +430,27 @@ def step_done():
     return finish(buffer, 0.0, fade_out=0.15)
 
 
-def shutter():
-    """A camera's shutter: a crisp click, the blades, and a second click as it closes."""
-    buffer = [0.0] * int(0.26 * RATE)
-    rng = random.Random(17)
-    noise_burst(buffer, rng, 0, 0.03, 1.0, 0.004, 0.9)
-    noise_burst(buffer, rng, int(0.012 * RATE), 0.08, 0.3, 0.02, 0.4)
-    noise_burst(buffer, rng, int(0.13 * RATE), 0.05, 0.8, 0.006, 0.8)
+def mechanical_click(buffer, start, level, body_hz, ring_hz):
+    """One click of a camera's mechanism: a ringing metal tick over a short thump of its body."""
     for i in range(int(0.05 * RATE)):
         t = i / RATE
-        buffer[i] += 0.3 * math.sin(2 * math.pi * 2300 * t) * math.exp(-t / 0.006)
-    return finish(saturate(buffer, 3.0), 0.0)
+        if start + i >= len(buffer):
+            break
+        buffer[start + i] += level * (math.sin(2 * math.pi * ring_hz * t) * math.exp(-t / 0.0035) +
+                                      0.35 * math.sin(2 * math.pi * body_hz * t) * math.exp(-t / 0.012))
+
+
+def shutter():
+    """A camera's shutter: the click as it opens, the blades' brief whirr, the click as it closes."""
+    buffer = [0.0] * int(0.26 * RATE)
+    rng = random.Random(17)
+    mechanical_click(buffer, 0, 1.0, 180, 3100)
+    whirr = filtered_noise(rng, 0.06, [Biquad("bandpass", 1600, 1.2)])
+    top = max(abs(v) for v in whirr) or 1.0
+    for i, value in enumerate(whirr):
+        buffer[int(0.01 * RATE) + i] += 0.15 * value / top * math.sin(math.pi * i / len(whirr))
+    mechanical_click(buffer, int(0.11 * RATE), 0.8, 150, 2600)
+    return finish(buffer, 0.0)
 
 
 def build(ctx):
@@ -329,8 +460,8 @@ def build(ctx):
     ctx.wav("Sounds/applause.wav", Lazy(applause), RATE)
     ctx.wav("Sounds/soap_rub.wav", Lazy(soap_rub), RATE)
     ctx.wav("Sounds/rinse.wav", Lazy(rinse), RATE)
-    ctx.wav("Sounds/wipe.wav", Lazy(lambda: swish(11, 0.3, 0.25, -6.0)), RATE)
-    ctx.wav("Sounds/brush.wav", Lazy(lambda: swish(13, 0.22, 0.55, -6.0)), RATE)
+    ctx.wav("Sounds/wipe.wav", Lazy(cloth_wipe), RATE)
+    ctx.wav("Sounds/brush.wav", Lazy(cream_brush), RATE)
     ctx.wav("Sounds/steam.wav", Lazy(steam), RATE)
     ctx.wav("Sounds/pluck.wav", Lazy(pluck), RATE)
     ctx.wav("Sounds/cucumber.wav", Lazy(cucumber), RATE)

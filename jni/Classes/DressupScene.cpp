@@ -126,6 +126,8 @@ void DressupScene::crownButtonClicked(petal::Ref* item) {
 }
 
 void DressupScene::finishChoice(bool showNext, bool withSplashes) {
+    // The click answered the button; a chime greets the choice landing on the girl.
+    SoundManager::sharedSoundManager()->playSparkleSound();
     characterLayer->react();
     setTouchEnabled(true);
     if (showNext) {

@@ -108,6 +108,8 @@ void MakeupScene::blushButtonClicked(petal::Ref* item) {
 }
 
 void MakeupScene::finishChoice(bool withSplashes) {
+    // The click answered the button; a chime greets the choice landing on the girl.
+    SoundManager::sharedSoundManager()->playSparkleSound();
     characterLayer->react();
     setTouchEnabled(true);
     const Player* look = player();

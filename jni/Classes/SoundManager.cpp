@@ -55,8 +55,12 @@ void SoundManager::playBrushStroke() {
     playStroke(kBrush);
 }
 
-void SoundManager::playSteamSound() {
-    playEffect(kSteam);
+unsigned SoundManager::playSteamSound() {
+    return playEffect(kSteam);
+}
+
+void SoundManager::stopEffect(unsigned effectId) {
+    petal::SimpleAudioEngine::sharedEngine()->stopEffect(effectId);
 }
 
 void SoundManager::playPluckSound() {
@@ -85,9 +89,10 @@ void SoundManager::resumeBackgroundMusic() {
     remember("resume music");
 }
 
-void SoundManager::playEffect(const char* path) {
-    petal::SimpleAudioEngine::sharedEngine()->playEffect(path);
+unsigned SoundManager::playEffect(const char* path) {
+    const unsigned effectId = petal::SimpleAudioEngine::sharedEngine()->playEffect(path);
     remember(std::string("effect ") + path);
+    return effectId;
 }
 
 void SoundManager::playStroke(const char* path) {

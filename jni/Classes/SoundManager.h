@@ -55,8 +55,10 @@ public:
     void playWipeStroke();
     void playBrushStroke();
     // One-off answers: the steam starting, a spot or hair taken, cucumbers on the eyes, a step
-    // complete (its next button shown), the camera's shutter.
-    void playSteamSound();
+    // complete (its next button shown), the camera's shutter. The steam's hiss lasts the
+    // steamer's whole run; its id lets a scene left before then stop it.
+    unsigned playSteamSound();
+    void stopEffect(unsigned effectId);
     void playPluckSound();
     void playCucumberSound();
     void playStepDoneSound();
@@ -69,7 +71,7 @@ public:
 
 private:
     SoundManager() = default;
-    void playEffect(const char* path);
+    unsigned playEffect(const char* path);
     void playStroke(const char* path);
     void remember(std::string request);
 

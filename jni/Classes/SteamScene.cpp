@@ -53,6 +53,13 @@ bool SteamScene::init() {
     return true;
 }
 
+void SteamScene::onExit() {
+    if (steamSoundId != 0) {
+        SoundManager::sharedSoundManager()->stopEffect(steamSoundId);
+    }
+    BaseScene::onExit();
+}
+
 void SteamScene::setContents() {
     setBackground(kBackground);
     setNavButtons(false);
@@ -136,7 +143,7 @@ void SteamScene::startSteamer() {
     steamerStarted = true;
     SoundManager* sounds = SoundManager::sharedSoundManager();
     sounds->playButtonClick();
-    sounds->playSteamSound();
+    steamSoundId = sounds->playSteamSound();
     light->setTexture(petal::TextureCache::sharedTextureCache()->addImage(kRedLightPicture));
     sweepTo(0.8, 2, &SteamScene::onSteamerMoveTop);
     steam->runAction(petal::FadeIn::create(kSteamFadeSeconds));
@@ -171,6 +178,8 @@ void SteamScene::onSteamerMoveTop1() {
 }
 
 void SteamScene::onSteamerMoveBottom2() {
+    // The hiss has run its course with the steamer's sweeps; its channel may carry other sounds.
+    steamSoundId = 0;
     light->setTexture(petal::TextureCache::sharedTextureCache()->addImage(kGreenLightPicture));
     steamer->runAction(petal::Sequence::create(
         petal::MoveTo::create(kSteamerLeaveSeconds,

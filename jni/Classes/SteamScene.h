@@ -59,6 +59,8 @@ public:
 
     // The base scene's set-up, touches off, the contents, then both navigation buttons at 0.7.
     bool init() override;
+    // Leaving mid-run silences the steamer's hiss.
+    void onExit() override;
     // Background, navigation buttons (next hidden), girl, steamer and steam, then a 1 s wait.
     void setContents();
     // A new girl in her towel, and the home button.
@@ -90,6 +92,7 @@ public:
     void prevBtnPressed() override;
 
     bool isSteamerStarted() const { return steamerStarted; }
+    unsigned getSteamSoundId() const { return steamSoundId; }
     bool isWipeTouched() const { return wipeTouched; }
     // The steam is cleared: the wipe is on its way out and strokes do nothing more.
     bool isSteamCleared() const { return steamCleared; }
@@ -118,6 +121,7 @@ private:
     petal::ObserverPtr<petal::Sprite> pointingArrow;
     petal::ObserverPtr<CharacterLayer> characterLayer;
     bool steamerStarted = false;
+    unsigned steamSoundId = 0;
     bool wipeTouched = false;
     bool steamCleared = false;
 };

@@ -255,6 +255,7 @@ TEST_F(MakeupSceneTest, EachChoiceGoesOnTheGirlWithSparklesAndShowsNext) {
         }
         EXPECT_EQ(sparkleSpots, c.sparkles);
         EXPECT_EQ(cameraSplashes(), c.splashes);
+        EXPECT_EQ(test::timesPlayed(SoundManager::kSparkle), 1) << "a chime as it lands on her";
         EXPECT_TRUE(makeup->getNextSpriteButton()->isVisible());
         EXPECT_TRUE(makeup->isTouchEnabled());
         test::advance(0.5);

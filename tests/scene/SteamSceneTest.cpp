@@ -19,6 +19,7 @@
 #include "petal/MenuItemImage.h"
 #include "petal/ParticleSystem.h"
 #include "petal/Scene.h"
+#include "petal/SimpleAudioEngine.h"
 #include "petal/Sprite.h"
 #include "petal/Texture2D.h"
 
@@ -308,6 +309,22 @@ TEST_F(SteamSceneTest, TheSteamerAndTheWipeAnswerWithSoundAndTheDoneStepChimes) 
     test::advance(1.1);
     ASSERT_TRUE(steamScene->getNextButton()->isVisible());
     EXPECT_EQ(test::timesPlayed(SoundManager::kStepDone), 1);
+}
+
+// The hiss lasts the steamer's run; a child leaving before it ends takes no hiss along.
+TEST_F(SteamSceneTest, LeavingWhileTheSteamerRunsSilencesItsHiss) {
+    test::advance(1.5);
+    pressSteamerButton();
+    const unsigned hiss = steamScene->getSteamSoundId();
+    if (hiss == 0) {
+        GTEST_SKIP() << "no audio device";
+    }
+    petal::SimpleAudioEngine* audio = petal::SimpleAudioEngine::sharedEngine();
+    test::advance(2);
+    EXPECT_TRUE(audio->isEffectPlaying(hiss));
+    steamScene->prevBtnPressed();
+    test::advance(0.6);
+    EXPECT_FALSE(audio->isEffectPlaying(hiss));
 }
 
 TEST_F(SteamSceneTest, ACancelledTouchLetsGoOfTheWipe) {
