@@ -110,10 +110,18 @@ int DesktopHost::run() {
         return 1;
     }
     start();
-    if (petal::Director::sharedDirector()->getOpenGLView() == nullptr ||
-        !petal::Director::sharedDirector()->getOpenGLView()->isOpen()) {
+    petal::GLView* view = petal::Director::sharedDirector()->getOpenGLView();
+    if (view == nullptr || !view->isOpen()) {
         std::fprintf(stderr, "velora: no rendering surface could be opened\n");
         return 1;
+    }
+    // Off-screen with nothing to play, the host would run unseen until interrupted.
+    if (options_.scriptPath.empty() && view->isOffscreen()) {
+        std::fprintf(stderr,
+                     "velora: nothing to show: no display and no script (give --script FILE; "
+                     "make play plays the demo scripts off-screen)\n");
+        petal::SimpleAudioEngine::end();
+        return 2;
     }
     const int status = options_.scriptPath.empty() ? runInteractive() : runScript(commands);
     petal::SimpleAudioEngine::end();
@@ -123,6 +131,7 @@ int DesktopHost::run() {
 // Everything the command line decides, before the game is loaded. Paths are made absolute
 // first because the host then works from the resource folder.
 bool DesktopHost::prepare(std::string& error) {
+    petal::setLogLevel(options_.logLevel);
     // Set for every test run: whatever a test plays, only loopback hosts are reached.
     const char* loopbackOnly = std::getenv("VELORA_LOOPBACK_ONLY");
     if (loopbackOnly != nullptr && *loopbackOnly != '\0' && std::string(loopbackOnly) != "0") {
@@ -332,8 +341,11 @@ bool DesktopHost::handleWindowEvent(petal::GLView::Event event) {
     return false;
 }
 
+// The host's own news (a URL opened, a photograph saved) is information: --quiet hides it.
 void DesktopHost::report(const std::string& message) {
-    std::fprintf(stderr, "velora: %s\n", Trace::redact(message).c_str());
+    if (petal::getLogLevel() >= petal::LogLevel::Info) {
+        std::fprintf(stderr, "velora: %s\n", Trace::redact(message).c_str());
+    }
     trace_.write("host", message);
 }
 

@@ -1,6 +1,7 @@
 #include "HostOptions.h"
 
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "SimulatedAdNetworks.h"
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr int kMaxSide = 16384;
+// Where an option's help starts in the usage text.
+constexpr std::size_t kHelpColumn = 22;
 
 // Digits only, one to `maxDigits` of them: no sign, space or other base.
 bool isDecimal(const std::string& text, std::size_t maxDigits) {
@@ -50,134 +53,197 @@ bool parseReadyFd(const std::string& text, int& fd) {
     return fd >= 3;
 }
 
-struct ValueOption {
+// Sets the option from its value (empty for a flag); false, with the reason, for a bad value.
+using Apply = std::function<bool(HostOptions&, const std::string& value, std::string& error)>;
+
+// One option: its name, the name of its value in the usage (none for a flag), its help (lines
+// after the first start under it) and what it does.
+struct OptionSpec {
     const char* name;
-    std::string HostOptions::*field;
+    const char* valueName;
+    const char* help;
+    Apply apply;
 };
 
-const ValueOption kPathOptions[] = {
-    {"--resources", &HostOptions::resourcesDir},
-    {"--data-dir", &HostOptions::dataDir},
-    {"--gallery-dir", &HostOptions::galleryDir},
-    {"--shots-dir", &HostOptions::shotsDir},
-    {"--script", &HostOptions::scriptPath},
-    {"--trace", &HostOptions::tracePath},
-    {"--ads", &HostOptions::ads},
-    {"--config-url", &HostOptions::configUrl},
-    {"--ca-file", &HostOptions::caFile},
-    {"--signed-in", &HostOptions::signedInAs},
-    {"--installed", &HostOptions::installed},
-};
+Apply setFlag(bool HostOptions::*field) {
+    return [field](HostOptions& options, const std::string&, std::string&) {
+        options.*field = true;
+        return true;
+    };
+}
 
-struct ChoiceOption {
-    const char* name;
-    int HostOptions::*field;
-};
+Apply setText(std::string HostOptions::*field) {
+    return [field](HostOptions& options, const std::string& value, std::string&) {
+        options.*field = value;
+        return true;
+    };
+}
 
-const ChoiceOption kChoiceOptions[] = {
-    {"--brand", &HostOptions::brand},
-    {"--banner-position", &HostOptions::bannerPosition},
-};
+Apply setOneOrTwo(int HostOptions::*field, const char* name) {
+    return [field, name](HostOptions& options, const std::string& value, std::string& error) {
+        if (value != "1" && value != "2") {
+            error = std::string(name) + " wants 1 or 2";
+            return false;
+        }
+        options.*field = value[0] - '0';
+        return true;
+    };
+}
+
+bool applySize(HostOptions& options, const std::string& value, std::string& error) {
+    if (!parseSize(value, options.width, options.height)) {
+        error = "--size wants WIDTHxHEIGHT in pixels, such as 576x768";
+        return false;
+    }
+    return true;
+}
+
+bool applyGateSeed(HostOptions& options, const std::string& value, std::string& error) {
+    if (!parseSeed(value, options.gateSeed)) {
+        error = "--gate-seed wants a decimal number from 0 to 4294967295";
+        return false;
+    }
+    options.hasGateSeed = true;
+    return true;
+}
+
+bool applyReadyFd(HostOptions& options, const std::string& value, std::string& error) {
+    if (!parseReadyFd(value, options.readyFd)) {
+        error = "--ready-fd wants an open file descriptor number from 3 up";
+        return false;
+    }
+    return true;
+}
+
+bool applyLogLevel(HostOptions& options, const std::string& value, std::string& error) {
+    if (!petal::parseLogLevel(value, options.logLevel)) {
+        error = "--log-level wants error, warn, info or debug";
+        return false;
+    }
+    return true;
+}
+
+bool applyQuiet(HostOptions& options, const std::string&, std::string&) {
+    options.logLevel = petal::LogLevel::Error;
+    return true;
+}
+
+const std::vector<OptionSpec>& optionTable() {
+    static const std::vector<OptionSpec> table = {
+        {"--size", "WxH", "window size in pixels (default 576x768)", applySize},
+        {"--headless", nullptr, "run off-screen, without a window or sound",
+         setFlag(&HostOptions::headless)},
+        {"--script", "FILE", "play FILE on the virtual clock, then exit",
+         setText(&HostOptions::scriptPath)},
+        {"--shots-dir", "DIR", "where a script's relative shot and dump files go",
+         setText(&HostOptions::shotsDir)},
+        {"--data-dir", "DIR", "the game's writable folder (settings, caches)",
+         setText(&HostOptions::dataDir)},
+        {"--gallery-dir", "DIR", "where saved photographs go (default: DATA/gallery)",
+         setText(&HostOptions::galleryDir)},
+        {"--trace", "FILE", "write host calls, host callbacks and log lines to FILE",
+         setText(&HostOptions::tracePath)},
+        {"--resources", "DIR", "the folder holding Images/ (default: found automatically)",
+         setText(&HostOptions::resourcesDir)},
+        {"--log-level", "LEVEL",
+         "error, warn, info (the default) or debug: the log lines written to\n"
+         "standard error (the trace keeps every line)",
+         applyLogLevel},
+        {"--quiet", nullptr, "error lines only (--log-level error)", applyQuiet},
+        {"--offline", nullptr, "report no network to the game (NetworkIsPresent answers 0)",
+         setFlag(&HostOptions::offline)},
+        {"--config-url", "URL",
+         "ask the configuration service at URL (such as\n"
+         "http://127.0.0.1:8080) once the game has started",
+         setText(&HostOptions::configUrl)},
+        {"--ca-file", "FILE", "trust the certificate authorities in FILE (PEM) for https",
+         setText(&HostOptions::caFile)},
+        {"--signed-in", "EMAIL", "play a games-service sign-in as EMAIL with a made-up token",
+         setText(&HostOptions::signedInAs)},
+        {"--server-ad-priorities", nullptr,
+         "let the service's ad placements configure the ad mediation",
+         setFlag(&HostOptions::serverAdPriorities)},
+        {"--ads", "PLAN",
+         "simulate ad networks, e.g. heyzap=fills,chartboost=slow,\n"
+         "admob=fails:1 (fills, fails, slow = fills after 3 s; :SECONDS\n"
+         "sets the delay; all=... for every network)",
+         setText(&HostOptions::ads)},
+        {"--gate-link-outs", nullptr, "a parental gate in front of every way out of the game",
+         setFlag(&HostOptions::gateLinkOuts)},
+        {"--gate-seed", "N", "the same parental-gate questions in every run", applyGateSeed},
+        {"--launch-through-loading", nullptr,
+         "start at the loading scene, which asks the configuration\n"
+         "service and moves on to the title",
+         setFlag(&HostOptions::launchThroughLoading)},
+        {"--play-game-promo", nullptr, "the loading scene leads through the play-game promotion",
+         setFlag(&HostOptions::playGamePromo)},
+        {"--brand", "N", "the publisher's art: 1 Kiwo Apps, 2 Lumzo Games",
+         setOneOrTwo(&HostOptions::brand, "--brand")},
+        {"--banner-position", "N", "the icon banner's edge: 1 top, 2 bottom",
+         setOneOrTwo(&HostOptions::bannerPosition, "--banner-position")},
+        {"--installed", "PKG[,PKG...]",
+         "packages the device has installed (their games are not shown)",
+         setText(&HostOptions::installed)},
+        {"--ready-fd", "N",
+         "write \"ready\" to file descriptor N once the first frame is\n"
+         "drawn, then close it (for tools timing or waiting for the start)",
+         applyReadyFd},
+        {"--help", nullptr, "this text", setFlag(&HostOptions::help)},
+        {"-h", nullptr, nullptr, setFlag(&HostOptions::help)},
+    };
+    return table;
+}
+
+const OptionSpec* findOption(const std::string& name) {
+    for (const OptionSpec& option : optionTable()) {
+        if (name == option.name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+// "--name value" and "--name=value"; a flag takes no value.
+bool parseOne(int argc, const char* const argv[], int& i, HostOptions& options,
+              std::string& error) {
+    std::string name = argv[i];
+    std::string value;
+    bool hasValue = false;
+    const std::size_t equals = name.find('=');
+    if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
+        value = name.substr(equals + 1);
+        name = name.substr(0, equals);
+        hasValue = true;
+    }
+    const OptionSpec* option = findOption(name);
+    if (option == nullptr) {
+        error = "unknown option " + name;
+        return false;
+    }
+    if (option->valueName == nullptr) {
+        if (hasValue) {
+            error = name + " takes no value";
+            return false;
+        }
+        return option->apply(options, value, error);
+    }
+    if (!hasValue && i + 1 < argc) {
+        value = argv[++i];
+        hasValue = true;
+    }
+    if (!hasValue || value.empty()) {
+        error = name + " needs a value";
+        return false;
+    }
+    return option->apply(options, value, error);
+}
 
 }  // namespace
 
 bool parseHostOptions(int argc, const char* const argv[], HostOptions& options,
                       std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        std::string name = argv[i];
-        std::string value;
-        bool hasValue = false;
-        const std::size_t equals = name.find('=');
-        if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
-            hasValue = true;
-        }
-        auto takeValue = [&]() {
-            if (!hasValue && i + 1 < argc) {
-                value = argv[++i];
-                hasValue = true;
-            }
-            if (!hasValue || value.empty()) {
-                error = name + " needs a value";
-                return false;
-            }
-            return true;
-        };
-
-        if (name == "--headless" || name == "--offline" || name == "--gate-link-outs" ||
-            name == "--server-ad-priorities" || name == "--play-game-promo" ||
-            name == "--launch-through-loading" || name == "--help" || name == "-h") {
-            if (hasValue) {
-                error = name + " takes no value";
-                return false;
-            }
-            bool& flag = name == "--headless"                 ? options.headless
-                         : name == "--offline"                ? options.offline
-                         : name == "--gate-link-outs"         ? options.gateLinkOuts
-                         : name == "--server-ad-priorities"   ? options.serverAdPriorities
-                         : name == "--play-game-promo"        ? options.playGamePromo
-                         : name == "--launch-through-loading" ? options.launchThroughLoading
-                                                              : options.help;
-            flag = true;
-            continue;
-        }
-        if (name == "--size") {
-            if (!takeValue()) {
-                return false;
-            }
-            if (!parseSize(value, options.width, options.height)) {
-                error = "--size wants WIDTHxHEIGHT in pixels, such as 576x768";
-                return false;
-            }
-            continue;
-        }
-        if (name == "--gate-seed") {
-            if (!takeValue()) {
-                return false;
-            }
-            if (!parseSeed(value, options.gateSeed)) {
-                error = "--gate-seed wants a decimal number from 0 to 4294967295";
-                return false;
-            }
-            options.hasGateSeed = true;
-            continue;
-        }
-        if (name == "--ready-fd") {
-            if (!takeValue()) {
-                return false;
-            }
-            if (!parseReadyFd(value, options.readyFd)) {
-                error = "--ready-fd wants an open file descriptor number from 3 up";
-                return false;
-            }
-            continue;
-        }
-        bool known = false;
-        for (const ChoiceOption& option : kChoiceOptions) {
-            if (name == option.name) {
-                if (!takeValue()) {
-                    return false;
-                }
-                if (value != "1" && value != "2") {
-                    error = name + " wants 1 or 2";
-                    return false;
-                }
-                options.*option.field = value[0] - '0';
-                known = true;
-            }
-        }
-        for (const ValueOption& option : kPathOptions) {
-            if (name == option.name) {
-                if (!takeValue()) {
-                    return false;
-                }
-                options.*option.field = value;
-                known = true;
-            }
-        }
-        if (!known) {
-            error = "unknown option " + name;
+        if (!parseOne(argc, argv, i, options, error)) {
             return false;
         }
     }
@@ -191,38 +257,25 @@ bool parseHostOptions(int argc, const char* const argv[], HostOptions& options,
 }
 
 std::string hostUsage() {
-    return "usage: velora [options]\n"
-           "  --size WxH          window size in pixels (default 576x768)\n"
-           "  --headless          run off-screen, without a window or sound\n"
-           "  --script FILE       play FILE on the virtual clock, then exit\n"
-           "  --shots-dir DIR     where a script's relative shot and dump files go\n"
-           "  --data-dir DIR      the game's writable folder (settings, caches)\n"
-           "  --gallery-dir DIR   where saved photographs go (default: DATA/gallery)\n"
-           "  --trace FILE        write host calls, host callbacks and log lines to FILE\n"
-           "  --resources DIR     the folder holding Images/ (default: found automatically)\n"
-           "  --offline           report no network to the game (NetworkIsPresent answers 0)\n"
-           "  --config-url URL    ask the configuration service at URL (such as\n"
-           "                      http://127.0.0.1:8080) once the game has started\n"
-           "  --ca-file FILE      trust the certificate authorities in FILE (PEM) for https\n"
-           "  --signed-in EMAIL   play a games-service sign-in as EMAIL with a made-up token\n"
-           "  --server-ad-priorities\n"
-           "                      let the service's ad placements configure the ad mediation\n"
-           "  --ads PLAN          simulate ad networks, e.g. heyzap=fills,chartboost=slow,\n"
-           "                      admob=fails:1 (fills, fails, slow = fills after 3 s; :SECONDS\n"
-           "                      sets the delay; all=... for every network)\n"
-           "  --gate-link-outs    a parental gate in front of every way out of the game\n"
-           "  --gate-seed N       the same parental-gate questions in every run\n"
-           "  --launch-through-loading\n"
-           "                      start at the loading scene, which asks the configuration\n"
-           "                      service and moves on to the title\n"
-           "  --play-game-promo   the loading scene leads through the play-game promotion\n"
-           "  --brand N           the publisher's art: 1 Kiwo Apps, 2 Lumzo Games\n"
-           "  --banner-position N the icon banner's edge: 1 top, 2 bottom\n"
-           "  --installed PKG[,PKG...]\n"
-           "                      packages the device has installed (their games are not shown)\n"
-           "  --ready-fd N        write \"ready\" to file descriptor N once the first frame is\n"
-           "                      drawn, then close it (for tools timing or waiting for the "
-           "start)\n"
+    std::string usage = "usage: velora [options]\n";
+    for (const OptionSpec& option : optionTable()) {
+        if (option.help == nullptr) {
+            continue;
+        }
+        std::string head = std::string("  ") + option.name;
+        if (option.valueName != nullptr) {
+            head += std::string(" ") + option.valueName;
+        }
+        head += head.size() + 1 > kHelpColumn ? "\n" + std::string(kHelpColumn, ' ')
+                                              : std::string(kHelpColumn - head.size(), ' ');
+        std::string help = option.help;
+        for (std::size_t at = help.find('\n'); at != std::string::npos;
+             at = help.find('\n', at + 1)) {
+            help.insert(at + 1, kHelpColumn, ' ');
+        }
+        usage += head + help + "\n";
+    }
+    return usage +
            "environment:\n"
            "  VELORA_LOOPBACK_ONLY=1\n"
            "                      send HTTP requests to loopback hosts only; others are refused\n"

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "petal/Log.h"
+
 // The desktop host's command line.
 struct HostOptions {
     bool headless = false;
@@ -31,12 +33,14 @@ struct HostOptions {
     bool launchThroughLoading = false;  // the game starts at the loading scene
     std::string installed;  // packages the simulated device has, comma-separated; empty: none
     int readyFd = -1;       // told "ready" once the first frame is drawn; -1: none
+    petal::LogLevel logLevel = petal::LogLevel::Info;  // the lines standard error shows
 };
 
-// Reads `--name value` and `--name=value` options. False, with the reason in `error`, for an
-// unknown option, a missing value, a size that is not WxH with both at least 1, a seed that is
-// not a decimal 32-bit number, a brand or banner position other than 1 or 2, or a ready
-// descriptor that is not a decimal number from 3 up.
+// Reads `--name value` and `--name=value` options, all listed in one table that the usage text
+// is made from. False, with the reason in `error`, for an unknown option, a missing value, a
+// flag given a value, a size that is not WxH with both at least 1, a seed that is not a decimal
+// 32-bit number, a brand or banner position other than 1 or 2, a ready descriptor that is not a
+// decimal number from 3 up, or a log level that is not error, warn, info or debug.
 bool parseHostOptions(int argc, const char* const argv[], HostOptions& options, std::string& error);
 
 std::string hostUsage();

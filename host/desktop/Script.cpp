@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "HostCallbacks.h"
+
 namespace {
 
 using Kind = ScriptCommand::Kind;
@@ -119,6 +121,10 @@ private:
                 }
                 command_.text = words_[1];
                 command_.words.assign(words_.begin() + 2, words_.end());
+                if (!HostCallbacks::accepts(command_.text, command_.words)) {
+                    reason = "no callback \"" + command_.text + "\" with these arguments";
+                    return false;
+                }
                 return true;
         }
         return false;

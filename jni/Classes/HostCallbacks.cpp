@@ -115,32 +115,48 @@ void HostCallbacks::cloudDataReceived(int key, const std::string& data) {
     trace("cloudDataReceived", {key, data});
 }
 
-bool HostCallbacks::dispatch(const std::string& name, const std::vector<std::string>& words) {
+namespace {
+
+// The call a callback's name and words make, or none when they fit no callback.
+std::function<void()> resolve(const std::string& name, const std::vector<std::string>& words) {
     int number = 0;
     const bool oneNumber = words.size() == 1 && parseInt(words[0], number);
     const bool numberAndText = words.size() == 2 && parseInt(words[0], number);
     if (name == "interstitialReady" && numberAndText) {
-        interstitialReady(number, words[1]);
+        return [=] { HostCallbacks::interstitialReady(number, words[1]); };
     } else if (name == "interstitialFailedToLoad" && numberAndText) {
-        interstitialFailedToLoad(number, words[1]);
+        return [=] { HostCallbacks::interstitialFailedToLoad(number, words[1]); };
     } else if (name == "bannerLoaded" && oneNumber) {
-        bannerLoaded(number);
+        return [=] { HostCallbacks::bannerLoaded(number); };
     } else if (name == "bannerFailedToLoad" && oneNumber) {
-        bannerFailedToLoad(number);
+        return [=] { HostCallbacks::bannerFailedToLoad(number); };
     } else if (name == "rewardUser" && words.empty()) {
-        rewardUser();
+        return [] { HostCallbacks::rewardUser(); };
     } else if (name == "showNativeMessageBox" && words.size() == 2) {
-        showNativeMessageBox(words[0], words[1]);
+        return [=] { HostCallbacks::showNativeMessageBox(words[0], words[1]); };
     } else if (name == "checkApplicationInstalled" && oneNumber) {
-        checkApplicationInstalled(number);
+        return [=] { HostCallbacks::checkApplicationInstalled(number); };
     } else if (name == "signInStatus" && oneNumber) {
-        signInStatus(number);
+        return [=] { HostCallbacks::signInStatus(number); };
     } else if (name == "cloudDataReceived" && numberAndText) {
-        cloudDataReceived(number, words[1]);
-    } else {
+        return [=] { HostCallbacks::cloudDataReceived(number, words[1]); };
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool HostCallbacks::dispatch(const std::string& name, const std::vector<std::string>& words) {
+    const std::function<void()> call = resolve(name, words);
+    if (!call) {
         return false;
     }
+    call();
     return true;
+}
+
+bool HostCallbacks::accepts(const std::string& name, const std::vector<std::string>& words) {
+    return static_cast<bool>(resolve(name, words));
 }
 
 void HostCallbacks::setReceiver(HostCallbackReceiver* receiver) {

@@ -256,8 +256,10 @@ TEST_F(DesktopHostTest, BadScriptsAreRefusedWithTheirLine) {
         {"key home\n", 2, "line 1: key wants back or menu"},
         {"shot\n", 2, "line 1: shot wants a file"},
         {"background now\n", 2, "line 1: background wants 0 numbers"},
-        {"wait 0.1\ncallback noSuchCallback 1\n", 1, "line 2: no callback \"noSuchCallback\""},
-        {"callback bannerLoaded six\n", 1, "line 1: no callback \"bannerLoaded\""},
+        // Callbacks are checked with the rest before the game starts, not when reached.
+        {"wait 30\ncallback noSuchCallback 1\n", 2, "line 2: no callback \"noSuchCallback\""},
+        {"callback bannerLoaded six\n", 2, "line 1: no callback \"bannerLoaded\""},
+        {"callback interstitialReady 6\n", 2, "line 1: no callback \"interstitialReady\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -457,6 +459,13 @@ TEST_F(DesktopHostTest, BadCommandLinesAreRefused) {
         SCOPED_TRACE(args[0]);
         EXPECT_EQ(runVelora(dir, args).status, 2);
     }
+}
+
+// Off-screen with no script there is nothing anyone could see: the host says so and stops.
+TEST_F(DesktopHostTest, OffScreenWithoutAScriptSaysThereIsNothingToShow) {
+    const HostRun run = runVelora(dir, {"--headless", "--data-dir", dir.file("data")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("nothing to show"), std::string::npos) << run.output;
 }
 
 // A tool timing the start hands the host a pipe: "ready" arrives once, and the host closes its

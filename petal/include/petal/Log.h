@@ -8,8 +8,27 @@ namespace petal {
 
 // printf-style diagnostics: one line each on standard error (a trailing newline is added
 // unless the text ends with one). A sink, when set, also receives every line without its
-// newline; the desktop host uses it for its trace.
+// newline, whatever its level; the desktop host uses it for its trace.
+//
+// Each line has a level. Standard error shows the lines at or above the threshold set with
+// setLogLevel (Info unless set): Error shows errors only, Debug everything. log() writes an
+// Info line; logError, logWarn and logDebug the others.
+enum class LogLevel { Error, Warn, Info, Debug };
+
+void setLogLevel(LogLevel threshold);
+LogLevel getLogLevel();
+// "error", "warn", "info" or "debug"; false for any other name.
+bool parseLogLevel(const std::string& name, LogLevel& level);
+
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logWarn(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logDebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
 
 using LogSink = std::function<void(const std::string& line)>;
 void setLogSink(LogSink sink);
@@ -35,15 +54,15 @@ public:
     ~DeferredLog();
     DeferredLog(const DeferredLog&) = delete;
     DeferredLog& operator=(const DeferredLog&) = delete;
-    std::vector<std::string> take();
-    void keep(std::string line);
+    std::vector<LogLine> take();
+    void keep(LogLine line);
 
 private:
-    std::vector<std::string> lines_;
+    std::vector<LogLine> lines_;
     DeferredLog* outer_;
 };
 
-// Logs each of `lines` as it stands.
-void replayLog(const std::vector<std::string>& lines);
+// Logs each of `lines` as it stands, at its level.
+void replayLog(const std::vector<LogLine>& lines);
 
 }  // namespace petal

@@ -1,5 +1,6 @@
 #include "petal/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -52,19 +53,12 @@ DeferredLog*& capture() {
     return current;
 }
 
-}  // namespace
+std::atomic<LogLevel>& threshold() {
+    static std::atomic<LogLevel> level{LogLevel::Info};
+    return level;
+}
 
-void log(const char* pattern, ...) {
-    va_list arguments;
-    va_start(arguments, pattern);
-    std::string line = format(pattern, arguments);
-    va_end(arguments);
-    while (!line.empty() && line.back() == '\n')
-        line.pop_back();
-    if (DeferredLog* kept = capture()) {
-        kept->keep(std::move(line));
-        return;
-    }
+void writeToStandardError(const std::string& line) {
     Batch& lines = batch();
     if (lines.depth > 0) {
         lines.pending += line;
@@ -74,8 +68,71 @@ void log(const char* pattern, ...) {
     } else {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
+}
+
+void emit(LogLevel level, std::string line) {
+    while (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    if (DeferredLog* kept = capture()) {
+        kept->keep({level, std::move(line)});
+        return;
+    }
+    if (level <= threshold().load())
+        writeToStandardError(line);
     if (sink())
         sink()(line);
+}
+
+}  // namespace
+
+void setLogLevel(LogLevel level) {
+    threshold().store(level);
+}
+
+LogLevel getLogLevel() {
+    return threshold().load();
+}
+
+bool parseLogLevel(const std::string& name, LogLevel& level) {
+    static const std::pair<const char*, LogLevel> kNames[] = {{"error", LogLevel::Error},
+                                                              {"warn", LogLevel::Warn},
+                                                              {"info", LogLevel::Info},
+                                                              {"debug", LogLevel::Debug}};
+    for (const auto& [text, value] : kNames) {
+        if (name == text) {
+            level = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+void log(const char* pattern, ...) {
+    va_list arguments;
+    va_start(arguments, pattern);
+    emit(LogLevel::Info, format(pattern, arguments));
+    va_end(arguments);
+}
+
+void logError(const char* pattern, ...) {
+    va_list arguments;
+    va_start(arguments, pattern);
+    emit(LogLevel::Error, format(pattern, arguments));
+    va_end(arguments);
+}
+
+void logWarn(const char* pattern, ...) {
+    va_list arguments;
+    va_start(arguments, pattern);
+    emit(LogLevel::Warn, format(pattern, arguments));
+    va_end(arguments);
+}
+
+void logDebug(const char* pattern, ...) {
+    va_list arguments;
+    va_start(arguments, pattern);
+    emit(LogLevel::Debug, format(pattern, arguments));
+    va_end(arguments);
 }
 
 void setLogSink(LogSink newSink) {
@@ -100,19 +157,19 @@ DeferredLog::~DeferredLog() {
     capture() = outer_;
 }
 
-void DeferredLog::keep(std::string line) {
+void DeferredLog::keep(LogLine line) {
     lines_.push_back(std::move(line));
 }
 
-std::vector<std::string> DeferredLog::take() {
-    std::vector<std::string> lines;
+std::vector<LogLine> DeferredLog::take() {
+    std::vector<LogLine> lines;
     lines.swap(lines_);
     return lines;
 }
 
-void replayLog(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines)
-        log("%s", line.c_str());
+void replayLog(const std::vector<LogLine>& lines) {
+    for (const LogLine& line : lines)
+        emit(line.level, line.text);
 }
 
 }  // namespace petal

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "petal/Image.h"
+#include "petal/Log.h"
 
 namespace petal {
 
@@ -22,7 +23,7 @@ public:
     struct Result {
         std::string fullPath;
         std::unique_ptr<Image> image;  // null when the picture could not be read
-        std::vector<std::string> logLines;
+        std::vector<LogLine> logLines;
     };
 
     explicit TextureLoader(unsigned threads);
