@@ -38,17 +38,34 @@ json_t* pair(float first, float second) {
     return json_pack("[ff]", static_cast<double>(first), static_cast<double>(second));
 }
 
-json_t* worldBox(const petal::Node& node) {
+petal::Rect worldRect(const petal::Node& node) {
     const petal::Size& size = node.getContentSize();
-    const petal::Rect box =
-        node.nodeToWorldTransform().apply(petal::Rect(0, 0, size.width, size.height));
+    return node.nodeToWorldTransform().apply(petal::Rect(0, 0, size.width, size.height));
+}
+
+// The box as a script names places: fractions of the window, origin top-left, and its centre,
+// so that "tap" and the centre's two numbers touch the node.
+json_t* scriptBox(const petal::Node& node, const petal::Size& window) {
+    const petal::Rect box = worldRect(node);
+    const double width = window.width > 0 ? window.width : 1;
+    const double height = window.height > 0 ? window.height : 1;
+    const double left = box.origin.x / width;
+    const double top = 1 - (box.origin.y + box.size.height) / height;
+    const double boxWidth = box.size.width / width;
+    const double boxHeight = box.size.height / height;
+    return json_pack("{s:f,s:f,s:f,s:f,s:[ff]}", "x", left, "y", top, "width", boxWidth, "height",
+                     boxHeight, "centre", left + boxWidth / 2, top + boxHeight / 2);
+}
+
+json_t* worldBox(const petal::Node& node) {
+    const petal::Rect box = worldRect(node);
     return json_pack("{s:f,s:f,s:f,s:f}", "x", static_cast<double>(box.origin.x), "y",
                      static_cast<double>(box.origin.y), "width",
                      static_cast<double>(box.size.width), "height",
                      static_cast<double>(box.size.height));
 }
 
-json_t* describe(const petal::Node& node) {
+json_t* describe(const petal::Node& node, const petal::Size& window) {
     json_t* object = json_object();
     json_object_set_new(object, "type", json_string(typeName(node).c_str()));
     if (const auto* label = dynamic_cast<const petal::LabelTTF*>(&node)) {
@@ -61,6 +78,7 @@ json_t* describe(const petal::Node& node) {
     json_object_set_new(object, "contentSize",
                         pair(node.getContentSize().width, node.getContentSize().height));
     json_object_set_new(object, "worldBox", worldBox(node));
+    json_object_set_new(object, "scriptBox", scriptBox(node, window));
     json_object_set_new(object, "scale", pair(node.getScaleX(), node.getScaleY()));
     json_object_set_new(object, "rotation", json_real(node.getRotation()));
     if (const auto* tinted = dynamic_cast<const petal::RGBAProtocol*>(&node)) {
@@ -71,7 +89,7 @@ json_t* describe(const petal::Node& node) {
     json_object_set_new(object, "tag", json_integer(node.getTag()));
     json_t* children = json_array();
     for (const petal::Node* child : node.getChildren()) {
-        json_array_append_new(children, describe(*child));
+        json_array_append_new(children, describe(*child, window));
     }
     json_object_set_new(object, "children", children);
     return object;
@@ -92,7 +110,8 @@ bool SceneDump::writeFile(const petal::Node* root, const std::string& path) {
     JsonPtr document(json_object());
     json_object_set_new(document.get(), "window", pair(window.width, window.height));
     json_object_set_new(document.get(), "time", json_real(director->getTotalTime()));
-    json_object_set_new(document.get(), "scene", root != nullptr ? describe(*root) : json_null());
+    json_object_set_new(document.get(), "scene",
+                        root != nullptr ? describe(*root, window) : json_null());
     const std::string text = serialise(document.get()) + "\n";
     return petal::AtomicFile::write(path, text, 0644);
 }

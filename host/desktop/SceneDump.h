@@ -7,7 +7,9 @@ class Node;
 }
 
 // Writes a node tree as JSON: per node its type, texture (sprites) or text (labels), position,
-// anchor, content size, world bounding box, scale, rotation, opacity (nodes that have one),
+// anchor, content size, world bounding box, the box and its centre in a script's coordinates
+// (fractions of the window from the top-left, so "tap" and the centre touch the node), scale,
+// rotation, opacity (nodes that have one),
 // visibility, z-order, tag and children, drawing order kept. The file is written whole or not at
 // all.
 class SceneDump {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "KiwoPrivacyPolicyX.h"
 #include "NginxServer.h"
 #include "ProcessRun.h"
 #include "TempDirectory.h"
@@ -72,6 +73,24 @@ std::size_t countType(json_t* node, const std::string& type) {
         count += countType(json_array_get(children, i), type);
     }
     return count;
+}
+
+// The first node, depth first, whose texture is `texture`.
+json_t* findTexture(json_t* node, const std::string& texture) {
+    if (!json_is_object(node)) {
+        return nullptr;
+    }
+    const char* own = json_string_value(json_object_get(node, "texture"));
+    if (own != nullptr && texture == own) {
+        return node;
+    }
+    json_t* children = json_object_get(node, "children");
+    for (std::size_t i = 0; i < json_array_size(children); ++i) {
+        if (json_t* found = findTexture(json_array_get(children, i), texture)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 std::size_t countInDump(const std::string& path, const std::string& type) {
@@ -527,6 +546,35 @@ TEST_F(DesktopHostTest, PrivacyNoticeOnFirstLaunchUntilOkayWasPressed) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(countInDump(dir.file("shots/second.json"), "KiwoPrivacyPolicyX"), 0u);
     EXPECT_EQ(countInDump(dir.file("shots/button.json"), "KiwoPrivacyPolicyX"), 1u);
+}
+
+// A node's box in a dump, in the script's fractions from the top-left, is where a "tap" finds it:
+// the notice's okay button, tapped at the centre its dump gives, accepts the notice.
+TEST_F(DesktopHostTest, ADumpedNodesCentreIsWhereATapFindsIt) {
+    for (const char* size : {"576x768", "450x975"}) {
+        SCOPED_TRACE(size);
+        TempDirectory run;
+        HostRun first = runScript(run, "wait 3.5\ndump notice.json\n", {"--size", size});
+        ASSERT_EQ(first.status, 0) << first.output;
+        Json dump = loadJson(run.file("shots/notice.json"));
+        ASSERT_NE(dump, nullptr);
+        json_t* okay =
+            findTexture(json_object_get(dump.get(), "scene"), KiwoPrivacyPolicyX::kOkayPicture);
+        ASSERT_NE(okay, nullptr);
+        json_t* box = json_object_get(okay, "scriptBox");
+        json_t* centre = json_object_get(box, "centre");
+        ASSERT_EQ(json_array_size(centre), 2u);
+        EXPECT_NEAR(number(centre, 0),
+                    json_number_value(json_object_get(box, "x")) +
+                        json_number_value(json_object_get(box, "width")) / 2,
+                    1e-6);
+        std::ostringstream tap;
+        tap << "wait 3.5\ntap " << number(centre, 0) << " " << number(centre, 1) << "\nwait 1\n";
+        HostRun second = runScript(run, tap.str(), {"--size", size});
+        ASSERT_EQ(second.status, 0) << second.output;
+        EXPECT_NE(run.read("data/UserDefault.xml").find("KiwoPrivacyPolicy"), std::string::npos)
+            << tap.str();
+    }
 }
 
 }  // namespace
