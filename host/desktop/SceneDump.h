@@ -8,10 +8,9 @@ class Node;
 
 // Writes a node tree as JSON: per node its type, texture (sprites) or text (labels), position,
 // anchor, content size, world bounding box, the box and its centre in a script's coordinates
-// (fractions of the window from the top-left, so "tap" and the centre touch the node), scale,
-// rotation, opacity (nodes that have one),
-// visibility, z-order, tag and children, drawing order kept. The file is written whole or not at
-// all.
+// (fractions of the window from the top-left, so "tap" at the centre touches the node), scale,
+// rotation, opacity (nodes that have one), visibility, z-order, tag and children, drawing order
+// kept. The file is written whole or not at all.
 class SceneDump {
 public:
     // The tree of `root` with the window size and the virtual time; false if not written.
