@@ -68,6 +68,9 @@ json_t* worldBox(const petal::Node& node) {
 json_t* describe(const petal::Node& node, const petal::Size& window) {
     json_t* object = json_object();
     json_object_set_new(object, "type", json_string(typeName(node).c_str()));
+    if (!node.getName().empty()) {
+        json_object_set_new(object, "name", json_string(node.getName().c_str()));
+    }
     if (const auto* label = dynamic_cast<const petal::LabelTTF*>(&node)) {
         json_object_set_new(object, "text", json_string(label->getString().c_str()));
     } else if (const auto* sprite = dynamic_cast<const petal::Sprite*>(&node)) {

@@ -61,3 +61,46 @@ TEST(LogTest, BatchWritesItsLinesTogetherInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Standard error shows the lines at or above the threshold, a deferred line keeps its level
+// when replayed, and the sink hears every line whatever the threshold.
+TEST(LogTest, TheThresholdFiltersStandardErrorButNotTheSink) {
+    CapturedStandardError captured;
+    std::vector<std::string> heard;
+    petal::setLogSink([&heard](const std::string& line) { heard.push_back(line); });
+    petal::setLogLevel(petal::LogLevel::Warn);
+    petal::logError("an error");
+    petal::logWarn("a warning");
+    petal::log("news");
+    petal::logDebug("detail");
+    std::vector<petal::LogLine> kept;
+    {
+        petal::DeferredLog deferred;
+        petal::logWarn("a worker's warning");
+        petal::log("a worker's news");
+        kept = deferred.take();
+    }
+    petal::replayLog(kept);
+    petal::setLogLevel(petal::LogLevel::Info);
+    petal::setLogSink(nullptr);
+    EXPECT_EQ(captured.text(), "an error\na warning\na worker's warning\n");
+    EXPECT_EQ(heard.size(), 6u);
+
+    struct Case {
+        const char* name;
+        bool known;
+        petal::LogLevel level;
+    };
+    for (const Case& c :
+         {Case{"error", true, petal::LogLevel::Error}, Case{"warn", true, petal::LogLevel::Warn},
+          Case{"info", true, petal::LogLevel::Info}, Case{"debug", true, petal::LogLevel::Debug},
+          Case{"Info", false, petal::LogLevel::Info}, Case{"", false, petal::LogLevel::Info}}) {
+        petal::LogLevel level = petal::LogLevel::Info;
+        EXPECT_EQ(petal::parseLogLevel(c.name, level), c.known) << c.name;
+        EXPECT_EQ(level, c.level) << c.name;
+    }
+}
+
+}  // namespace

@@ -154,6 +154,26 @@ TEST_F(NodeTest, TagsAndRejectedChildren) {
     EXPECT_EQ(child->getParent(), nullptr);
 }
 
+// Names are for tools: found anywhere below, depth first, the nearest first on each level.
+TEST_F(NodeTest, NamesAreFoundAnywhereBelow) {
+    Node* root = Node::create();
+    Node* branch = Node::create();
+    Node* leaf = Node::create();
+    Node* twin = Node::create();
+    branch->setName("branch");
+    leaf->setName("soap");
+    twin->setName("soap");
+    root->addChild(branch);
+    branch->addChild(leaf);
+    root->addChild(twin);
+    root->addChild(Node::create());
+    EXPECT_EQ(root->findDescendantByName("branch"), branch);
+    EXPECT_EQ(root->findDescendantByName("soap"), leaf);
+    EXPECT_EQ(root->findDescendantByName("towel"), nullptr);
+    EXPECT_EQ(root->findDescendantByName(""), nullptr) << "unnamed nodes are not found by name";
+    EXPECT_EQ(root->getName(), "");
+}
+
 // Logs its life-cycle calls.
 std::vector<std::string> events;
 

@@ -77,6 +77,9 @@ public:
     // Identity
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    // A name for tools (dumps, scripts); the engine gives none and never relies on one.
+    const std::string& getName() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
     int getZOrder() const { return zOrder_; }
     // Changes the z-order (through the parent when there is one, so the order stays sorted).
     void setZOrder(int zOrder);
@@ -88,6 +91,8 @@ public:
     virtual void addChild(Node* child, int zOrder);
     virtual void addChild(Node* child, int zOrder, int tag);
     Node* getChildByTag(int tag) const;  // the first with the tag, or null
+    // The first node named `name` in the tree below, depth first, or null.
+    Node* findDescendantByName(const std::string& name) const;
     const std::vector<Node*>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
@@ -192,6 +197,7 @@ private:
     bool ignoreAnchorPointForPosition_ = false;
     bool running_ = false;
     int tag_ = kInvalidTag;
+    std::string name_;
     int zOrder_ = 0;
     Node* parent_ = nullptr;
     RefPtr<Ref> userObject_;

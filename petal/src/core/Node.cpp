@@ -155,6 +155,18 @@ Node* Node::getChildByTag(int tag) const {
     return nullptr;
 }
 
+Node* Node::findDescendantByName(const std::string& name) const {
+    if (name.empty())
+        return nullptr;
+    for (Node* child : children_) {
+        if (child->name_ == name)
+            return child;
+        if (Node* found = child->findDescendantByName(name))
+            return found;
+    }
+    return nullptr;
+}
+
 void Node::reorderChild(Node* child, int zOrder) {
     auto found = std::find(children_.begin(), children_.end(), child);
     if (found == children_.end())
