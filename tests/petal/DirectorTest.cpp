@@ -9,9 +9,11 @@
 #include "petal/ActionInterval.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/Director.h"
+#include "petal/LayerColor.h"
 #include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
+#include "petal/StatsOverlay.h"
 #include "petal/TextureCache.h"
 #include "petal/Transition.h"
 
@@ -135,6 +137,31 @@ TEST_F(DirectorTest, NotificationNodeRunsAcrossScenesAndIsDrawnOnTop) {
     EXPECT_EQ(ticks, 4);  // the swap frame and three more
     director->setNotificationNode(nullptr);
     EXPECT_FALSE(banner->isRunning());
+}
+
+// While on, the statistics panel sits in the top-left corner over the scene and tells the
+// frame's draw calls and the live objects; off, nothing of it is drawn.
+TEST_F(DirectorTest, StatisticsPanelShowsInTheTopLeftCornerWhileOn) {
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(255, 255, 255, 255)));
+    test::run(scene);
+    EXPECT_EQ(director->getStatsOverlay(), nullptr);
+    director->setDisplayStats(true);
+    test::frames(2);
+    StatsOverlay* stats = director->getStatsOverlay();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_NE(stats->text().find(" draws"), std::string::npos) << stats->text();
+    EXPECT_NE(stats->text().find(" objects"), std::string::npos) << stats->text();
+    const Size window = director->getWinSize();
+    const Rect box = stats->boundingBox();
+    EXPECT_FLOAT_EQ(box.getMinX(), 0);
+    EXPECT_FLOAT_EQ(box.getMaxY(), window.height);
+    EXPECT_GT(box.size.width, 20);
+    const Color4B corner = director->captureFrame().pixelAtView(2, 2);
+    EXPECT_LT(corner.r, 200) << "the dark panel over the white scene";
+    director->setDisplayStats(false);
+    test::frame();
+    EXPECT_EQ(director->captureFrame().pixelAtView(2, 2).r, 255);
 }
 
 TEST_F(DirectorTest, PoolDrainsAfterEveryFrame) {

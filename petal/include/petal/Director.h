@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@ class KeypadDispatcher;
 class Node;
 class Scene;
 class Scheduler;
+class StatsOverlay;
 class TouchDispatcher;
 
 // Runs the scenes.
@@ -43,9 +45,11 @@ public:
     float getContentScaleFactor() const { return contentScaleFactor_; }
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return animationInterval_; }
-    // Accepted; no statistics are drawn.
+    // The statistics panel (see StatsOverlay), drawn over everything while on; off by default.
     void setDisplayStats(bool display) { displayStats_ = display; }
     bool isDisplayStats() const { return displayStats_; }
+    // The panel while statistics are shown, else null.
+    StatsOverlay* getStatsOverlay() const { return displayStats_ ? statsOverlay_.get() : nullptr; }
     // Accepted; the 2D renderer has no depth buffer.
     void setDepthTest(bool on) { depthTest_ = on; }
     bool isDepthTest() const { return depthTest_; }
@@ -101,6 +105,7 @@ private:
     void finishReplacement();
     // Lets the GL driver free the memory of textures destroyed this frame.
     void reclaimDestroyedUploads();
+    void recordStats(std::chrono::steady_clock::duration work);
 
     GLView* view_ = nullptr;  // the view singleton, which lives as long as the process
     RefPtr<Scene> runningScene_;
@@ -112,6 +117,7 @@ private:
     std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
     float contentScaleFactor_ = 1;
     double animationInterval_ = 1.0 / 60;
+    RefPtr<StatsOverlay> statsOverlay_;
     bool displayStats_ = false;
     bool depthTest_ = false;
     bool paused_ = false;

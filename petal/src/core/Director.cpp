@@ -1,5 +1,7 @@
 #include "petal/Director.h"
 
+#include <chrono>
+
 #include "petal/ActionManager.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/GLView.h"
@@ -8,6 +10,7 @@
 #include "petal/Renderer.h"
 #include "petal/Scene.h"
 #include "petal/Scheduler.h"
+#include "petal/StatsOverlay.h"
 #include "petal/Texture2D.h"
 #include "petal/TextureCache.h"
 #include "petal/TouchDispatcher.h"
@@ -196,6 +199,7 @@ void Director::mainLoop(float dt) {
     }
     if (nextScene_)
         swapInNextScene();
+    const auto workStart = std::chrono::steady_clock::now();
     deltaTime_ = paused_ ? 0 : dt;
     if (!paused_) {
         totalTime_ += dt;
@@ -209,12 +213,32 @@ void Director::mainLoop(float dt) {
         drawScene();
         view_->present();
     }
+    if (displayStats_)
+        recordStats(std::chrono::steady_clock::now() - workStart);
     AutoreleasePool::shared().drain();
     if (purgeTexturesAfterFrame_) {
         purgeTexturesAfterFrame_ = false;
         TextureCache::sharedTextureCache()->removeUnusedTextures();
     }
     reclaimDestroyedUploads();
+}
+
+// Measured after the frame, shown from the next one: the panel's own drawing is counted too.
+void Director::recordStats(std::chrono::steady_clock::duration work) {
+    if (!statsOverlay_)
+        statsOverlay_ = StatsOverlay::create();
+    if (!statsOverlay_)
+        return;
+    StatsOverlay::Figures figures;
+    figures.frameMilliseconds = std::chrono::duration<double, std::milli>(work).count();
+    if (Renderer* renderer = view_ ? view_->getRenderer() : nullptr) {
+        figures.drawCalls = StatsOverlay::drawCalls(renderer->stats());
+        renderer->resetStats();  // while the panel shows, the renderer counts one frame at a time
+    }
+    figures.textureBytes = TextureCache::sharedTextureCache()->memoryBytes();
+    figures.liveObjects = Ref::liveCount();
+    statsOverlay_->record(figures, totalTime_);
+    statsOverlay_->place(getWinSize());
 }
 
 void Director::reclaimDestroyedUploads() {
@@ -232,6 +256,8 @@ void Director::drawScene() {
         runningScene_->visit(renderer, identity);
     if (notificationNode_)
         notificationNode_->visit(renderer, identity);
+    if (StatsOverlay* stats = getStatsOverlay())
+        stats->visit(renderer, identity);
     renderer.endFrame();
 }
 
