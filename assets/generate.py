@@ -32,8 +32,10 @@ CACHE = os.path.join(ROOT, "build", "art-cache")
 BLEED = os.path.join(ASSETS, "lib", "bleed.py")
 with open(BLEED, "rb") as _bleed_source:
     # a change to the bleeding renders every picture again
-    PNG_RECIPE = "rsvg-convert|bleed %s|optipng -o2 -strip all|v2" % hashlib.sha256(
-        _bleed_source.read()).hexdigest()[:16]
+    PNG_RECIPE = (
+        "rsvg-convert|bleed %s|optipng -o2 -strip all|v2"
+        % hashlib.sha256(_bleed_source.read()).hexdigest()[:16]
+    )
 
 if ASSETS not in sys.path:
     sys.path.insert(0, ASSETS)  # lets build scripts `import lib...`

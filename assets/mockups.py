@@ -56,29 +56,60 @@ class Mockup:
     @staticmethod
     def _rotated(w, h, degrees):
         import math
+
         a = math.radians(degrees)
         return (abs(w * math.cos(a)) + abs(h * math.sin(a)), abs(w * math.sin(a)) + abs(h * math.cos(a)))
 
     def text(self, words, x, y, points, color="black", font="fonts/Roboto-Bold.ttf"):
         """Writes a label centred on (x, y), rendered first to a picture of its own."""
         Mockup._labels += 1
-        target = os.path.join(tempfile.gettempdir(), "velora-mockup-label-%d-%d.png" % (os.getpid(), Mockup._labels))
-        subprocess.run(["convert", "-background", "none", "-font", os.path.join(IMAGES, font), "-pointsize",
-                        str(points), "-fill", color, "label:" + words, target], check=True)
+        target = os.path.join(
+            tempfile.gettempdir(), "velora-mockup-label-%d-%d.png" % (os.getpid(), Mockup._labels)
+        )
+        subprocess.run(
+            [
+                "convert",
+                "-background",
+                "none",
+                "-font",
+                os.path.join(IMAGES, font),
+                "-pointsize",
+                str(points),
+                "-fill",
+                color,
+                "label:" + words,
+                target,
+            ],
+            check=True,
+        )
         return self.place(target, x, y)
 
     def shade(self, opacity):
-        self.args += ["(", "-size", "%dx%d" % (self.width, self.height), "xc:black", "-alpha", "set",
-                      "-channel", "A", "-evaluate", "set", "%d%%" % round(opacity * 100), "+channel", ")",
-                      "-composite"]
+        self.args += [
+            "(",
+            "-size",
+            "%dx%d" % (self.width, self.height),
+            "xc:black",
+            "-alpha",
+            "set",
+            "-channel",
+            "A",
+            "-evaluate",
+            "set",
+            "%d%%" % round(opacity * 100),
+            "+channel",
+            ")",
+            "-composite",
+        ]
         return self
 
     def write(self, target):
         subprocess.run(["convert"] + self.args + ["-flatten", target], check=True)
         # mock-ups are for looking at: a 256-colour palette keeps them small in the repository
         if shutil.which("pngquant"):
-            subprocess.run(["pngquant", "--force", "--skip-if-larger", "--output", target, "256", target],
-                           check=False)
+            subprocess.run(
+                ["pngquant", "--force", "--skip-if-larger", "--output", target, "256", target], check=False
+            )
 
 
 W, H = 768, 1024
@@ -92,8 +123,12 @@ def main_menu():
     m.place("0_MainMenuScene/more_fun.png", 0.73 * W, 0.15 * H, 1.05)
     m.place("0_MainMenuScene/feedback.png", 0.8 * W, 0.86 * H, 1.0, -7)
     pw, ph = size("0_MainMenuScene/play.png")
-    m.place("5_Endscreen/camera_splash_animation.png", 0.75 * W + (0.6 - 0.5) * pw * 0.7,
-            0.485 * H + (0.9 - 0.5) * ph * 0.7, 0.7)
+    m.place(
+        "5_Endscreen/camera_splash_animation.png",
+        0.75 * W + (0.6 - 0.5) * pw * 0.7,
+        0.485 * H + (0.9 - 0.5) * ph * 0.7,
+        0.7,
+    )
     return m
 
 
@@ -120,8 +155,11 @@ def character(m):
         bw, bh = size(body)
         # the layer sits at (0.5 W, 0.2 H) and the body at (0, 0.22 h) in it
         m.place(body, 0.5 * W, 0.2 * H + 0.22 * bh)
-        m.place("Character/eyes_default.png", 0.5 * W + (0.505 - 0.5) * bw, 0.2 * H + 0.22 * bh + (0.62 - 0.5) * bh) \
-            if os.path.exists(os.path.join(IMAGES, "Character/eyes_default.png")) else None
+        m.place(
+            "Character/eyes_default.png",
+            0.5 * W + (0.505 - 0.5) * bw,
+            0.2 * H + 0.22 * bh + (0.62 - 0.5) * bh,
+        ) if os.path.exists(os.path.join(IMAGES, "Character/eyes_default.png")) else None
         return bw, bh
     return None
 
@@ -130,8 +168,11 @@ def soap_scene():
     m = Mockup(W, H, "2_FacialMode/background_Facial.png")
     character(m)
     m.place("5_Endscreen/home.png", 0.8 * W, 0.8 * H)
-    fw, fh = size("2_FacialMode/1_SoapScene/progress_bar.png") if os.path.exists(
-        os.path.join(IMAGES, "2_FacialMode/1_SoapScene/progress_bar.png")) else (60, 300)
+    fw, fh = (
+        size("2_FacialMode/1_SoapScene/progress_bar.png")
+        if os.path.exists(os.path.join(IMAGES, "2_FacialMode/1_SoapScene/progress_bar.png"))
+        else (60, 300)
+    )
     if os.path.exists(os.path.join(IMAGES, "2_FacialMode/1_SoapScene/progress_bar.png")):
         m.place("2_FacialMode/1_SoapScene/progress_bar.png", fw, 0.75 * H)
     nav_buttons(m)
@@ -163,7 +204,9 @@ def gameplay(category_buttons, table_up):
 
 
 def grid_popup(kind_folder=None, scale=0.7):
-    m = gameplay(("Common/button_blushon.png", "Common/button_eyeshade.png", "Common/button_lipstick.png"), True)
+    m = gameplay(
+        ("Common/button_blushon.png", "Common/button_eyeshade.png", "Common/button_lipstick.png"), True
+    )
     gw, gh = size("Common/grid_background.png")
     gx, gy = 0.5 * W, H - 0.7 * gh
     m.place("Common/grid_background.png", gx, gy)
@@ -176,7 +219,9 @@ def grid_popup(kind_folder=None, scale=0.7):
     offset = view_top - 1.85 * gh  # the content scrolled to its top
     items = []
     if kind_folder and os.path.isdir(os.path.join(IMAGES, kind_folder)):
-        items = sorted(os.listdir(os.path.join(IMAGES, kind_folder)), key=lambda n: int(n.split("_")[-1][:-4]))
+        items = sorted(
+            os.listdir(os.path.join(IMAGES, kind_folder)), key=lambda n: int(n.split("_")[-1][:-4])
+        )
     for i in range(min(12, max(len(items), 9))):
         cx = left + 60 + cw * (i % 3) + cw // 2
         cy = bottom + 80 + offset + top - pitch_y * (i // 3) + pitch_y // 2
@@ -207,8 +252,13 @@ def house_interstitial():
     cw, chh = size("KiwoHouseAds/Kiwo_House_interstitial_close.png")
     bw, bh = size("KiwoHouseAds/Googleplay.png")
     left, bottom = 0.5 * W - iw / 2, 0.5 * H - ih * 0.4
-    m.place("KiwoHouseAds/Kiwo_House_interstitial_close.png", left + iw - 0.6 * cw, bottom + (ih - 0.6 * chh) * 0.8,
-            1.0, scale_y=0.8)
+    m.place(
+        "KiwoHouseAds/Kiwo_House_interstitial_close.png",
+        left + iw - 0.6 * cw,
+        bottom + (ih - 0.6 * chh) * 0.8,
+        1.0,
+        scale_y=0.8,
+    )
     m.place("KiwoHouseAds/Googleplay.png", left + 1.85 * bw, bottom + 0.32 * ih * 0.8, 1.0, scale_y=0.8)
     return m
 
@@ -234,8 +284,11 @@ def parental_gate():
         else:
             column, row = 0, row - 1
     for text, x, y in keys:
-        m.place("KiwoParentalControls/pgx_btn_%s.png" % ("pressed" if text == "5" else "default"),
-                base_left + x, base_bottom + y)
+        m.place(
+            "KiwoParentalControls/pgx_btn_%s.png" % ("pressed" if text == "5" else "default"),
+            base_left + x,
+            base_bottom + y,
+        )
         m.text(text, base_left + x, base_bottom + y, 35, "white")
     for text, x, points in (("Cancel", 0.9 * keyw, 18), ("Done", kw - 0.91 * keyw, 25)):
         m.place("KiwoParentalControls/pgx_btn_default.png", base_left + x, base_bottom + 0.8 * keyh)
@@ -259,13 +312,28 @@ def privacy_notice():
     m.place("Icon@2x.png", cx - hw / 2 + 0.9 * iw, bottom + bh - hh / 2)
     ow, oh = size("KiwoParentalControls/ppx_accept.png")
     m.place("KiwoParentalControls/ppx_accept.png", cx, bottom + 0.5 * oh + 10)
-    m.text("Privacy Policy", left + 0.6 * 140, bottom + 0.8 * 24, 20, "blue", "fonts/LiberationSans-Regular.ttf")
-    lines = ["PRIVACY POLICY:", "As a designer of kids games, we understand how", "important privacy is in this modern, digital world.",
-             "", "ADVERTISEMENT:", "This app contains advertisements which may take", "you outside of our app."]
+    m.text(
+        "Privacy Policy", left + 0.6 * 140, bottom + 0.8 * 24, 20, "blue", "fonts/LiberationSans-Regular.ttf"
+    )
+    lines = [
+        "PRIVACY POLICY:",
+        "As a designer of kids games, we understand how",
+        "important privacy is in this modern, digital world.",
+        "",
+        "ADVERTISEMENT:",
+        "This app contains advertisements which may take",
+        "you outside of our app.",
+    ]
     for i, line in enumerate(lines):
         if line:
-            m.text(line, left + 0.1 * ow + 0.47 * bw, bottom + 1.9 * oh + 0.4 * bh - 16 - i * 24, 20, "black",
-                   "fonts/LiberationSans-Regular.ttf")
+            m.text(
+                line,
+                left + 0.1 * ow + 0.47 * bw,
+                bottom + 1.9 * oh + 0.4 * bh - 16 - i * 24,
+                20,
+                "black",
+                "fonts/LiberationSans-Regular.ttf",
+            )
     m.place("KiwoParentalControls/ppx_showBtn.png", 100, 0.05 * H, 0.7)
     return m
 
@@ -276,7 +344,9 @@ def promo_scene(name, portrait=True):
     pw, ph = 0.6 * w, 0.2 * h
     px, py = 0.2 * w, 0.535 * h
     m.place("Icon-144.png", px + 0.2 * pw, py + 0.5 * ph)
-    m.text("Velora", px + 0.425 * pw + 0.25 * pw, py + 0.185 * ph + 0.6 * ph, 28, "black", "CrossPromoX/Vani.ttf")
+    m.text(
+        "Velora", px + 0.425 * pw + 0.25 * pw, py + 0.185 * ph + 0.6 * ph, 28, "black", "CrossPromoX/Vani.ttf"
+    )
     m.place("CrossPromoX/cpx_scene_play_button.png", px + 0.68 * pw, py + 0.25 * ph)
     sx, sy, sh = 0.2 * w, 0.225 * h, 0.18 * h
     x = 0.05 * w
@@ -300,8 +370,16 @@ def loading_scene():
 def banner_scene():
     m = gameplay((), False)
     bh = 0.1 * H
-    m.args += ["(", "-size", "%dx%d" % (W, round(bh)), "xc:black", ")", "-geometry", "+0+%d" % round(H - bh),
-               "-composite"]
+    m.args += [
+        "(",
+        "-size",
+        "%dx%d" % (W, round(bh)),
+        "xc:black",
+        ")",
+        "-geometry",
+        "+0+%d" % round(H - bh),
+        "-composite",
+    ]
     for i, abbreviation in enumerate(("PP", "MB", "PPS", "SB")):
         m.place("CrossPromoX/Icon-%s.png" % abbreviation, (0.1 + 0.22 * i) * W, 0.1 * bh, anchor=(0, 0))
     m.place("KiwoHouseAds/Kiwo_House_Banner_Portrait.png", 0.5 * W, H - 50)
@@ -315,8 +393,9 @@ def main(argv):
         "mockup-main-menu.png": main_menu,
         "mockup-mode-selection.png": mode_selection,
         "mockup-soap-scene.png": soap_scene,
-        "mockup-makeup-table.png": lambda: gameplay(("Common/button_blushon.png", "Common/button_eyeshade.png",
-                                                     "Common/button_lipstick.png"), True),
+        "mockup-makeup-table.png": lambda: gameplay(
+            ("Common/button_blushon.png", "Common/button_eyeshade.png", "Common/button_lipstick.png"), True
+        ),
         "mockup-dressup-flower.png": lambda: gameplay((), False),
         "mockup-grid.png": lambda: grid_popup("3_MakeupMode/Makeup_Grid/Lipstick"),
         "mockup-end-scene.png": end_scene,
@@ -324,7 +403,9 @@ def main(argv):
         "mockup-parental-gate.png": parental_gate,
         "mockup-privacy-notice.png": privacy_notice,
         "mockup-promo-scene.png": lambda: promo_scene("CrossPromoX/cpx_scene_kiwo_portrait.png"),
-        "mockup-promo-scene-landscape.png": lambda: promo_scene("CrossPromoX/cpx_scene_lumzo_landscape.png", False),
+        "mockup-promo-scene-landscape.png": lambda: promo_scene(
+            "CrossPromoX/cpx_scene_lumzo_landscape.png", False
+        ),
         "mockup-loading.png": loading_scene,
         "mockup-banners.png": banner_scene,
     }

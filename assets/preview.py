@@ -103,15 +103,25 @@ def at(path, fx, fy, **options):
 
 
 FACIAL = "2_FacialMode/"
-SOAP, STEAM, ACNE, MASK = (FACIAL + "1_SoapScene/", FACIAL + "2_SteamScene/", FACIAL + "3_AcnneScene/",
-                           FACIAL + "4_MaskScene/")
+SOAP, STEAM, ACNE, MASK = (
+    FACIAL + "1_SoapScene/",
+    FACIAL + "2_SteamScene/",
+    FACIAL + "3_AcnneScene/",
+    FACIAL + "4_MaskScene/",
+)
 
 
 def blemishes():
     out = at(ACNE + "pimple_left.png", 0.35, 0.35) + at(ACNE + "pimple_right.png", 0.65, 0.35)
     out += at(ACNE + "pimple_front.png", 0.5, 0.6) + at(ACNE + "pimple_bottom.png", 0.5, 0.22)
-    for fx, fy, rotation, scale in ((0.35, 0.52, 0, 1), (0.6, 0.51, 0, 1), (0.42, 0.515, 0, 1),
-                                    (0.7, 0.51, 0, 1), (0.37, 0.505, 10, 0.7), (0.65, 0.505, 10, 0.7)):
+    for fx, fy, rotation, scale in (
+        (0.35, 0.52, 0, 1),
+        (0.6, 0.51, 0, 1),
+        (0.42, 0.515, 0, 1),
+        (0.7, 0.51, 0, 1),
+        (0.37, 0.505, 10, 0.7),
+        (0.65, 0.505, 10, 0.7),
+    ):
         out += at(ACNE + "hair_left_eye.png", fx, fy, rotation=rotation, scale=scale)
     return out
 
@@ -125,18 +135,38 @@ def facial_scenes():
         fw, fh = size(SOAP + "progress_bar.png")
         progress = image(SOAP + "progress_bar.png", fw, 0.75 * H)
     panels = {
-        "soap": base + girl_with_towel + blemishes() + at(SOAP + "white-foam.png", 0.5, 0.435)
-        + at(SOAP + "saop.png", 0.55, 0.25) + progress,
-        "water": base + girl_with_towel + blemishes() + at(SOAP + "water.png", 0.5, 0.45)
-        + at(SOAP + "white-foam.png", 0.5, 0.435, opacity=0.35) + at(SOAP + "bottle.png", 0.72, 0.3)
+        "soap": base
+        + girl_with_towel
+        + blemishes()
+        + at(SOAP + "white-foam.png", 0.5, 0.435)
+        + at(SOAP + "saop.png", 0.55, 0.25)
         + progress,
-        "steam": base + girl_with_towel + blemishes() + at(STEAM + "steam.png", 0.48, 0.42) + steamer()
+        "water": base
+        + girl_with_towel
+        + blemishes()
+        + at(SOAP + "water.png", 0.5, 0.45)
+        + at(SOAP + "white-foam.png", 0.5, 0.435, opacity=0.35)
+        + at(SOAP + "bottle.png", 0.72, 0.3)
+        + progress,
+        "steam": base
+        + girl_with_towel
+        + blemishes()
+        + at(STEAM + "steam.png", 0.48, 0.42)
+        + steamer()
         + at(SOAP + "wipe.png", 0.75, 0.17, scale=0.8),
-        "acne": base + girl_with_towel + blemishes() + at(ACNE + "pimple_pluker.png", 0.38, 0.22)
+        "acne": base
+        + girl_with_towel
+        + blemishes()
+        + at(ACNE + "pimple_pluker.png", 0.38, 0.22)
         + at(ACNE + "hair_plucker.png", 0.58, 0.22),
-        "mask": base + character() + on_layer(SOAP + "towel.png", 0.015, 0.45)
-        + on_layer(MASK + "Close-eyes.png", 0.01, 0.263) + at(MASK + "face-mask.png", 0.5, 0.455)
-        + at(MASK + "cucmmber.png", 0.38, 0.435) + at(MASK + "cucmmber.png", 0.635, 0.435) + shelves(),
+        "mask": base
+        + character()
+        + on_layer(SOAP + "towel.png", 0.015, 0.45)
+        + on_layer(MASK + "Close-eyes.png", 0.01, 0.263)
+        + at(MASK + "face-mask.png", 0.5, 0.455)
+        + at(MASK + "cucmmber.png", 0.38, 0.435)
+        + at(MASK + "cucmmber.png", 0.635, 0.435)
+        + shelves(),
         "done": base + girl_with_towel + on_layer(MASK + "Close-eyes.png", 0.01, 0.263),
     }
     return panels
@@ -165,7 +195,8 @@ def shelves():
     bw, bh = size(MASK + "Brush.png") if exists(MASK + "Brush.png") else (0, 0)
     bx, by = left + 0.5 * sw, bottom + 1.4 * sh
     return (
-        first + image(MASK + "shelf_1.png", W / 2, second_y)
+        first
+        + image(MASK + "shelf_1.png", W / 2, second_y)
         + image(MASK + "bowl.png", left + 0.5 * sw, bottom + 0.9 * sh)
         + image(MASK + "Brush.png", bx, by)
         + image(MASK + "brush_color.png", bx - bw / 2 + 0.15 * bw, by - bh / 2 + 0.1 * bh)
@@ -191,8 +222,11 @@ def gameplay_looks():
 
 
 FACE_VIEW = (150, 300, 470, 500)  # the head and shoulders, in background pixels from the top left
-MAKEUP_KINDS = (("eyeshade", "Eyeshades/eyeshade_%d.png"), ("lipstick", "Lipstick/lipstick_%d.png"),
-                ("blush", "Blushon/blush_%d.png"))
+MAKEUP_KINDS = (
+    ("eyeshade", "Eyeshades/eyeshade_%d.png"),
+    ("lipstick", "Lipstick/lipstick_%d.png"),
+    ("blush", "Blushon/blush_%d.png"),
+)
 
 
 def makeup_looks(kind, pattern):
@@ -211,15 +245,20 @@ def framed_looks():
     base = background("5_Endscreen/bg.png")
     fw, fh = size("5_Endscreen/frame.png")
     left, bottom = W / 2 - 1.05 * fw / 2, H / 2.27 - 1.05 * fh / 2
-    frame = (image("5_Endscreen/frame.png", W / 2, H / 2.27, 1.05)
-             + image("5_Endscreen/home.png", left + 1.05 * 0.25 * W, bottom + 1.05 * 0.85 * H, 1.05)
-             + image("5_Endscreen/camera.png", left + 1.05 * 0.7 * W, bottom + 1.05 * 0.12 * H, 1.05))
+    frame = (
+        image("5_Endscreen/frame.png", W / 2, H / 2.27, 1.05)
+        + image("5_Endscreen/home.png", left + 1.05 * 0.25 * W, bottom + 1.05 * 0.85 * H, 1.05)
+        + image("5_Endscreen/camera.png", left + 1.05 * 0.7 * W, bottom + 1.05 * 0.12 * H, 1.05)
+    )
     looks = {}
     for number in range(1, 11):
-        girl_look = character(hair="4_DressupMode/Dressup/Hair/hair_3.png",
-                              neclace="4_DressupMode/Dressup/Neclace/neclace_%d.png" % number)
-        looks["neclace_%d" % number] = (base + girl_look + at("4_DressupMode/Dressup/Crown/crown_3.png", 0.485, 0.7)
-                                        + frame)
+        girl_look = character(
+            hair="4_DressupMode/Dressup/Hair/hair_3.png",
+            neclace="4_DressupMode/Dressup/Neclace/neclace_%d.png" % number,
+        )
+        looks["neclace_%d" % number] = (
+            base + girl_look + at("4_DressupMode/Dressup/Crown/crown_3.png", 0.485, 0.7) + frame
+        )
     return looks
 
 
@@ -236,12 +275,27 @@ def sheet(panels, out, columns=3, scale=0.5, view=(0, 0, W, H)):
 
 
 def montage(files, out, columns, width, height, labels):
-    command = ["montage", "-font", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "-pointsize", "13",
-               "-background", "#D9CCE0"]
+    command = [
+        "montage",
+        "-font",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "-pointsize",
+        "13",
+        "-background",
+        "#D9CCE0",
+    ]
     for file, label in zip(files, labels):
         command += ["-label", label, file]
-    command += ["-tile", "%dx" % columns, "-geometry", "%dx%d+6+6" % (width, height), "-depth", "8", "-strip",
-                out]
+    command += [
+        "-tile",
+        "%dx" % columns,
+        "-geometry",
+        "%dx%d+6+6" % (width, height),
+        "-depth",
+        "8",
+        "-strip",
+        out,
+    ]
     subprocess.run(command, check=True)
 
 
@@ -255,8 +309,17 @@ def contact_sheets():
         relative = os.path.relpath(folder, IMAGES)
         title = "Images" if relative == "." else relative.replace(os.sep, "_")
         out = os.path.join(OUT, "sheet_%s.png" % title)
-        command = ["montage", "-font", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "-pointsize", "12",
-                   "-background", "#C9B8D3", "-fill", "#3A2230"]
+        command = [
+            "montage",
+            "-font",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+            "-pointsize",
+            "12",
+            "-background",
+            "#C9B8D3",
+            "-fill",
+            "#3A2230",
+        ]
         for name in pictures:
             command += ["-label", name, os.path.join(folder, name)]
         command += ["-tile", "6x", "-geometry", "170x170>+8+8", "-depth", "8", "-strip", out]
@@ -276,8 +339,13 @@ def main(argv=None):
         sheet(gameplay_looks(), os.path.join(OUT, "girl_gameplay.png"), columns=5, scale=0.45)
         sheet(framed_looks(), os.path.join(OUT, "end_frame_necklaces.png"), columns=5, scale=0.3)
         for kind, pattern in MAKEUP_KINDS:
-            sheet(makeup_looks(kind, pattern), os.path.join(OUT, "girl_makeup_%s.png" % kind), columns=5,
-                  scale=0.5, view=FACE_VIEW)
+            sheet(
+                makeup_looks(kind, pattern),
+                os.path.join(OUT, "girl_makeup_%s.png" % kind),
+                columns=5,
+                scale=0.5,
+                view=FACE_VIEW,
+            )
     if not options.scenes_only:
         contact_sheets()
     return 0

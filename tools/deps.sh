@@ -6,7 +6,7 @@ set -euo pipefail
 build=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
        libsdl2-mixer-dev libcurl4-openssl-dev libjansson-dev libpugixml-dev libpng-dev libtiff-dev openjdk-17-jdk-headless
        libgl1-mesa-dri libegl1 libegl-mesa0 libgtest-dev libgmock-dev libbenchmark-dev libspng-dev)
-test=("${build[@]}" nginx-light openssl)
+test=("${build[@]}" nginx-light openssl black)
 # libFuzzer's runtime comes with clang's runtime libraries.
 fuzz=("${test[@]}" clang libclang-rt-14-dev)
 art=(librsvg2-bin sox python3 optipng fonts-roboto fonts-dejavu-core fonts-liberation2 fonts-comfortaa

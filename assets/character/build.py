@@ -19,8 +19,13 @@ def hair_thumbnail(style):
     lip_defs, lip_content = makeup.lipstick("default")
     hair_defs, hair_content = hair.drawing(style)
     view = (girl.CX - 330, 250, 660, 660)
-    return document(300, 300, body_content + eye_content + lip_content + hair_content, view,
-                    body_defs + eye_defs + lip_defs + hair_defs)
+    return document(
+        300,
+        300,
+        body_content + eye_content + lip_content + hair_content,
+        view,
+        body_defs + eye_defs + lip_defs + hair_defs,
+    )
 
 
 def build(ctx):
@@ -41,10 +46,25 @@ def build(ctx):
     ctx.svg("Character/eyes_sparkle.png", girl.BLINK.svg(sparkle_content, sparkle_defs))
 
     kinds = (
-        (MAKEUP, MAKEUP_GRID, "Lipstick", "lipstick", girl.LIPSTICK, makeup.lipstick, makeup.lipstick_thumbnail),
+        (
+            MAKEUP,
+            MAKEUP_GRID,
+            "Lipstick",
+            "lipstick",
+            girl.LIPSTICK,
+            makeup.lipstick,
+            makeup.lipstick_thumbnail,
+        ),
         (MAKEUP, MAKEUP_GRID, "Blushon", "blush", girl.BLUSH, makeup.blush, makeup.blush_thumbnail),
-        (MAKEUP, MAKEUP_GRID, "Eyeshades", "eyeshade", girl.EYESHADE, makeup.eyeshade,
-         makeup.eyeshade_thumbnail),
+        (
+            MAKEUP,
+            MAKEUP_GRID,
+            "Eyeshades",
+            "eyeshade",
+            girl.EYESHADE,
+            makeup.eyeshade,
+            makeup.eyeshade_thumbnail,
+        ),
         (DRESSUP, DRESSUP_GRID, "Neclace", "neclace", girl.NECKLACE, necklaces.necklace, necklaces.thumbnail),
         (DRESSUP, DRESSUP_GRID, "Crown", "crown", girl.CROWN, crowns.crown, crowns.thumbnail),
     )

@@ -40,7 +40,10 @@ def peaks_path(peaks, thickness=22):
     for x_a, top_a, valley_x, valley_y in points:
         if top_a < band_y(x_a) - thickness - 1:
             d += "L%s " % pts([(x_a, top_a)])
-        d += "Q%s %s " % (pts([((x_a + valley_x) / 2 + 2, (top_a + valley_y) / 2 + 10)]), pts([(valley_x, valley_y)]))
+        d += "Q%s %s " % (
+            pts([((x_a + valley_x) / 2 + 2, (top_a + valley_y) / 2 + 10)]),
+            pts([(valley_x, valley_y)]),
+        )
     d += "L%s Z" % pts([(left, band_y(left) - thickness)])
     return d
 
@@ -48,7 +51,11 @@ def peaks_path(peaks, thickness=22):
 def band_line(thickness=22):
     left, right = CX - HALF + 4, CX + HALF - 4
     y = lambda x: band_y(x) - thickness
-    return "M%s Q%s %s" % (pts([(left, y(left))]), pts([(CX, BAND_Y + 16 - thickness)]), pts([(right, y(right))]))
+    return "M%s Q%s %s" % (
+        pts([(left, y(left))]),
+        pts([(CX, BAND_Y + 16 - thickness)]),
+        pts([(right, y(right))]),
+    )
 
 
 def band_gems(colour, count=5, r=6, shape="round"):
@@ -84,21 +91,39 @@ def crown_silver_blue():
     peaks = [(CX - 70, 18), (CX - 36, 34), (CX, 56), (CX + 36, 34), (CX + 70, 18)]
     swirls = ""
     for side in (-1, 1):
-        swirls += path("M%s C%s" % (pts([(CX + side * 12, BAND_Y - 40)]),
-                                    pts([(CX + side * 30, BAND_Y - 64), (CX + side * 56, BAND_Y - 52),
-                                         (CX + side * 52, BAND_Y - 34)])), "none",
-                       'stroke="%s" stroke-width="5"' % lighter(p.SILVER_DARK, 0.2), outline=False)
+        swirls += path(
+            "M%s C%s"
+            % (
+                pts([(CX + side * 12, BAND_Y - 40)]),
+                pts(
+                    [
+                        (CX + side * 30, BAND_Y - 64),
+                        (CX + side * 56, BAND_Y - 52),
+                        (CX + side * 52, BAND_Y - 34),
+                    ]
+                ),
+            ),
+            "none",
+            'stroke="%s" stroke-width="5"' % lighter(p.SILVER_DARK, 0.2),
+            outline=False,
+        )
     centre = gem(CX, BAND_Y - 72, 16, "#4FA3F0", "drop") + swirls
-    tips = "".join(circle(x, band_y(x) - 22 - h, 5, "#8FD0FF", 'stroke="%s" stroke-width="2.5"' % p.OUTLINE)
-                   for x, h in peaks if h < 50)
+    tips = "".join(
+        circle(x, band_y(x) - 22 - h, 5, "#8FD0FF", 'stroke="%s" stroke-width="2.5"' % p.OUTLINE)
+        for x, h in peaks
+        if h < 50
+    )
     return tiara(p.SILVER, peaks, centre + tips, ("#6FB3EC", 5, 5))
 
 
 def crown_princess():
     peaks = [(CX - 72, 50), (CX - 36, 70), (CX, 90), (CX + 36, 70), (CX + 72, 50)]
     balls = "".join(pearl(x, band_y(x) - 22 - h, 7) for x, h in peaks)
-    centre = gem(CX, BAND_Y - 62, 14, "#E8384F", "diamond") + gem(CX - 40, BAND_Y - 52, 9, "#5CD1B0") + gem(
-        CX + 40, BAND_Y - 52, 9, "#5CD1B0")
+    centre = (
+        gem(CX, BAND_Y - 62, 14, "#E8384F", "diamond")
+        + gem(CX - 40, BAND_Y - 52, 9, "#5CD1B0")
+        + gem(CX + 40, BAND_Y - 52, 9, "#5CD1B0")
+    )
     return tiara(p.GOLD, peaks, centre + balls, ("#E8384F", 5, 5.5))
 
 
@@ -110,9 +135,15 @@ def crown_flowers():
     for i, x in enumerate(xs):
         y = band_y(x) - 16
         for side in (-1, 1):
-            body += ellipse(x + side * 14, y + 10, 13, 6, "url(#leaf)",
-                            'stroke="%s" stroke-width="2.5" transform="rotate(%d %s %s)"'
-                            % (p.OUTLINE, side * 30, x + side * 14, y + 10))
+            body += ellipse(
+                x + side * 14,
+                y + 10,
+                13,
+                6,
+                "url(#leaf)",
+                'stroke="%s" stroke-width="2.5" transform="rotate(%d %s %s)"'
+                % (p.OUTLINE, side * 30, x + side * 14, y + 10),
+            )
     for i, x in enumerate(xs):
         y = band_y(x) - 20 - (10 if i == 3 else 0)
         body += daisy(x, y, 22 if i == 3 else 17, colours[i], p.GOLD, 6 if i % 2 else 5)
@@ -122,15 +153,19 @@ def crown_flowers():
 
 def crown_stars():
     peaks = [(CX - 60, 26), (CX, 54), (CX + 60, 26)]
-    centre = star(CX, BAND_Y - 82, 28, p.GOLD_LIGHT) + star(CX - 60, BAND_Y - 58, 13, p.GOLD_LIGHT) + star(
-        CX + 60, BAND_Y - 58, 13, p.GOLD_LIGHT)
+    centre = (
+        star(CX, BAND_Y - 82, 28, p.GOLD_LIGHT)
+        + star(CX - 60, BAND_Y - 58, 13, p.GOLD_LIGHT)
+        + star(CX + 60, BAND_Y - 58, 13, p.GOLD_LIGHT)
+    )
     return tiara(p.GOLD, peaks, centre, ("#C9A7F5", 5, 5))
 
 
 def crown_pink_crystal():
     peaks = [(CX - 66, 26), (CX - 33, 44), (CX, 68), (CX + 33, 44), (CX + 66, 26)]
-    crystals = "".join(gem(x, band_y(x) - 22 - h + 12, 9 if h < 60 else 14, "#FF8FC8", "diamond", 2.5)
-                       for x, h in peaks)
+    crystals = "".join(
+        gem(x, band_y(x) - 22 - h + 12, 9 if h < 60 else 14, "#FF8FC8", "diamond", 2.5) for x, h in peaks
+    )
     return tiara("#F7B3CF", peaks, crystals, (p.WHITE, 5, 4.5))
 
 
@@ -142,14 +177,23 @@ def crown_rainbow():
     for i, x in enumerate(xs):
         height = (40, 58, 72, 72, 58, 40)[i]
         base = band_y(x) - 16
-        d = "M%s Q%s %s Q%s %s Z" % (pts([(x - 17, base)]), pts([(x - 14, base - height * 0.7)]),
-                                     pts([(x, base - height)]), pts([(x + 14, base - height * 0.7)]),
-                                     pts([(x + 17, base)]))
+        d = "M%s Q%s %s Q%s %s Z" % (
+            pts([(x - 17, base)]),
+            pts([(x - 14, base - height * 0.7)]),
+            pts([(x, base - height)]),
+            pts([(x + 14, base - height * 0.7)]),
+            pts([(x + 17, base)]),
+        )
         body += path(d, colours[i]) + ellipse(x - 5, base - height * 0.55, 3.5, 9, p.WHITE, 'opacity="0.6"')
         body += circle(x, base - height - 2, 5, p.WHITE, 'stroke="%s" stroke-width="2.5"' % p.OUTLINE)
     band = "M%s Q%s %s L%s Q%s %s Z" % (
-        pts([(CX - HALF, band_y(CX - HALF))]), pts([(CX, BAND_Y + 16)]), pts([(CX + HALF, band_y(CX + HALF))]),
-        pts([(CX + HALF, band_y(CX + HALF) - 20)]), pts([(CX, BAND_Y - 4)]), pts([(CX - HALF, band_y(CX - HALF) - 20)]))
+        pts([(CX - HALF, band_y(CX - HALF))]),
+        pts([(CX, BAND_Y + 16)]),
+        pts([(CX + HALF, band_y(CX + HALF))]),
+        pts([(CX + HALF, band_y(CX + HALF) - 20)]),
+        pts([(CX, BAND_Y - 4)]),
+        pts([(CX - HALF, band_y(CX - HALF) - 20)]),
+    )
     body += path(band, "url(#metal)") + band_gems(p.WHITE, 6, 4.5)
     body += sparkle(CX + 96, 266, 10) + sparkle(CX - 96, 280, 7)
     return defs, body
@@ -160,14 +204,30 @@ def crown_butterfly():
     wings = ""
     x, y = CX, BAND_Y - 60
     for side in (-1, 1):
-        wings += path("M%s C%s Z" % (pts([(x, y)]), pts([(x + side * 22, y - 48), (x + side * 62, y - 30),
-                                                          (x + side * 44, y + 2)])), "#C59BF7")
-        wings += path("M%s C%s Z" % (pts([(x, y + 4)]), pts([(x + side * 40, y + 10), (x + side * 40, y + 40),
-                                                              (x + side * 12, y + 34)])), "#F5A8D8")
+        wings += path(
+            "M%s C%s Z"
+            % (
+                pts([(x, y)]),
+                pts([(x + side * 22, y - 48), (x + side * 62, y - 30), (x + side * 44, y + 2)]),
+            ),
+            "#C59BF7",
+        )
+        wings += path(
+            "M%s C%s Z"
+            % (
+                pts([(x, y + 4)]),
+                pts([(x + side * 40, y + 10), (x + side * 40, y + 40), (x + side * 12, y + 34)]),
+            ),
+            "#F5A8D8",
+        )
         wings += circle(x + side * 30, y - 20, 7, p.WHITE, 'opacity="0.8"')
         wings += circle(x + side * 22, y + 20, 4.5, p.WHITE, 'opacity="0.8"')
-        wings += path("M%s Q%s %s" % (pts([(x + side * 2, y - 22)]), pts([(x + side * 8, y - 44)]),
-                                      pts([(x + side * 18, y - 48)])), "none", width=3)
+        wings += path(
+            "M%s Q%s %s"
+            % (pts([(x + side * 2, y - 22)]), pts([(x + side * 8, y - 44)]), pts([(x + side * 18, y - 48)])),
+            "none",
+            width=3,
+        )
     body_ = ellipse(x, y + 6, 6, 24, p.OUTLINE)
     return tiara(p.SILVER, peaks, wings + body_, ("#C59BF7", 5, 5))
 
@@ -178,19 +238,29 @@ def crown_ice():
     for x, size in ((CX, 26), (CX - 50, 12), (CX + 50, 12)):
         y = BAND_Y - 60 if x == CX else BAND_Y - 46
         for angle in (0, 60, 120):
-            flakes += path("M%s L%s" % (pts([(x - size * math.cos(math.radians(angle)),
-                                               y - size * math.sin(math.radians(angle)))]),
-                                        pts([(x + size * math.cos(math.radians(angle)),
-                                              y + size * math.sin(math.radians(angle)))])),
-                           "none", 'stroke="%s" stroke-width="%s"' % (p.WHITE, 5 if size > 20 else 3.5), outline=False)
+            flakes += path(
+                "M%s L%s"
+                % (
+                    pts(
+                        [(x - size * math.cos(math.radians(angle)), y - size * math.sin(math.radians(angle)))]
+                    ),
+                    pts(
+                        [(x + size * math.cos(math.radians(angle)), y + size * math.sin(math.radians(angle)))]
+                    ),
+                ),
+                "none",
+                'stroke="%s" stroke-width="%s"' % (p.WHITE, 5 if size > 20 else 3.5),
+                outline=False,
+            )
         flakes += circle(x, y, size * 0.22, "#8FD0FF", 'stroke="%s" stroke-width="2"' % p.OUTLINE)
     return tiara("#BFE3FF", peaks, flakes, (p.WHITE, 5, 4.5, "diamond"))
 
 
 def crown_hearts():
     peaks = [(CX - 64, 34), (CX, 56), (CX + 64, 34)]
-    hearts = "".join(gem(x, band_y(x) - 22 - h + 4, 11 if x != CX else 17, "#FF6FA0", "heart", 2.5)
-                     for x, h in peaks)
+    hearts = "".join(
+        gem(x, band_y(x) - 22 - h + 4, 11 if x != CX else 17, "#FF6FA0", "heart", 2.5) for x, h in peaks
+    )
     pearls = "".join(pearl(x, band_y(x) - 30, 5) for x in (CX - 32, CX + 32))
     return tiara("#F2B8A0", peaks, hearts + pearls, ("#FFD1E0", 5, 4.5))
 
@@ -218,7 +288,13 @@ def crown(key):
     seat = ellipse(CX, BAND_Y + 3, HALF * SCALE + 6, 11, p.OUTLINE, 'opacity="0.2" filter="url(#crownseat)"')
     defs += '<filter id="crownseat" x="-20%" y="-100%" width="140%" height="300%"><feGaussianBlur stdDeviation="4"/></filter>'
     return defs, seat + '<g transform="translate(%s %s) scale(%s) translate(%s %s)">%s</g>' % (
-        CX, BAND_Y, SCALE, -CX, -BAND_Y, body)
+        CX,
+        BAND_Y,
+        SCALE,
+        -CX,
+        -BAND_Y,
+        body,
+    )
 
 
 def thumbnail(key):

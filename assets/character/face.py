@@ -10,24 +10,35 @@ LASH = "#4A2A35"
 def eye_defs():
     return linear("iris", [(0, IRIS[0]), (0.5, IRIS[1]), (1, IRIS[2])], 0, 0, 0, 1) + "".join(
         '<clipPath id="eyeclip%d"><path d="%s"/></clipPath>' % (i, girl.eye_path(centre))
-        for i, centre in enumerate((girl.EYE_L, girl.EYE_R)))
+        for i, centre in enumerate((girl.EYE_L, girl.EYE_R))
+    )
 
 
 def eye_parts(centre, side):
     """Paths of one open eye: its white, its upper lid line and its lashes."""
     ex, ey = centre
     white = girl.eye_path(centre)
-    lid = "M%s C%s" % (pts([(ex - side * 62, ey - 2)]),
-                       pts([(ex - side * 56, ey - 62), (ex + side * 50, ey - 68), (ex + side * 64, ey - 14)]))
+    lid = "M%s C%s" % (
+        pts([(ex - side * 62, ey - 2)]),
+        pts([(ex - side * 56, ey - 62), (ex + side * 50, ey - 68), (ex + side * 64, ey - 14)]),
+    )
     wing = ""
-    for (bx, by), (tx, ty), width in (((60, -20), (86, -30), 7), ((52, -38), (80, -52), 7),
-                                      ((38, -50), (58, -68), 6)):
+    for (bx, by), (tx, ty), width in (
+        ((60, -20), (86, -30), 7),
+        ((52, -38), (80, -52), 7),
+        ((38, -50), (58, -68), 6),
+    ):
         base1 = (ex + side * (bx - width * 0.6), ey + by - width * 0.6)
         base2 = (ex + side * (bx + width * 0.6), ey + by + width * 0.6)
         tip = (ex + side * tx, ey + ty)
         bend = (ex + side * (bx + tx) / 2 - side * 2, ey + (by + ty) / 2 - 8)
-        wing += "M%s Q%s %s Q%s %s Z " % (pts([base1]), pts([bend]), pts([tip]),
-                                          pts([(bend[0] + side * 6, bend[1] + 8)]), pts([base2]))
+        wing += "M%s Q%s %s Q%s %s Z " % (
+            pts([base1]),
+            pts([bend]),
+            pts([tip]),
+            pts([(bend[0] + side * 6, bend[1] + 8)]),
+            pts([base2]),
+        )
     return white, lid, wing
 
 
@@ -35,13 +46,18 @@ def eye_cover(centre, side, paint, grow):
     """A shape covering everything eye() draws, grown by `grow` pixels all round."""
     white, lid, wing = eye_parts(centre, side)
     ex, ey = centre
-    lower = "M%s Q%s %s" % (pts([(ex - side * 40, ey + 60)]), pts([(ex, ey + 74)]),
-                            pts([(ex + side * 46, ey + 54)]))
+    lower = "M%s Q%s %s" % (
+        pts([(ex - side * 40, ey + 60)]),
+        pts([(ex, ey + 74)]),
+        pts([(ex + side * 46, ey + 54)]),
+    )
     line = 'stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"'
-    return ('<path d="%s" fill="%s" %s/>' % (white, paint, line % (paint, 3 + 2 * grow))
-            + '<path d="%s" fill="none" %s/>' % (lower, line % (paint, 4 + 2 * grow))
-            + '<path d="%s" fill="none" %s/>' % (lid, line % (paint, 10 + 2 * grow))
-            + '<path d="%s" fill="%s" %s/>' % (wing, paint, line % (paint, 2 * grow)))
+    return (
+        '<path d="%s" fill="%s" %s/>' % (white, paint, line % (paint, 3 + 2 * grow))
+        + '<path d="%s" fill="none" %s/>' % (lower, line % (paint, 4 + 2 * grow))
+        + '<path d="%s" fill="none" %s/>' % (lid, line % (paint, 10 + 2 * grow))
+        + '<path d="%s" fill="%s" %s/>' % (wing, paint, line % (paint, 2 * grow))
+    )
 
 
 def eye(index, centre, side):
@@ -59,8 +75,11 @@ def eye(index, centre, side):
         + circle(ix + side * 18, ey + 28, 7, p.WHITE)
         + sparkle(ix + side * 20, ey - 22, 9, p.WHITE)
     )
-    lower = "M%s Q%s %s" % (pts([(ex - side * 40, ey + 60)]), pts([(ex, ey + 74)]),
-                            pts([(ex + side * 46, ey + 54)]))
+    lower = "M%s Q%s %s" % (
+        pts([(ex - side * 40, ey + 60)]),
+        pts([(ex, ey + 74)]),
+        pts([(ex + side * 46, ey + 54)]),
+    )
     return (
         path(white, p.WHITE, outline=False)
         + '<g clip-path="url(#eyeclip%d)">%s</g>' % (index, inner)
@@ -84,10 +103,15 @@ def lips_shape():
         pts([(cx - 44, cy - 4)]),
         pts([(cx - 28, cy - 24), (cx - 12, cy - 26), (cx, cy - 16)]),
         pts([(cx + 12, cy - 26), (cx + 28, cy - 24), (cx + 44, cy - 4)]),
-        pts([(cx, cy + 5)]), pts([(cx - 44, cy - 4)]))
+        pts([(cx, cy + 5)]),
+        pts([(cx - 44, cy - 4)]),
+    )
     lower = "M%s Q%s %s C%s Z" % (
-        pts([(cx - 44, cy - 4)]), pts([(cx, cy + 5)]), pts([(cx + 44, cy - 4)]),
-        pts([(cx + 34, cy + 38), (cx - 34, cy + 38), (cx - 44, cy - 4)]))
+        pts([(cx - 44, cy - 4)]),
+        pts([(cx, cy + 5)]),
+        pts([(cx + 44, cy - 4)]),
+        pts([(cx + 34, cy + 38), (cx - 34, cy + 38), (cx - 44, cy - 4)]),
+    )
     line = "M%s Q%s %s" % (pts([(cx - 46, cy - 6)]), pts([(cx, cy + 7)]), pts([(cx + 46, cy - 6)]))
     return upper, lower, line
 
@@ -96,9 +120,19 @@ def lips(colour, shade, gloss=p.WHITE, extra=""):
     cx, cy = girl.MOUTH
     upper, lower, line = lips_shape()
     smile = "".join(
-        path("M%s Q%s %s" % (pts([(cx + side * 46, cy - 10)]), pts([(cx + side * 53, cy - 6)]),
-                             pts([(cx + side * 52, cy + 2)])), "none", 'stroke="%s" stroke-width="3"'
-             % p.SKIN_SHADE, outline=False) for side in (-1, 1))
+        path(
+            "M%s Q%s %s"
+            % (
+                pts([(cx + side * 46, cy - 10)]),
+                pts([(cx + side * 53, cy - 6)]),
+                pts([(cx + side * 52, cy + 2)]),
+            ),
+            "none",
+            'stroke="%s" stroke-width="3"' % p.SKIN_SHADE,
+            outline=False,
+        )
+        for side in (-1, 1)
+    )
     return (
         smile
         + path(lower, colour, width=3)
@@ -119,20 +153,36 @@ def closed_lids(face_drawing, face_defs, lid_paint=None):
     real, tapered lashes. face_drawing is the body's face, drawn again under the cut so the skin
     matches it exactly. lid_paint (an eye shade's fill) colours the shut lids from the lash line up
     to the shade round the open eyes, which carries on outside the cut."""
-    cut = "".join(eye_cover(centre, side, "#FFFFFF", 3) for centre, side in ((girl.EYE_L, -1), (girl.EYE_R, 1)))
+    cut = "".join(
+        eye_cover(centre, side, "#FFFFFF", 3) for centre, side in ((girl.EYE_L, -1), (girl.EYE_R, 1))
+    )
     # a mask, not a clip path: the outline of the eyes is partly made of strokes
-    defs = face_defs + ('<mask id="lidcut" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">%s</mask>'
-                        % (girl.DESIGN_W, girl.DESIGN_H, cut))
-    defs += linear("lidshade", [(0, p.SKIN_SHADE, 0), (0.6, p.SKIN_SHADE, 0.35), (1, p.SKIN_SHADE, 0.8)],
-                   0, girl.EYE_L[1] - 50, 0, girl.EYE_L[1] + 34, user=True)
+    defs = face_defs + (
+        '<mask id="lidcut" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">%s</mask>'
+        % (girl.DESIGN_W, girl.DESIGN_H, cut)
+    )
+    defs += linear(
+        "lidshade",
+        [(0, p.SKIN_SHADE, 0), (0.6, p.SKIN_SHADE, 0.35), (1, p.SKIN_SHADE, 0.8)],
+        0,
+        girl.EYE_L[1] - 50,
+        0,
+        girl.EYE_L[1] + 34,
+        user=True,
+    )
     lids = ""
     if lid_paint:
         for (ex, ey), side in ((girl.EYE_L, -1), (girl.EYE_R, 1)):
             inner, outer, bend = (ex - side * 60, ey + 2), (ex + side * 64, ey), (ex + side * 2, ey + 44)
             above = "M%s Q%s %s L%s L%s L%s L%s Z" % (
-                pts([inner]), pts([bend]), pts([outer]), pts([(ex + side * 100, ey)]),
-                pts([(ex + side * 100, ey - 110)]), pts([(ex - side * 80, ey - 110)]),
-                pts([(ex - side * 80, ey + 2)]))
+                pts([inner]),
+                pts([bend]),
+                pts([outer]),
+                pts([(ex + side * 100, ey)]),
+                pts([(ex + side * 100, ey - 110)]),
+                pts([(ex - side * 80, ey - 110)]),
+                pts([(ex - side * 80, ey + 2)]),
+            )
             lids += path(above, lid_paint, outline=False)
     content = '<g mask="url(#lidcut)">%s%s</g>' % (face_drawing, lids)
     for (ex, ey), side in ((girl.EYE_L, -1), (girl.EYE_R, 1)):
@@ -140,22 +190,35 @@ def closed_lids(face_drawing, face_defs, lid_paint=None):
         bend = (ex + side * 2, ey + 44)
         lid = "M%s Q%s %s" % (pts([inner]), pts([(ex + side * 2, ey - 58)]), pts([outer]))
         content += path(lid + " Q%s %s Z" % (pts([bend]), pts([inner])), "url(#lidshade)", outline=False)
-        crease = "M%s Q%s %s" % (pts([(ex - side * 46, ey - 20)]), pts([(ex, ey - 40)]),
-                                 pts([(ex + side * 50, ey - 22)]))
-        content += path(crease, "none", 'stroke="%s" stroke-width="3" opacity="0.7"' % p.SKIN_SHADE,
-                        outline=False)
+        crease = "M%s Q%s %s" % (
+            pts([(ex - side * 46, ey - 20)]),
+            pts([(ex, ey - 40)]),
+            pts([(ex + side * 50, ey - 22)]),
+        )
+        content += path(
+            crease, "none", 'stroke="%s" stroke-width="3" opacity="0.7"' % p.SKIN_SHADE, outline=False
+        )
         line = "M%s Q%s %s" % (pts([inner]), pts([bend]), pts([outer]))
         content += path(line, "none", 'stroke="%s" stroke-width="8"' % LASH, outline=False)
         lashes = ""
-        for t, length, tilt in ((0.4, 12, 0.1), (0.54, 14, 0.25), (0.68, 16, 0.4), (0.81, 16, 0.6),
-                                (0.92, 13, 0.8)):
+        for t, length, tilt in (
+            (0.4, 12, 0.1),
+            (0.54, 14, 0.25),
+            (0.68, 16, 0.4),
+            (0.81, 16, 0.6),
+            (0.92, 13, 0.8),
+        ):
             x = (1 - t) ** 2 * inner[0] + 2 * (1 - t) * t * bend[0] + t * t * outer[0]
             y = (1 - t) ** 2 * inner[1] + 2 * (1 - t) * t * bend[1] + t * t * outer[1]
             tip = (x + side * length * tilt, y + length * (1.1 - tilt * 0.4))
             # the base mirrored with the eye, so each lash is as full as its twin
             lashes += "M%s Q%s %s Q%s %s Z " % (
-                pts([(x - side * 3.5, y - 1)]), pts([((x + tip[0]) / 2 - side * 2, (y + tip[1]) / 2 + 1)]),
-                pts([tip]), pts([((x + tip[0]) / 2 + side * 3, (y + tip[1]) / 2 - 2)]), pts([(x + side * 3.5, y + 1)]))
+                pts([(x - side * 3.5, y - 1)]),
+                pts([((x + tip[0]) / 2 - side * 2, (y + tip[1]) / 2 + 1)]),
+                pts([tip]),
+                pts([((x + tip[0]) / 2 + side * 3, (y + tip[1]) / 2 - 2)]),
+                pts([(x + side * 3.5, y + 1)]),
+            )
         content += path(lashes, LASH, outline=False)
     return defs, content
 

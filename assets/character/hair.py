@@ -5,6 +5,8 @@ front of the face ends above the hole and beside it. Hair behind the girl is cli
 her head, neck and shoulders are, so it reads as lying behind her.
 """
 
+from typing import NamedTuple
+
 from lib import girl, palette as p
 from lib.girl import CX
 from lib.svg import circle, ellipse, heart_path, linear, path, pts, sparkle
@@ -15,8 +17,7 @@ FRINGE_Y = HOLE_TOP - 6  # lowest point of a fringe over the hole
 
 
 class Style:
-    def __init__(self, colours, fringe="blunt", side=760, back=None, volume=0, flare=0, extras=(),
-                 wave=0):
+    def __init__(self, colours, fringe="blunt", side=760, back=None, volume=0, flare=0, extras=(), wave=0):
         self.base, self.shade, self.light = colours
         self.fringe = fringe
         self.side = side  # y where the side locks end
@@ -62,11 +63,17 @@ def side_outer(style, side):
             x_back = CX + side * (226 + v + f * (i + 1) / steps)
             out.append(C((x_out, y0 + (y1 - y0) * 0.3), (x_out, y0 + (y1 - y0) * 0.7), (x_back, y1)))
             y0 = y1
-        out[-1] = C((CX + side * (236 + v + f + w), style.side - 50), (CX + side * (232 + f), style.side),
-                    tip)
+        out[-1] = C(
+            (CX + side * (236 + v + f + w), style.side - 50), (CX + side * (232 + f), style.side), tip
+        )
     else:
-        out.append(C((CX + side * (232 + v), 640), (CX + side * (232 + v + f), style.side - 90),
-                     (CX + side * (232 + v * 0.5 + f), style.side - 26)))
+        out.append(
+            C(
+                (CX + side * (232 + v), 640),
+                (CX + side * (232 + v + f), style.side - 90),
+                (CX + side * (232 + v * 0.5 + f), style.side - 26),
+            )
+        )
         out.append(C((CX + side * (230 + f), style.side - 6), (CX + side * (222 + f * 0.8), style.side), tip))
     return start, tip, out
 
@@ -78,9 +85,16 @@ def side_inner_up(style, side):
     low = tip_y - 70
     span = low - FRINGE_Y
     return [
-        C((CX + side * (196 + style.flare * 0.3), tip_y - 4), (inner + side * 2, tip_y - 30),
-          (inner + side * 2, low)),
-        C((inner + side * 26, low - 0.45 * span), (inner + side * 10, FRINGE_Y + 0.2 * span), (inner, FRINGE_Y)),
+        C(
+            (CX + side * (196 + style.flare * 0.3), tip_y - 4),
+            (inner + side * 2, tip_y - 30),
+            (inner + side * 2, low),
+        ),
+        C(
+            (inner + side * 26, low - 0.45 * span),
+            (inner + side * 10, FRINGE_Y + 0.2 * span),
+            (inner, FRINGE_Y),
+        ),
     ]
 
 
@@ -92,8 +106,11 @@ def side_inner_down(style, side):
     span = low - FRINGE_Y
     tip = (CX + side * (214 + style.flare * 0.6), tip_y)
     return [
-        C((inner + side * 10, FRINGE_Y + 0.2 * span), (inner + side * 26, low - 0.45 * span),
-          (inner + side * 2, low)),
+        C(
+            (inner + side * 10, FRINGE_Y + 0.2 * span),
+            (inner + side * 26, low - 0.45 * span),
+            (inner + side * 2, low),
+        ),
         C((inner + side * 2, tip_y - 30), (CX + side * (196 + style.flare * 0.3), tip_y - 4), tip),
     ]
 
@@ -191,12 +208,18 @@ def strands(style):
     top = girl.SKULL_TOP - 10 - style.volume
     out = ""
     for x_end, y_end, bend in ((250, 390, -30), (320, 392, -16), (420, 392, 10), (500, 392, 26)):
-        out += "M%s Q%s %s " % (pts([(CX + (x_end - CX) * 0.25, top + 16)]), pts([(x_end + bend, top + 60)]),
-                                pts([(x_end, y_end - 30)]))
+        out += "M%s Q%s %s " % (
+            pts([(CX + (x_end - CX) * 0.25, top + 16)]),
+            pts([(x_end + bend, top + 60)]),
+            pts([(x_end, y_end - 30)]),
+        )
     for side in (-1, 1):
         x = CX + side * 214
-        out += "M%s Q%s %s " % (pts([(x, 470)]), pts([(x + side * 10, (470 + style.side) / 2)]),
-                                pts([(x - side * 2, style.side - 40)]))
+        out += "M%s Q%s %s " % (
+            pts([(x, 470)]),
+            pts([(x + side * 10, (470 + style.side) / 2)]),
+            pts([(x - side * 2, style.side - 40)]),
+        )
     return path(out, "none", 'stroke="%s" stroke-width="4" opacity="0.55"' % style.shade, outline=False)
 
 
@@ -206,7 +229,8 @@ def shine(style):
         pts([(CX - 150, top + 60)]),
         pts([(CX - 90, top + 18), (CX + 90, top + 18), (CX + 150, top + 60)]),
         pts([(CX + 130, top + 58), (CX + 110, top + 50), (CX + 90, top + 54)]),
-        pts([(CX + 40, top + 36), (CX - 60, top + 36), (CX - 150, top + 60)]))
+        pts([(CX + 40, top + 36), (CX - 60, top + 36), (CX - 150, top + 60)]),
+    )
     return path(d, style.light, 'opacity="0.75"', outline=False) + sparkle(CX - 110, top + 40, 9)
 
 
@@ -216,16 +240,42 @@ def shine(style):
 def bow(x, y, colour, size=1.0, angle=0):
     s = size
     loops = (
-        path("M%s C%s C%s Z" % (pts([(x, y)]), pts([(x - 20 * s, y - 36 * s), (x - 56 * s, y - 22 * s),
-                                                    (x - 50 * s, y + 4 * s)]),
-                                 pts([(x - 46 * s, y + 26 * s), (x - 18 * s, y + 22 * s), (x, y)])), colour)
-        + path("M%s C%s C%s Z" % (pts([(x, y)]), pts([(x + 20 * s, y - 36 * s), (x + 56 * s, y - 22 * s),
-                                                    (x + 50 * s, y + 4 * s)]),
-                                 pts([(x + 46 * s, y + 26 * s), (x + 18 * s, y + 22 * s), (x, y)])), colour)
-        + path("M%s L%s L%s Z" % (pts([(x - 6 * s, y + 6 * s)]), pts([(x - 22 * s, y + 40 * s)]),
-                                  pts([(x - 6 * s, y + 36 * s)])), colour)
-        + path("M%s L%s L%s Z" % (pts([(x + 6 * s, y + 6 * s)]), pts([(x + 22 * s, y + 40 * s)]),
-                                  pts([(x + 6 * s, y + 36 * s)])), colour)
+        path(
+            "M%s C%s C%s Z"
+            % (
+                pts([(x, y)]),
+                pts([(x - 20 * s, y - 36 * s), (x - 56 * s, y - 22 * s), (x - 50 * s, y + 4 * s)]),
+                pts([(x - 46 * s, y + 26 * s), (x - 18 * s, y + 22 * s), (x, y)]),
+            ),
+            colour,
+        )
+        + path(
+            "M%s C%s C%s Z"
+            % (
+                pts([(x, y)]),
+                pts([(x + 20 * s, y - 36 * s), (x + 56 * s, y - 22 * s), (x + 50 * s, y + 4 * s)]),
+                pts([(x + 46 * s, y + 26 * s), (x + 18 * s, y + 22 * s), (x, y)]),
+            ),
+            colour,
+        )
+        + path(
+            "M%s L%s L%s Z"
+            % (
+                pts([(x - 6 * s, y + 6 * s)]),
+                pts([(x - 22 * s, y + 40 * s)]),
+                pts([(x - 6 * s, y + 36 * s)]),
+            ),
+            colour,
+        )
+        + path(
+            "M%s L%s L%s Z"
+            % (
+                pts([(x + 6 * s, y + 6 * s)]),
+                pts([(x + 22 * s, y + 40 * s)]),
+                pts([(x + 6 * s, y + 36 * s)]),
+            ),
+            colour,
+        )
         + ellipse(x, y, 11 * s, 12 * s, colour, 'stroke="%s" stroke-width="4"' % p.OUTLINE)
         + ellipse(x - 34 * s, y - 10 * s, 8 * s, 5 * s, p.WHITE, 'opacity="0.6"')
         + ellipse(x + 30 * s, y - 10 * s, 8 * s, 5 * s, p.WHITE, 'opacity="0.6"')
@@ -235,20 +285,37 @@ def bow(x, y, colour, size=1.0, angle=0):
 
 def clip(x, y, colour, angle=-20, heart=False):
     if heart:
-        return (path(heart_path(x, y, 34), colour, 'transform="rotate(%s %s %s)"' % (angle, x, y))
-                + ellipse(x - 6, y - 6, 5, 4, p.WHITE, 'opacity="0.8"'))
-    body = (path("M%s L%s Q%s %s L%s Q%s %s Z" % (
-        pts([(x - 34, y - 8)]), pts([(x + 30, y - 8)]), pts([(x + 40, y)]), pts([(x + 30, y + 8)]),
-        pts([(x - 34, y + 8)]), pts([(x - 42, y)]), pts([(x - 34, y - 8)])), colour)
-        + circle(x - 18, y, 5, p.WHITE, 'opacity="0.8"') + circle(x, y, 5, p.WHITE, 'opacity="0.8"')
-        + circle(x + 18, y, 5, p.WHITE, 'opacity="0.8"'))
+        return path(heart_path(x, y, 34), colour, 'transform="rotate(%s %s %s)"' % (angle, x, y)) + ellipse(
+            x - 6, y - 6, 5, 4, p.WHITE, 'opacity="0.8"'
+        )
+    body = (
+        path(
+            "M%s L%s Q%s %s L%s Q%s %s Z"
+            % (
+                pts([(x - 34, y - 8)]),
+                pts([(x + 30, y - 8)]),
+                pts([(x + 40, y)]),
+                pts([(x + 30, y + 8)]),
+                pts([(x - 34, y + 8)]),
+                pts([(x - 42, y)]),
+                pts([(x - 34, y - 8)]),
+            ),
+            colour,
+        )
+        + circle(x - 18, y, 5, p.WHITE, 'opacity="0.8"')
+        + circle(x, y, 5, p.WHITE, 'opacity="0.8"')
+        + circle(x + 18, y, 5, p.WHITE, 'opacity="0.8"')
+    )
     return '<g transform="rotate(%s %s %s)">%s</g>' % (angle, x, y, body)
 
 
 def flower(x, y, colour, r=16):
-    petals = "".join(circle(x + r * 0.9 * dx, y + r * 0.9 * dy, r * 0.62, colour,
-                            'stroke="%s" stroke-width="3"' % p.OUTLINE)
-                     for dx, dy in ((0, -1), (0.95, -0.31), (0.59, 0.81), (-0.59, 0.81), (-0.95, -0.31)))
+    petals = "".join(
+        circle(
+            x + r * 0.9 * dx, y + r * 0.9 * dy, r * 0.62, colour, 'stroke="%s" stroke-width="3"' % p.OUTLINE
+        )
+        for dx, dy in ((0, -1), (0.95, -0.31), (0.59, 0.81), (-0.59, 0.81), (-0.95, -0.31))
+    )
     return petals + circle(x, y, r * 0.45, p.GOLD, 'stroke="%s" stroke-width="3"' % p.OUTLINE)
 
 
@@ -259,22 +326,43 @@ def tail(style, start, control1, control2, end, width, ident):
     d = "M%s C%s C%s Z" % (
         pts([(sx - half, sy_)]),
         pts([(control1[0] - half * 1.4, control1[1]), (control2[0] - half * 0.8, control2[1]), (ex, ey)]),
-        pts([(control2[0] + half * 0.8, control2[1]), (control1[0] + half * 1.4, control1[1]),
-             (sx + half, sy_)]))
+        pts(
+            [
+                (control2[0] + half * 0.8, control2[1]),
+                (control1[0] + half * 1.4, control1[1]),
+                (sx + half, sy_),
+            ]
+        ),
+    )
     lines = "M%s C%s " % (pts([(sx, sy_ + 6)]), pts([control1, control2, (ex, ey - 10)]))
-    lines += "M%s C%s " % (pts([(sx - half * 0.5, sy_ + 6)]),
-                            pts([(control1[0] - half * 0.7, control1[1]), (control2[0] - half * 0.4, control2[1]),
-                                 (ex - 4, ey - 20)]))
-    return (path(d, "url(#%s)" % ident)
-            + path(lines, "none", 'stroke="%s" stroke-width="4" opacity="0.5"' % style.shade, outline=False))
+    lines += "M%s C%s " % (
+        pts([(sx - half * 0.5, sy_ + 6)]),
+        pts(
+            [
+                (control1[0] - half * 0.7, control1[1]),
+                (control2[0] - half * 0.4, control2[1]),
+                (ex - 4, ey - 20),
+            ]
+        ),
+    )
+    return path(d, "url(#%s)" % ident) + path(
+        lines, "none", 'stroke="%s" stroke-width="4" opacity="0.5"' % style.shade, outline=False
+    )
 
 
 def bun(style, x, y, r, ident):
-    swirl = "M%s Q%s %s Q%s %s" % (pts([(x - r * 0.6, y)]), pts([(x, y - r * 0.8)]), pts([(x + r * 0.6, y - r * 0.1)]),
-                                   pts([(x + r * 0.2, y + r * 0.6)]), pts([(x - r * 0.3, y + r * 0.3)]))
-    return (circle(x, y, r, "url(#%s)" % ident, 'stroke="%s" stroke-width="4"' % p.OUTLINE)
-            + path(swirl, "none", 'stroke="%s" stroke-width="4" opacity="0.55"' % style.shade, outline=False)
-            + ellipse(x - r * 0.35, y - r * 0.45, r * 0.3, r * 0.16, style.light, 'opacity="0.8"'))
+    swirl = "M%s Q%s %s Q%s %s" % (
+        pts([(x - r * 0.6, y)]),
+        pts([(x, y - r * 0.8)]),
+        pts([(x + r * 0.6, y - r * 0.1)]),
+        pts([(x + r * 0.2, y + r * 0.6)]),
+        pts([(x - r * 0.3, y + r * 0.3)]),
+    )
+    return (
+        circle(x, y, r, "url(#%s)" % ident, 'stroke="%s" stroke-width="4"' % p.OUTLINE)
+        + path(swirl, "none", 'stroke="%s" stroke-width="4" opacity="0.55"' % style.shade, outline=False)
+        + ellipse(x - r * 0.35, y - r * 0.45, r * 0.3, r * 0.16, style.light, 'opacity="0.8"')
+    )
 
 
 def braid(style, points, width, ident):
@@ -287,12 +375,29 @@ def braid(style, points, width, ident):
         cx = x + lean * w * 0.14
         d = "M%s C%s C%s Z" % (
             pts([(cx - lean * w * 0.5, y - w * 0.32)]),
-            pts([(cx - lean * w * 0.1, y - w * 0.5), (cx + lean * w * 0.5, y - w * 0.1), (cx + lean * w * 0.42, y + w * 0.36)]),
-            pts([(cx, y + w * 0.3), (cx - lean * w * 0.56, y + w * 0.12), (cx - lean * w * 0.5, y - w * 0.32)]))
+            pts(
+                [
+                    (cx - lean * w * 0.1, y - w * 0.5),
+                    (cx + lean * w * 0.5, y - w * 0.1),
+                    (cx + lean * w * 0.42, y + w * 0.36),
+                ]
+            ),
+            pts(
+                [(cx, y + w * 0.3), (cx - lean * w * 0.56, y + w * 0.12), (cx - lean * w * 0.5, y - w * 0.32)]
+            ),
+        )
         out += path(d, "url(#%s)" % ident, width=3.5)
-        out += path("M%s Q%s %s" % (pts([(cx - lean * w * 0.3, y - w * 0.16)]), pts([(cx + lean * w * 0.1, y - w * 0.1)]),
-                                    pts([(cx + lean * w * 0.26, y + w * 0.18)])),
-                    "none", 'stroke="%s" stroke-width="5" opacity="0.7"' % style.light, outline=False)
+        out += path(
+            "M%s Q%s %s"
+            % (
+                pts([(cx - lean * w * 0.3, y - w * 0.16)]),
+                pts([(cx + lean * w * 0.1, y - w * 0.1)]),
+                pts([(cx + lean * w * 0.26, y + w * 0.18)]),
+            ),
+            "none",
+            'stroke="%s" stroke-width="5" opacity="0.7"' % style.light,
+            outline=False,
+        )
     return out
 
 
@@ -300,9 +405,13 @@ def curls(style, centres, r, ident):
     out = ""
     for x, y in centres:
         out += circle(x, y, r, "url(#%s)" % ident, 'stroke="%s" stroke-width="4"' % p.OUTLINE)
-        out += path("M%s Q%s %s" % (pts([(x - r * 0.5, y + r * 0.2)]), pts([(x, y - r * 0.7)]),
-                                    pts([(x + r * 0.5, y + r * 0.1)])),
-                    "none", 'stroke="%s" stroke-width="3.5" opacity="0.6"' % style.shade, outline=False)
+        out += path(
+            "M%s Q%s %s"
+            % (pts([(x - r * 0.5, y + r * 0.2)]), pts([(x, y - r * 0.7)]), pts([(x + r * 0.5, y + r * 0.1)])),
+            "none",
+            'stroke="%s" stroke-width="3.5" opacity="0.6"' % style.shade,
+            outline=False,
+        )
     return out
 
 
@@ -312,60 +421,46 @@ def curls(style, centres, r, ident):
 def drawing(style, prefix="h"):
     """(defs, content) of one hair style in scene space."""
     fill = prefix + "fill"
-    defs = linear(fill, [(0, style.light), (0.22, style.base), (0.75, style.base), (1, style.shade)],
-                  0, girl.SKULL_TOP - 40, 0, max(style.side, style.back or 0) + 20, user=True)
-    defs += ('<mask id="%sbehind" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">'
-             '<rect width="%d" height="%d" fill="#fff"/><g fill="#000">%s</g></mask>'
-             % (prefix, girl.DESIGN_W, girl.DESIGN_H, girl.DESIGN_W, girl.DESIGN_H, girl.silhouette()))
+    defs = linear(
+        fill,
+        [(0, style.light), (0.22, style.base), (0.75, style.base), (1, style.shade)],
+        0,
+        girl.SKULL_TOP - 40,
+        0,
+        max(style.side, style.back or 0) + 20,
+        user=True,
+    )
+    defs += (
+        '<mask id="%sbehind" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">'
+        '<rect width="%d" height="%d" fill="#fff"/><g fill="#000">%s</g></mask>'
+        % (prefix, girl.DESIGN_W, girl.DESIGN_H, girl.DESIGN_W, girl.DESIGN_H, girl.silhouette())
+    )
     paint = "url(#%s)" % fill
-    defs += linear(prefix + "depth", [(0, style.shade, 1), (1, style.shade, 0)],
-                   0, HOLE_BOTTOM, 0, HOLE_BOTTOM + 70, user=True)
+    defs += linear(
+        prefix + "depth",
+        [(0, style.shade, 1), (1, style.shade, 0)],
+        0,
+        HOLE_BOTTOM,
+        0,
+        HOLE_BOTTOM + 70,
+        user=True,
+    )
     behind = ""
     if style.back:
         behind += path(back_path(style), paint, outline=False)
         behind += path(back_path(style), "url(#%sdepth)" % prefix, outline=False)
         behind += path(back_outline(style), "none")
-        behind += path(back_strands(style), "none",
-                       'stroke="%s" stroke-width="4" opacity="0.5"' % style.shade, outline=False)
+        behind += path(
+            back_strands(style),
+            "none",
+            'stroke="%s" stroke-width="4" opacity="0.5"' % style.shade,
+            outline=False,
+        )
     extras_behind, extras_front = "", ""
     for extra in style.extras:
-        kind = extra[0]
-        if kind == "pigtails":
-            for side in (-1, 1):
-                x = CX + side * 210
-                extras_behind += tail(style, (x, 380), (x + side * 62, 420), (x + side * 80, 600),
-                                      (x + side * 50, 800), 104, fill)
-        elif kind == "ponytail":
-            extras_behind += tail(style, (CX + 60, girl.SKULL_TOP - 40), (CX + 250, 300), (CX + 262, 540),
-                                  (CX + 214, 800), 130, fill)
-        elif kind == "buns":
-            for side in (-1, 1):
-                extras_front += bun(style, CX + side * 150, girl.SKULL_TOP + 6, 66, fill)
-        elif kind == "topbun":
-            extras_front += bun(style, CX, girl.SKULL_TOP - 60, 70, fill)
-        elif kind == "braid":
-            pts_ = [(CX + 236 - i * 3, 540 + i * 34) for i in range(8)]
-            extras_front += braid(style, pts_, 80, fill)
-            extras_front += bow(CX + 215, 540 + 8 * 34 - 10, extra[1], 0.6)
-        elif kind == "twinbraids":
-            for side in (-1, 1):
-                pts_ = [(CX + side * (236 + i * 2), 560 + i * 32) for i in range(8)]
-                extras_front += braid(style, pts_, 70, fill)
-                extras_front += flower(CX + side * 250, 560 + 8 * 32 - 14, extra[1], 13)
-        elif kind == "curls":
-            end = style.side
-            for side in (-1, 1):
-                centres = [(CX + side * (226 + style.flare * 0.6), end - 30), (CX + side * (262 + style.flare * 0.4), end - 66),
-                           (CX + side * (196 + style.flare * 0.4), end - 8)]
-                extras_front += curls(style, centres, 30, fill)
-        elif kind == "bow":
-            extras_front += bow(extra[2], extra[3], extra[1], extra[4] if len(extra) > 4 else 1.0)
-        elif kind == "clip":
-            extras_front += clip(extra[2], extra[3], extra[1])
-        elif kind == "heartclip":
-            extras_front += clip(extra[2], extra[3], extra[1], heart=True)
-        elif kind == "flower":
-            extras_front += flower(extra[2], extra[3], extra[1])
+        behind_part, front_part = extra.draw(style, fill)
+        extras_behind += behind_part
+        extras_front += front_part
     content = (
         '<g mask="url(#%sbehind)">%s%s</g>' % (prefix, behind, extras_behind)
         + path(girl.base_hair_path(), style.shade, width=3)
@@ -395,31 +490,151 @@ def back_strands(style):
     for side in (-1, 1):
         for k in (0, 1):
             x = CX + side * (228 + k * 14)
-            out += "M%s Q%s %s " % (pts([(x, 840)]), pts([(x + side * 8, (840 + style.back) / 2)]),
-                                    pts([(x - side * 4, style.back - 30)]))
+            out += "M%s Q%s %s " % (
+                pts([(x, 840)]),
+                pts([(x + side * 8, (840 + style.back) / 2)]),
+                pts([(x - side * 4, style.back - 30)]),
+            )
     return out
+
+
+# The extras a style may add, each a named record that draws itself: (behind the girl, in front).
+class Pigtails(NamedTuple):
+    def draw(self, style, fill):
+        behind = ""
+        for side in (-1, 1):
+            x = CX + side * 210
+            behind += tail(
+                style, (x, 380), (x + side * 62, 420), (x + side * 80, 600), (x + side * 50, 800), 104, fill
+            )
+        return behind, ""
+
+
+class Ponytail(NamedTuple):
+    def draw(self, style, fill):
+        return (
+            tail(
+                style,
+                (CX + 60, girl.SKULL_TOP - 40),
+                (CX + 250, 300),
+                (CX + 262, 540),
+                (CX + 214, 800),
+                130,
+                fill,
+            ),
+            "",
+        )
+
+
+class Buns(NamedTuple):
+    def draw(self, style, fill):
+        return "", "".join(bun(style, CX + side * 150, girl.SKULL_TOP + 6, 66, fill) for side in (-1, 1))
+
+
+class Braid(NamedTuple):
+    ribbon: str
+
+    def draw(self, style, fill):
+        centres = [(CX + 236 - i * 3, 540 + i * 34) for i in range(8)]
+        return "", braid(style, centres, 80, fill) + bow(CX + 215, 540 + 8 * 34 - 10, self.ribbon, 0.6)
+
+
+class TwinBraids(NamedTuple):
+    flowers: str
+
+    def draw(self, style, fill):
+        front = ""
+        for side in (-1, 1):
+            centres = [(CX + side * (236 + i * 2), 560 + i * 32) for i in range(8)]
+            front += braid(style, centres, 70, fill)
+            front += flower(CX + side * 250, 560 + 8 * 32 - 14, self.flowers, 13)
+        return "", front
+
+
+class Curls(NamedTuple):
+    def draw(self, style, fill):
+        end = style.side
+        front = ""
+        for side in (-1, 1):
+            centres = [
+                (CX + side * (226 + style.flare * 0.6), end - 30),
+                (CX + side * (262 + style.flare * 0.4), end - 66),
+                (CX + side * (196 + style.flare * 0.4), end - 8),
+            ]
+            front += curls(style, centres, 30, fill)
+        return "", front
+
+
+class Bow(NamedTuple):
+    colour: str
+    x: float
+    y: float
+    scale: float = 1.0
+
+    def draw(self, style, fill):
+        return "", bow(self.x, self.y, self.colour, self.scale)
+
+
+class Clip(NamedTuple):
+    colour: str
+    x: float
+    y: float
+    heart: bool = False
+
+    def draw(self, style, fill):
+        return "", clip(self.x, self.y, self.colour, heart=self.heart)
+
+
+class Flower(NamedTuple):
+    colour: str
+    x: float
+    y: float
+
+    def draw(self, style, fill):
+        return "", flower(self.x, self.y, self.colour)
 
 
 # Every style stays inside the end frame's opening (x 60 … 708 of the scene) and ends above the
 # camera button's corner of it (right of x 485 no lower than y 844), so the photograph's frame
 # shows all of it.
 STYLES = {
-    "default": Style(p.HAIR_BROWN, "swept", side=830, volume=8, flare=26,
-                     extras=(("clip", p.PINK, 268, 372),)),
+    "default": Style(p.HAIR_BROWN, "swept", side=830, volume=8, flare=26, extras=(Clip(p.PINK, 268, 372),)),
     "hair_1": Style(p.HAIR_BLONDE, "blunt", side=836, back=842, volume=16),
-    "hair_3": Style(p.HAIR_AUBURN, "points", side=640, volume=10,
-                    extras=(("pigtails",), ("bow", p.PINK, CX - 214, 372, 0.8), ("bow", p.PINK, CX + 214, 372, 0.8))),
-    "hair_4": Style(p.HAIR_BLACK, "blunt", side=790, volume=20, flare=10,
-                    extras=(("clip", p.MINT, 520, 370),)),
-    "hair_5": Style(p.HAIR_PINK, "curtain", side=830, back=842, volume=14, flare=20, wave=18,
-                    extras=(("heartclip", "#FF5C93", 276, 380),)),
-    "hair_6": Style(p.HAIR_LILAC, "points", side=620, volume=10, extras=(("buns",),)),
-    "hair_7": Style(p.HAIR_CHOCOLATE, "swept", side=640, volume=12, extras=(("braid", p.LILAC),)),
-    "hair_8": Style(p.HAIR_SILVER, "curtain", side=820, back=842, volume=24, flare=30, wave=26,
-                    extras=(("curls",), ("flower", p.SKY, 256, 380))),
-    "hair_9": Style(p.HAIR_MINT, "points", side=620, volume=10,
-                    extras=(("ponytail",), ("bow", p.PINK, CX + 120, 296, 0.9))),
-    "hair_10": Style(p.HAIR_GINGER, "swept", side=610, volume=16, flare=22,
-                     extras=(("flower", p.PINK, 520, 380),)),
-    "hair_11": Style(p.HAIR_DARK, "blunt", side=620, volume=12, extras=(("twinbraids", p.PINK),)),
+    "hair_3": Style(
+        p.HAIR_AUBURN,
+        "points",
+        side=640,
+        volume=10,
+        extras=(Pigtails(), Bow(p.PINK, CX - 214, 372, 0.8), Bow(p.PINK, CX + 214, 372, 0.8)),
+    ),
+    "hair_4": Style(p.HAIR_BLACK, "blunt", side=790, volume=20, flare=10, extras=(Clip(p.MINT, 520, 370),)),
+    "hair_5": Style(
+        p.HAIR_PINK,
+        "curtain",
+        side=830,
+        back=842,
+        volume=14,
+        flare=20,
+        wave=18,
+        extras=(Clip("#FF5C93", 276, 380, heart=True),),
+    ),
+    "hair_6": Style(p.HAIR_LILAC, "points", side=620, volume=10, extras=(Buns(),)),
+    "hair_7": Style(p.HAIR_CHOCOLATE, "swept", side=640, volume=12, extras=(Braid(p.LILAC),)),
+    "hair_8": Style(
+        p.HAIR_SILVER,
+        "curtain",
+        side=820,
+        back=842,
+        volume=24,
+        flare=30,
+        wave=26,
+        extras=(Curls(), Flower(p.SKY, 256, 380)),
+    ),
+    "hair_9": Style(
+        p.HAIR_MINT, "points", side=620, volume=10, extras=(Ponytail(), Bow(p.PINK, CX + 120, 296, 0.9))
+    ),
+    "hair_10": Style(
+        p.HAIR_GINGER, "swept", side=610, volume=16, flare=22, extras=(Flower(p.PINK, 520, 380),)
+    ),
+    "hair_11": Style(p.HAIR_DARK, "blunt", side=620, volume=12, extras=(TwinBraids(p.PINK),)),
 }

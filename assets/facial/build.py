@@ -31,8 +31,12 @@ def build(ctx):
     ctx.svg(STEAM + "Red-lite.png", props.light("#E5394F", "#FFB0B8"))
     ctx.svg(STEAM + "steam.png", on_face(girl.STEAM, effects.steam))
 
-    for name, size, seed in (("pimple_left", 40, 0), ("pimple_right", 38, 1), ("pimple_front", 42, 2),
-                             ("pimple_bottom", 36, 3)):
+    for name, size, seed in (
+        ("pimple_left", 40, 0),
+        ("pimple_right", 38, 1),
+        ("pimple_front", 42, 2),
+        ("pimple_bottom", 36, 3),
+    ):
         ctx.svg(ACNE + name + ".png", props.pimple(size, seed))
     ctx.svg(ACNE + "hair_left_eye.png", props.stray_hair())
     ctx.svg(ACNE + "hair_plucker.png", props.tweezers())

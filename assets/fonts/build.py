@@ -8,16 +8,30 @@ CrossPromoX/Vani.ttf              fonts-comfortaa (Comfortaa Bold, unmodified, u
 import os
 
 FONTS = [
-    ("fonts/Roboto-Bold.ttf", "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
-     "fonts/Roboto-Bold.LICENSE.txt", "/usr/share/doc/fonts-roboto-unhinted/copyright"),
-    ("fonts/LiberationSans-Regular.ttf", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-     "fonts/LiberationSans-Regular.LICENSE.txt", "/usr/share/doc/fonts-liberation2/copyright"),
-    ("CrossPromoX/Vani.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-     "CrossPromoX/Vani.LICENSE.txt", "/usr/share/doc/fonts-comfortaa/copyright"),
+    (
+        "fonts/Roboto-Bold.ttf",
+        "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
+        "fonts/Roboto-Bold.LICENSE.txt",
+        "/usr/share/doc/fonts-roboto-unhinted/copyright",
+    ),
+    (
+        "fonts/LiberationSans-Regular.ttf",
+        "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+        "fonts/LiberationSans-Regular.LICENSE.txt",
+        "/usr/share/doc/fonts-liberation2/copyright",
+    ),
+    (
+        "CrossPromoX/Vani.ttf",
+        "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+        "CrossPromoX/Vani.LICENSE.txt",
+        "/usr/share/doc/fonts-comfortaa/copyright",
+    ),
 ]
 
-VANI_NOTE = ("Vani.ttf is Comfortaa Bold by Johan Aakerlund, unmodified, copied from Debian's\n"
-             "fonts-comfortaa package under the file name the game asks for. Its licence follows.\n\n")
+VANI_NOTE = (
+    "Vani.ttf is Comfortaa Bold by Johan Aakerlund, unmodified, copied from Debian's\n"
+    "fonts-comfortaa package under the file name the game asks for. Its licence follows.\n\n"
+)
 
 
 def build(ctx):

@@ -7,15 +7,48 @@ import random
 
 from kit.game_icons import game_icon, small_icon_group
 from lib import icons, rooms, tall
-from lib.paint import (BERRY, CHEEK, CREAM, GOLD, LILAC, MINT, PEACH, PINK, PLUM, ROSE, SKIN, SKIN_SHADE,
-                       SKY, WHITE, Svg, button_disc, circle, confetti, dark, ellipse, f, gloss, group, heart,
-                       label, light, line, path, polygon, rect, sparkle, sparkle_d, star)
+from lib.paint import (
+    BERRY,
+    CHEEK,
+    CREAM,
+    GOLD,
+    LILAC,
+    MINT,
+    PEACH,
+    PINK,
+    PLUM,
+    ROSE,
+    SKIN,
+    SKIN_SHADE,
+    SKY,
+    WHITE,
+    Svg,
+    button_disc,
+    circle,
+    confetti,
+    dark,
+    ellipse,
+    f,
+    gloss,
+    group,
+    heart,
+    label,
+    light,
+    line,
+    path,
+    polygon,
+    rect,
+    sparkle,
+    sparkle_d,
+    star,
+)
 from lib.promo import BRANDS, GAMES, icon_path, market_url
 
 FONT = "Comfortaa"
 
 
 # --- the game's own icon ------------------------------------------------------------------
+
 
 def girl_face(svg, cx, cy, s):
     """The girl's head as on the game's icon: brown hair, big violet eyes, a crown."""
@@ -24,18 +57,53 @@ def girl_face(svg, cx, cy, s):
     iris = svg.radial([(0, "#B79BF0"), (0.7, "#7A5BD6"), (1, "#4B3494")], 0.5, 0.6, 0.6)
     k = s / 100.0
     out = [
-        path("M%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Z" % (
-            f(cx - 44 * k), f(cy + 10 * k), f(cx - 50 * k), f(cy - 52 * k), f(cx), f(cy - 52 * k),
-            f(cx + 44 * k), f(cy + 10 * k), f(cx + 50 * k), f(cy + 50 * k), f(cx - 44 * k), f(cy + 10 * k)),
-            hair, 3.5),
+        path(
+            "M%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Z"
+            % (
+                f(cx - 44 * k),
+                f(cy + 10 * k),
+                f(cx - 50 * k),
+                f(cy - 52 * k),
+                f(cx),
+                f(cy - 52 * k),
+                f(cx + 44 * k),
+                f(cy + 10 * k),
+                f(cx + 50 * k),
+                f(cy + 50 * k),
+                f(cx - 44 * k),
+                f(cy + 10 * k),
+            ),
+            hair,
+            3.5,
+        ),
         ellipse(cx - 46 * k, cy + 28 * k, 14 * k, 26 * k, hair, 3.5),
         ellipse(cx + 46 * k, cy + 28 * k, 14 * k, 26 * k, hair, 3.5),
         ellipse(cx, cy + 6 * k, 38 * k, 40 * k, skin, 3.5),
-        path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
-            f(cx - 40 * k), f(cy - 4 * k), f(cx - 40 * k), f(cy - 44 * k), f(cx), f(cy - 42 * k),
-            f(cx + 40 * k), f(cy - 44 * k), f(cx + 40 * k), f(cy - 4 * k),
-            f(cx + 18 * k), f(cy - 26 * k), f(cx - 2 * k), f(cy - 20 * k),
-            f(cx - 22 * k), f(cy - 24 * k), f(cx - 40 * k), f(cy - 4 * k)), hair, 3.5),
+        path(
+            "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z"
+            % (
+                f(cx - 40 * k),
+                f(cy - 4 * k),
+                f(cx - 40 * k),
+                f(cy - 44 * k),
+                f(cx),
+                f(cy - 42 * k),
+                f(cx + 40 * k),
+                f(cy - 44 * k),
+                f(cx + 40 * k),
+                f(cy - 4 * k),
+                f(cx + 18 * k),
+                f(cy - 26 * k),
+                f(cx - 2 * k),
+                f(cy - 20 * k),
+                f(cx - 22 * k),
+                f(cy - 24 * k),
+                f(cx - 40 * k),
+                f(cy - 4 * k),
+            ),
+            hair,
+            3.5,
+        ),
         gloss(cx - 16 * k, cy - 34 * k, 10 * k, 4 * k, 0.45, -15),
     ]
     for side in (-1, 1):
@@ -47,17 +115,45 @@ def girl_face(svg, cx, cy, s):
             circle(ex, ey + 2 * k, 3.2 * k, PLUM, 0),
             circle(ex - 2.5 * k, ey - 2.5 * k, 2.4 * k, WHITE, 0),
             circle(ex + 2.5 * k, ey + 4 * k, 1.2 * k, WHITE, 0),
-            path("M%s,%s A%s,%s 0 0 1 %s,%s" % (f(ex - 9 * k), f(ey), f(9 * k), f(11 * k), f(ex + 9 * k), f(ey)),
-                 "none", 3.5),
-            path("M%s,%s L%s,%s" % (f(ex + side * 8.5 * k), f(ey - 4 * k), f(ex + side * 12 * k), f(ey - 7 * k)),
-                 "none", 2.5),
+            path(
+                "M%s,%s A%s,%s 0 0 1 %s,%s"
+                % (f(ex - 9 * k), f(ey), f(9 * k), f(11 * k), f(ex + 9 * k), f(ey)),
+                "none",
+                3.5,
+            ),
+            path(
+                "M%s,%s L%s,%s"
+                % (f(ex + side * 8.5 * k), f(ey - 4 * k), f(ex + side * 12 * k), f(ey - 7 * k)),
+                "none",
+                2.5,
+            ),
             ellipse(cx + side * 27 * k, cy + 22 * k, 6 * k, 3.5 * k, CHEEK, 0, ' opacity="0.9"'),
         ]
-    out.append(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
-        f(cx - 7 * k), f(cy + 28 * k), f(cx), f(cy + 26 * k), f(cx + 7 * k), f(cy + 28 * k), f(cx), f(cy + 36 * k),
-        f(cx - 7 * k), f(cy + 28 * k)), ROSE, 2.5))
-    out.append(group(icons.crown(svg, 0, 0, 44 * k, PINK), "translate(%s %s) rotate(12)" % (
-        f(cx + 18 * k), f(cy - 48 * k))))
+    out.append(
+        path(
+            "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z"
+            % (
+                f(cx - 7 * k),
+                f(cy + 28 * k),
+                f(cx),
+                f(cy + 26 * k),
+                f(cx + 7 * k),
+                f(cy + 28 * k),
+                f(cx),
+                f(cy + 36 * k),
+                f(cx - 7 * k),
+                f(cy + 28 * k),
+            ),
+            ROSE,
+            2.5,
+        )
+    )
+    out.append(
+        group(
+            icons.crown(svg, 0, 0, 44 * k, PINK),
+            "translate(%s %s) rotate(12)" % (f(cx + 18 * k), f(cy - 48 * k)),
+        )
+    )
     return group(out)
 
 
@@ -66,8 +162,18 @@ def game_app_icon(size):
     k = size / 144.0
     back = svg.radial([(0, light(PINK, 0.7)), (0.7, light(PINK, 0.25)), (1, PINK)], 0.5, 0.4, 0.75)
     svg.add(rect(3 * k, 3 * k, size - 6 * k, size - 6 * k, back, 28 * k, 4))
-    svg.add(rect(3 * k, 3 * k, size - 6 * k, size - 6 * k, svg.pattern(
-        24 * k, 24 * k, heart(6 * k, 6 * k, 6 * k, WHITE, 0)), 28 * k, 0, ' opacity="0.35"'))
+    svg.add(
+        rect(
+            3 * k,
+            3 * k,
+            size - 6 * k,
+            size - 6 * k,
+            svg.pattern(24 * k, 24 * k, heart(6 * k, 6 * k, 6 * k, WHITE, 0)),
+            28 * k,
+            0,
+            ' opacity="0.35"',
+        )
+    )
     clip = svg.clip(rect(3 * k, 3 * k, size - 6 * k, size - 6 * k, "#000", 28 * k, 0))
     svg.add(group(girl_face(svg, size / 2, size / 2 + 12 * k, 118 * k), extra=' clip-path="%s"' % clip))
     svg.add(rect(3 * k, 3 * k, size - 6 * k, size - 6 * k, "none", 28 * k, 4))
@@ -78,58 +184,122 @@ def game_app_icon(size):
 
 # --- publisher brands -----------------------------------------------------------------------
 
+
 def mascot(svg, brand, cx, cy, s):
     """Kiwo: a round, smiling fruit-bird. Lumzo: a sleepy, smiling moon with a star."""
     name, main, second = BRANDS[brand]
     k = s / 100.0
     if brand == "kiwo":
         body = svg.radial([(0, light(main, 0.5)), (0.8, main), (1, dark(main, 0.2))], 0.4, 0.35, 0.7)
-        return group([
-            ellipse(cx + 30 * k, cy + 34 * k, 10 * k, 5 * k, GOLD, 3),
-            ellipse(cx - 18 * k, cy + 46 * k, 8 * k, 4 * k, GOLD, 3), ellipse(cx + 10 * k, cy + 48 * k, 8 * k, 4 * k, GOLD, 3),
-            circle(cx, cy, 46 * k, body, 4),
-            ellipse(cx, cy + 10 * k, 30 * k, 28 * k, light(second, 0.4), 3),
-            path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (f(cx - 4 * k), f(cy - 44 * k), f(cx + 10 * k),
-                                                        f(cy - 70 * k), f(cx + 26 * k), f(cy - 56 * k),
-                                                        f(cx + 14 * k), f(cy - 42 * k), f(cx - 4 * k), f(cy - 44 * k)),
-                 dark(main, 0.1), 3.5),
-            circle(cx - 15 * k, cy - 12 * k, 6 * k, PLUM, 0), circle(cx + 15 * k, cy - 12 * k, 6 * k, PLUM, 0),
-            circle(cx - 17 * k, cy - 14 * k, 2 * k, WHITE, 0), circle(cx + 13 * k, cy - 14 * k, 2 * k, WHITE, 0),
-            polygon([(cx - 7 * k, cy - 2 * k), (cx + 7 * k, cy - 2 * k), (cx, cy + 8 * k)], GOLD, 3),
-            ellipse(cx - 28 * k, cy + 2 * k, 7 * k, 4 * k, CHEEK, 0), ellipse(cx + 28 * k, cy + 2 * k, 7 * k, 4 * k, CHEEK, 0),
-            gloss(cx - 20 * k, cy - 30 * k, 12 * k, 6 * k, 0.6, -30),
-        ])
+        return group(
+            [
+                ellipse(cx + 30 * k, cy + 34 * k, 10 * k, 5 * k, GOLD, 3),
+                ellipse(cx - 18 * k, cy + 46 * k, 8 * k, 4 * k, GOLD, 3),
+                ellipse(cx + 10 * k, cy + 48 * k, 8 * k, 4 * k, GOLD, 3),
+                circle(cx, cy, 46 * k, body, 4),
+                ellipse(cx, cy + 10 * k, 30 * k, 28 * k, light(second, 0.4), 3),
+                path(
+                    "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z"
+                    % (
+                        f(cx - 4 * k),
+                        f(cy - 44 * k),
+                        f(cx + 10 * k),
+                        f(cy - 70 * k),
+                        f(cx + 26 * k),
+                        f(cy - 56 * k),
+                        f(cx + 14 * k),
+                        f(cy - 42 * k),
+                        f(cx - 4 * k),
+                        f(cy - 44 * k),
+                    ),
+                    dark(main, 0.1),
+                    3.5,
+                ),
+                circle(cx - 15 * k, cy - 12 * k, 6 * k, PLUM, 0),
+                circle(cx + 15 * k, cy - 12 * k, 6 * k, PLUM, 0),
+                circle(cx - 17 * k, cy - 14 * k, 2 * k, WHITE, 0),
+                circle(cx + 13 * k, cy - 14 * k, 2 * k, WHITE, 0),
+                polygon([(cx - 7 * k, cy - 2 * k), (cx + 7 * k, cy - 2 * k), (cx, cy + 8 * k)], GOLD, 3),
+                ellipse(cx - 28 * k, cy + 2 * k, 7 * k, 4 * k, CHEEK, 0),
+                ellipse(cx + 28 * k, cy + 2 * k, 7 * k, 4 * k, CHEEK, 0),
+                gloss(cx - 20 * k, cy - 30 * k, 12 * k, 6 * k, 0.6, -30),
+            ]
+        )
     body = svg.radial([(0, light(second, 0.6)), (1, light(GOLD, 0.1))], 0.4, 0.4, 0.7)
     d = "M%s,%s A%s,%s 0 1 0 %s,%s A%s,%s 0 1 1 %s,%s Z" % (
-        f(cx + 6 * k), f(cy - 46 * k), f(46 * k), f(46 * k), f(cx + 30 * k), f(cy + 36 * k), f(34 * k), f(34 * k),
-        f(cx + 6 * k), f(cy - 46 * k))
-    return group([
-        path(d, body, 4),
-        path("M%s,%s Q%s,%s %s,%s" % (f(cx - 26 * k), f(cy - 6 * k), f(cx - 20 * k), f(cy - 1 * k),
-                                      f(cx - 14 * k), f(cy - 6 * k)), "none", 3.5),
-        path("M%s,%s Q%s,%s %s,%s" % (f(cx - 22 * k), f(cy + 14 * k), f(cx - 12 * k), f(cy + 22 * k),
-                                      f(cx - 4 * k), f(cy + 14 * k)), "none", 3.5),
-        ellipse(cx - 30 * k, cy + 6 * k, 6 * k, 3.5 * k, CHEEK, 0),
-        star(cx + 36 * k, cy - 30 * k, 16 * k, light(GOLD, 0.2), 0.48, 5, 3.5),
-        sparkle(cx + 40 * k, cy + 10 * k, 8 * k, WHITE),
-        gloss(cx - 20 * k, cy - 26 * k, 8 * k, 14 * k, 0.5, 30),
-    ])
+        f(cx + 6 * k),
+        f(cy - 46 * k),
+        f(46 * k),
+        f(46 * k),
+        f(cx + 30 * k),
+        f(cy + 36 * k),
+        f(34 * k),
+        f(34 * k),
+        f(cx + 6 * k),
+        f(cy - 46 * k),
+    )
+    return group(
+        [
+            path(d, body, 4),
+            path(
+                "M%s,%s Q%s,%s %s,%s"
+                % (
+                    f(cx - 26 * k),
+                    f(cy - 6 * k),
+                    f(cx - 20 * k),
+                    f(cy - 1 * k),
+                    f(cx - 14 * k),
+                    f(cy - 6 * k),
+                ),
+                "none",
+                3.5,
+            ),
+            path(
+                "M%s,%s Q%s,%s %s,%s"
+                % (
+                    f(cx - 22 * k),
+                    f(cy + 14 * k),
+                    f(cx - 12 * k),
+                    f(cy + 22 * k),
+                    f(cx - 4 * k),
+                    f(cy + 14 * k),
+                ),
+                "none",
+                3.5,
+            ),
+            ellipse(cx - 30 * k, cy + 6 * k, 6 * k, 3.5 * k, CHEEK, 0),
+            star(cx + 36 * k, cy - 30 * k, 16 * k, light(GOLD, 0.2), 0.48, 5, 3.5),
+            sparkle(cx + 40 * k, cy + 10 * k, 8 * k, WHITE),
+            gloss(cx - 20 * k, cy - 26 * k, 8 * k, 14 * k, 0.5, 30),
+        ]
+    )
 
 
 def brand_rays(cx, cy, reach):
     rays = []
     for i in range(20):
         a0, a1 = math.radians(i * 18), math.radians(i * 18 + 9)
-        rays.append("M%s,%s L%s,%s L%s,%s Z" % (f(cx), f(cy), f(cx + reach * math.cos(a0)), f(cy + reach * math.sin(a0)),
-                                               f(cx + reach * math.cos(a1)), f(cy + reach * math.sin(a1))))
+        rays.append(
+            "M%s,%s L%s,%s L%s,%s Z"
+            % (
+                f(cx),
+                f(cy),
+                f(cx + reach * math.cos(a0)),
+                f(cy + reach * math.sin(a0)),
+                f(cx + reach * math.cos(a1)),
+                f(cy + reach * math.sin(a1)),
+            )
+        )
     return path(" ".join(rays), WHITE, 0, ' opacity="0.22"')
 
 
 def brand_scatter(rng, w, y0, h):
     """Clouds, sparkles and confetti over a band of the backdrop from y0, h high."""
     # clouds stay whole inside the band: the picture itself would cover a part reaching into it
-    out = [rooms.cloud(rng.uniform(0, w), rng.uniform(80, h - 80), rng.uniform(90, 150), 0.55)
-           for _ in range(max(1, round(6 * h / 1024)))]
+    out = [
+        rooms.cloud(rng.uniform(0, w), rng.uniform(80, h - 80), rng.uniform(90, 150), 0.55)
+        for _ in range(max(1, round(6 * h / 1024)))
+    ]
     out.append(rooms.scatter_sparkles(rng, w, h, max(1, round(30 * h / 1024))))
     out.append(confetti(rng, w, h, max(1, round(40 * h / 1024)), [PINK, LILAC, MINT, SKY, GOLD], 10))
     return group("".join(out), "translate(0 %s)" % f(y0))
@@ -152,6 +322,7 @@ def brand_extension(brand, seed):
     """The backdrop continued above and below a portrait picture for taller windows: its end
     colours under the picture's own rays, which reach that far, and more clouds, sparkles and
     confetti."""
+
     def extension(svg):
         name, main, second = BRANDS[brand]
         w, h = svg.width, svg.height
@@ -162,6 +333,7 @@ def brand_extension(brand, seed):
             brand_scatter(rng, w, -tall.EXTRA, tall.EXTRA - 20),
             brand_scatter(rng, w, h + 20, tall.EXTRA - 20),
         ]
+
     return extension
 
 
@@ -169,10 +341,12 @@ def logo(svg, brand, cx, cy, size, mascot_size=None, anchor="middle"):
     """The mascot above the brand's name."""
     name = BRANDS[brand][0]
     m = mascot_size or size * 1.6
-    return group([
-        mascot(svg, brand, cx, cy - m * 0.55, m),
-        label(cx, cy + size * 0.55, name, size, WHITE, FONT, "bold", size * 0.22, PLUM, anchor),
-    ])
+    return group(
+        [
+            mascot(svg, brand, cx, cy - m * 0.55, m),
+            label(cx, cy + size * 0.55, name, size, WHITE, FONT, "bold", size * 0.22, PLUM, anchor),
+        ]
+    )
 
 
 def splash(brand, w, h):
@@ -194,14 +368,44 @@ def promo_scene(brand, w, h):
     strip_top, strip_bottom = h * (1 - 0.405), h * (1 - 0.225)
     x0, x1 = w * 0.17, w * 0.83
     panel = svg.linear([(0, WHITE), (1, CREAM)])
-    svg.add(rect(x0, card_top - 24, x1 - x0, card_bottom - card_top + 48, dark(BRANDS[brand][1], 0.35), 36, 0,
-                 ' transform="translate(0 8)" opacity="0.5"'))
+    svg.add(
+        rect(
+            x0,
+            card_top - 24,
+            x1 - x0,
+            card_bottom - card_top + 48,
+            dark(BRANDS[brand][1], 0.35),
+            36,
+            0,
+            ' transform="translate(0 8)" opacity="0.5"',
+        )
+    )
     svg.add(rect(x0, card_top - 24, x1 - x0, card_bottom - card_top + 48, panel, 36, 5))
-    svg.add(rect(x0, strip_top - 24, x1 - x0, strip_bottom - strip_top + 60, dark(BRANDS[brand][1], 0.35), 36, 0,
-                 ' transform="translate(0 8)" opacity="0.5"'))
+    svg.add(
+        rect(
+            x0,
+            strip_top - 24,
+            x1 - x0,
+            strip_bottom - strip_top + 60,
+            dark(BRANDS[brand][1], 0.35),
+            36,
+            0,
+            ' transform="translate(0 8)" opacity="0.5"',
+        )
+    )
     svg.add(rect(x0, strip_top - 24, x1 - x0, strip_bottom - strip_top + 60, panel, 36, 5))
-    svg.add(rect(x0 + 14, strip_top - 10, x1 - x0 - 28, strip_bottom - strip_top + 32, "none", 26, 3,
-                 ' stroke="%s" stroke-dasharray="2 10"' % light(PINK, 0.2)))
+    svg.add(
+        rect(
+            x0 + 14,
+            strip_top - 10,
+            x1 - x0 - 28,
+            strip_bottom - strip_top + 32,
+            "none",
+            26,
+            3,
+            ' stroke="%s" stroke-dasharray="2 10"' % light(PINK, 0.2),
+        )
+    )
     if h >= 1024:  # every picture now has the full design height above its card
         svg.add(logo(svg, brand, w / 2, card_top - 108, 54, 150))
     else:
@@ -225,15 +429,30 @@ def promo_banner(brand, w, h):
         size = h * 0.62
         x = w - (4 - i) * (size + h * 0.12) - h * 0.85
         svg.add(small_icon_group(svg, abbreviation, x, h * 0.15, size))
-    svg.add(group(button_disc(svg, 0, 0, h * 0.3, ROSE) + path(_chevron(0, 0, h * 0.3), WHITE, 4),
-                  "translate(%s %s)" % (f(w - h * 0.55), f(h * 0.5))))
+    svg.add(
+        group(
+            button_disc(svg, 0, 0, h * 0.3, ROSE) + path(_chevron(0, 0, h * 0.3), WHITE, 4),
+            "translate(%s %s)" % (f(w - h * 0.55), f(h * 0.5)),
+        )
+    )
     return svg
 
 
 def _chevron(cx, cy, r):
     return "M%s,%s L%s,%s L%s,%s L%s,%s L%s,%s L%s,%s Z" % (
-        f(cx - r * 0.3), f(cy - r * 0.55), f(cx - r * 0.05), f(cy - r * 0.55), f(cx + r * 0.45), f(cy),
-        f(cx - r * 0.05), f(cy + r * 0.55), f(cx - r * 0.3), f(cy + r * 0.55), f(cx + r * 0.15), f(cy))
+        f(cx - r * 0.3),
+        f(cy - r * 0.55),
+        f(cx - r * 0.05),
+        f(cy - r * 0.55),
+        f(cx + r * 0.45),
+        f(cy),
+        f(cx - r * 0.05),
+        f(cy + r * 0.55),
+        f(cx - r * 0.3),
+        f(cy + r * 0.55),
+        f(cx + r * 0.15),
+        f(cy),
+    )
 
 
 def promo_play_button():
@@ -262,6 +481,7 @@ def loading_circle():
 
 # --- house ads ------------------------------------------------------------------------------
 
+
 def house_banner():
     return promo_banner("kiwo", 768, 100)
 
@@ -274,8 +494,18 @@ def house_interstitial():
     body = []
     back = svg.linear([(0, light(BRANDS["kiwo"][1], 0.55)), (1, light(PINK, 0.5))])
     body.append(rect(4, 4, w - 8, seen_h - 8, back, 40, 6))
-    body.append(rect(4, 4, w - 8, seen_h - 8, svg.pattern(48, 48, heart(12, 12, 10, WHITE, 0)), 40, 0,
-                     ' opacity="0.35"'))
+    body.append(
+        rect(
+            4,
+            4,
+            w - 8,
+            seen_h - 8,
+            svg.pattern(48, 48, heart(12, 12, 10, WHITE, 0)),
+            40,
+            0,
+            ' opacity="0.35"',
+        )
+    )
     rng = random.Random(9)
     body.append(rooms.scatter_sparkles(rng, w, seen_h, 20))
     body.append(rooms.wall_light(svg, w / 2, 330, 260, 220, WHITE, 0.8))
@@ -297,9 +527,13 @@ def house_interstitial():
 def interstitial_close():
     size = 76
     svg = Svg(size, size * 5 // 4)
-    svg.add(group(button_disc(svg, size / 2, size / 2, size / 2 - 5, ROSE) + icons.cross(size / 2, size / 2 - 2,
-                                                                                             size * 0.55, WHITE, 4),
-                  "scale(1 1.25)"))
+    svg.add(
+        group(
+            button_disc(svg, size / 2, size / 2, size / 2 - 5, ROSE)
+            + icons.cross(size / 2, size / 2 - 2, size * 0.55, WHITE, 4),
+            "scale(1 1.25)",
+        )
+    )
     return svg
 
 
@@ -310,11 +544,13 @@ def store_badge():
     w, h = 173, 64
     svg = Svg(w, int(h * 1.25))
     body = svg.linear([(0, "#5A3A66"), (1, "#3A2443")])
-    parts = [rect(3, 3, w - 6, h - 6, body, 18, 3.5),
-             icons.download(svg, 32, 30, 34, WHITE),
-             label(108, 28, "GET IT", 15, light(LILAC, 0.5), FONT, "bold", 0, PLUM, "measured"),
-             label(108, 50, "FREE", 24, WHITE, FONT, "bold", 0, PLUM, "measured"),
-             gloss(58, 12, 38, 3, 0.35)]
+    parts = [
+        rect(3, 3, w - 6, h - 6, body, 18, 3.5),
+        icons.download(svg, 32, 30, 34, WHITE),
+        label(108, 28, "GET IT", 15, light(LILAC, 0.5), FONT, "bold", 0, PLUM, "measured"),
+        label(108, 50, "FREE", 24, WHITE, FONT, "bold", 0, PLUM, "measured"),
+        gloss(58, 12, 38, 3, 0.35),
+    ]
     svg.add(group(parts, "scale(1 1.25)"))
     return svg
 
@@ -375,6 +611,7 @@ def gate_edit_box():
 
 # --- privacy notice ---------------------------------------------------------------------------
 
+
 def privacy_panel():
     w, h = 640, 640
     svg = Svg(w, h)
@@ -425,6 +662,7 @@ def privacy_show_button():
 
 # --- configuration sample ----------------------------------------------------------------------
 
+
 def sample_configuration():
     def network(name, kind, priority):
         return {"adNetworkName": name, "adTypeTag": kind, "priority": priority}
@@ -433,23 +671,46 @@ def sample_configuration():
         "gameImplementationName": "Velora",
         "crossPromoMode": False,
         "adPlacementPriorities": [
-            {"adPlacementTag": "at_launch", "adPriorities": [
-                network("CHARTBOOST", "Interstitial", 1), network("HEYZAP", "Interstitial", 2),
-                network("ADMOB", "Banner", 1), network("HOUSE_AD", "Banner", 2)]},
-            {"adPlacementTag": "at_mid", "adPriorities": [
-                network("HEYZAP", "Interstitial", 1), network("CHARTBOOST", "Interstitial", 2)]},
-            {"adPlacementTag": "at_end", "adPriorities": [
-                network("CHARTBOOST", "Interstitial", 1), network("HEYZAP", "Interstitial", 2),
-                network("ADCOLONY", "Video", 3)]},
+            {
+                "adPlacementTag": "at_launch",
+                "adPriorities": [
+                    network("CHARTBOOST", "Interstitial", 1),
+                    network("HEYZAP", "Interstitial", 2),
+                    network("ADMOB", "Banner", 1),
+                    network("HOUSE_AD", "Banner", 2),
+                ],
+            },
+            {
+                "adPlacementTag": "at_mid",
+                "adPriorities": [
+                    network("HEYZAP", "Interstitial", 1),
+                    network("CHARTBOOST", "Interstitial", 2),
+                ],
+            },
+            {
+                "adPlacementTag": "at_end",
+                "adPriorities": [
+                    network("CHARTBOOST", "Interstitial", 1),
+                    network("HEYZAP", "Interstitial", 2),
+                    network("ADCOLONY", "Video", 3),
+                ],
+            },
         ],
-        "crossPromo": {"crossPromoDetails": [
-            {"priority": index + 1, "gameImpl": {
-                "gameImplementationName": name.replace(" ", "").replace("'", ""),
-                "icon": "http://promo.example.com/icons/" + icon_path(abbreviation).split("/")[-1],
-                "link": market_url(package),
-                "gameImplementationKey": key,
-                "packageName": package}}
-            for index, (abbreviation, name, package, key) in enumerate(GAMES)]},
+        "crossPromo": {
+            "crossPromoDetails": [
+                {
+                    "priority": index + 1,
+                    "gameImpl": {
+                        "gameImplementationName": name.replace(" ", "").replace("'", ""),
+                        "icon": "http://promo.example.com/icons/" + icon_path(abbreviation).split("/")[-1],
+                        "link": market_url(package),
+                        "gameImplementationKey": key,
+                        "packageName": package,
+                    },
+                }
+                for index, (abbreviation, name, package, key) in enumerate(GAMES)
+            ]
+        },
     }
     return json.dumps(document, indent=2) + "\n"
 
@@ -480,17 +741,21 @@ def build(ctx):
     for brand, file_brand in (("kiwo", "kiwoapps"), ("lumzo", "lumzo")):
         seed = 3 if brand == "kiwo" else 4
         portrait_backgrounds["CrossPromoX/splash-%s-portrait.png" % file_brand] = (
-            splash(brand, 768, 1024), brand_extension(brand, seed))
+            splash(brand, 768, 1024),
+            brand_extension(brand, seed),
+        )
         outputs["CrossPromoX/splash-%s-landscape.png" % file_brand] = splash(brand, 1365, 1024)
         outputs["CrossPromoX/cpx_banner_%s_portrait.png" % file_brand] = promo_banner(brand, 768, 102)
         outputs["CrossPromoX/cpx_banner_%s_landscape.png" % file_brand] = promo_banner(brand, 1365, 102)
         scene_brand = "kiwo" if brand == "kiwo" else "lumzo"
         portrait_backgrounds["CrossPromoX/cpx_scene_%s_portrait.png" % scene_brand] = (
-            promo_scene(brand, 768, 1024), brand_extension(brand, seed + 2))
+            promo_scene(brand, 768, 1024),
+            brand_extension(brand, seed + 2),
+        )
         outputs["CrossPromoX/cpx_scene_%s_landscape.png" % scene_brand] = promo_scene(brand, 1365, 1024)
     for name, (svg, extension) in portrait_backgrounds.items():
         outputs[name] = svg
-        ctx.svg(name[:-len(".png")] + "_tall.png", tall.tall_text(svg, extension))
+        ctx.svg(name[: -len(".png")] + "_tall.png", tall.tall_text(svg, extension))
     for abbreviation, _, _, _ in GAMES:
         outputs[icon_path(abbreviation)] = game_icon(abbreviation)
     for name, svg in outputs.items():

@@ -6,16 +6,42 @@ the same either way.
 
 import math
 
-from lib.paint import (BERRY, CREAM, GOLD, LILAC, MINT, PEACH, PINK, PLUM, ROSE, SKY, WHITE, Svg, circle,
-                       dark, ellipse, f, gloss, group, heart, light, path, polygon, rect, sparkle, star)
+from lib.paint import (
+    BERRY,
+    CREAM,
+    GOLD,
+    LILAC,
+    MINT,
+    PEACH,
+    PINK,
+    PLUM,
+    ROSE,
+    SKY,
+    WHITE,
+    Svg,
+    circle,
+    dark,
+    ellipse,
+    f,
+    gloss,
+    group,
+    heart,
+    light,
+    path,
+    polygon,
+    rect,
+    sparkle,
+    star,
+)
 
 SW = 3
 
 
 def background(svg, color):
     fill = svg.radial([(0, light(color, 0.55)), (1, color)], 0.5, 0.35, 0.8)
-    return rect(0, 0, 100, 100, fill, 0, 0) + rect(3, 3, 94, 94, "none", 16, 3,
-                                                    ' stroke="%s" opacity="0.6"' % WHITE)
+    return rect(0, 0, 100, 100, fill, 0, 0) + rect(
+        3, 3, 94, 94, "none", 16, 3, ' stroke="%s" opacity="0.6"' % WHITE
+    )
 
 
 def puddle_pals(svg):
@@ -27,9 +53,31 @@ def puddle_pals(svg):
     out.append(circle(62, 43, 2.5, PLUM, 0))
     out.append(path("M36,62 Q44,56 50,64", "none", SW))
     for x, y in ((20, 20), (34, 12), (82, 22)):
-        out.append(path("M%d,%d C%d,%d %d,%d %d,%d A5,5 0 0 1 %d,%d C%d,%d %d,%d %d,%d Z" % (
-            x, y - 7, x + 2, y - 3, x + 5, y, x + 5, y + 3, x - 5, y + 3, x - 5, y, x - 2, y - 3, x, y - 7),
-            WHITE, 2.5))
+        out.append(
+            path(
+                "M%d,%d C%d,%d %d,%d %d,%d A5,5 0 0 1 %d,%d C%d,%d %d,%d %d,%d Z"
+                % (
+                    x,
+                    y - 7,
+                    x + 2,
+                    y - 3,
+                    x + 5,
+                    y,
+                    x + 5,
+                    y + 3,
+                    x - 5,
+                    y + 3,
+                    x - 5,
+                    y,
+                    x - 2,
+                    y - 3,
+                    x,
+                    y - 7,
+                ),
+                WHITE,
+                2.5,
+            )
+        )
     return out
 
 
@@ -67,8 +115,10 @@ def starlit_ballet(svg):
     out = [background(svg, "#3D3F7A")]
     for x, y, r in ((18, 18, 6), (82, 16, 5), (86, 56, 4), (14, 58, 4), (50, 10, 3), (30, 34, 3)):
         out.append(star(x, y, r, GOLD, 0.45, 5, 0))
-    skirt = "M14,66 Q22,54 34,60 Q42,52 50,58 Q58,52 66,60 Q78,54 86,66 Q78,74 66,70 Q58,78 50,72 " \
-            "Q42,78 34,70 Q22,74 14,66 Z"
+    skirt = (
+        "M14,66 Q22,54 34,60 Q42,52 50,58 Q58,52 66,60 Q78,54 86,66 Q78,74 66,70 Q58,78 50,72 "
+        "Q42,78 34,70 Q22,74 14,66 Z"
+    )
     out.append(path(skirt, light(PINK, 0.25), SW))
     out.append(path("M22,64 Q50,56 78,64", "none", 2, ' stroke="%s"' % WHITE))
     out.append(path("M38,58 L36,34 Q50,28 64,34 L62,58 Z", PINK, SW))
@@ -84,8 +134,19 @@ def sunny_seaside(svg):
     out.append(circle(66, 36, 17, GOLD, SW))
     for i in range(8):
         a = math.radians(i * 45)
-        out.append(path("M%s,%s L%s,%s" % (f(66 + 22 * math.cos(a)), f(36 + 22 * math.sin(a)),
-                                           f(66 + 28 * math.cos(a)), f(36 + 28 * math.sin(a))), "none", SW))
+        out.append(
+            path(
+                "M%s,%s L%s,%s"
+                % (
+                    f(66 + 22 * math.cos(a)),
+                    f(36 + 22 * math.sin(a)),
+                    f(66 + 28 * math.cos(a)),
+                    f(36 + 28 * math.sin(a)),
+                ),
+                "none",
+                SW,
+            )
+        )
     out.append(path("M0,64 Q12,58 25,64 T50,64 T75,64 T100,64 L100,100 L0,100 Z", "#5EB7E8", SW))
     out.append(path("M0,78 Q12,72 25,78 T50,78 T75,78 T100,78 L100,100 L0,100 Z", "#3C9AD6", SW))
     out.append(path("M26,58 L26,30 L44,56 Z", WHITE, SW))
@@ -112,7 +173,15 @@ def tea_party(svg):
 
 def bubble_bath(svg):
     out = [background(svg, light(PINK, 0.2))]
-    for x, y, r in ((30, 46, 12), (46, 40, 14), (62, 44, 12), (74, 50, 9), (20, 26, 6), (80, 22, 8), (54, 18, 5)):
+    for x, y, r in (
+        (30, 46, 12),
+        (46, 40, 14),
+        (62, 44, 12),
+        (74, 50, 9),
+        (20, 26, 6),
+        (80, 22, 8),
+        (54, 18, 5),
+    ):
         out.append(circle(x, y, r, WHITE, 2.5))
         out.append(gloss(x - r * 0.3, y - r * 0.35, r * 0.28, r * 0.16, 0.9))
     out.append(path("M12,54 L88,54 Q86,80 66,82 L34,82 Q14,80 12,54 Z", WHITE, SW))
@@ -130,8 +199,17 @@ def glimmer_garden(svg):
     for i in range(6):
         a = math.radians(i * 60 - 90)
         x, y = 50 + 14 * math.cos(a), 40 + 14 * math.sin(a)
-        out.append(ellipse(x, y, 10, 8, [PINK, LILAC, GOLD, SKY, PEACH, ROSE][i], SW,
-                           ' transform="rotate(%d %s %s)"' % (i * 60, f(x), f(y))))
+        out.append(
+            ellipse(
+                x,
+                y,
+                10,
+                8,
+                [PINK, LILAC, GOLD, SKY, PEACH, ROSE][i],
+                SW,
+                ' transform="rotate(%d %s %s)"' % (i * 60, f(x), f(y)),
+            )
+        )
     out.append(circle(50, 40, 8, GOLD, SW))
     for x, y, r in ((20, 22, 8), (82, 30, 6), (80, 80, 7), (18, 62, 5)):
         out.append(sparkle(x, y, r, WHITE))
@@ -149,9 +227,20 @@ def snowdrop_sweets(svg):
     for cx, cy in ((20, 20), (82, 24), (80, 74)):
         for k in range(3):
             a = math.radians(k * 60)
-            out.append(path("M%s,%s L%s,%s" % (f(cx - 7 * math.cos(a)), f(cy - 7 * math.sin(a)),
-                                               f(cx + 7 * math.cos(a)), f(cy + 7 * math.sin(a))), "none", 2.5,
-                            ' stroke="%s"' % WHITE))
+            out.append(
+                path(
+                    "M%s,%s L%s,%s"
+                    % (
+                        f(cx - 7 * math.cos(a)),
+                        f(cy - 7 * math.sin(a)),
+                        f(cx + 7 * math.cos(a)),
+                        f(cy + 7 * math.sin(a)),
+                    ),
+                    "none",
+                    2.5,
+                    ' stroke="%s"' % WHITE,
+                )
+            )
     return out
 
 
@@ -159,8 +248,14 @@ def roller_rink(svg):
     out = [background(svg, LILAC)]
     for i, color in enumerate((ROSE, GOLD, MINT, SKY)):
         r = 38 - i * 7
-        out.append(path("M%s,62 A%s,%s 0 0 1 %s,62" % (f(50 - r), f(r), f(r), f(50 + r)), "none", 7,
-                        ' stroke="%s"' % color))
+        out.append(
+            path(
+                "M%s,62 A%s,%s 0 0 1 %s,62" % (f(50 - r), f(r), f(r), f(50 + r)),
+                "none",
+                7,
+                ' stroke="%s"' % color,
+            )
+        )
     out.append(path("M30,40 L46,40 L48,66 L74,70 Q80,72 78,78 L30,78 Z", WHITE, SW))
     out.append(rect(28, 76, 52, 6, PINK, 3, SW))
     out.extend([circle(36, 88, 6, GOLD, SW), circle(70, 88, 6, GOLD, SW)])
@@ -170,8 +265,16 @@ def roller_rink(svg):
 
 
 DRAWINGS = {
-    "PP": puddle_pals, "MB": moonberry_bakery, "PPS": pet_spa, "SB": starlit_ballet, "SS": sunny_seaside,
-    "TTP": tea_party, "BB": bubble_bath, "GG": glimmer_garden, "SW": snowdrop_sweets, "RR": roller_rink,
+    "PP": puddle_pals,
+    "MB": moonberry_bakery,
+    "PPS": pet_spa,
+    "SB": starlit_ballet,
+    "SS": sunny_seaside,
+    "TTP": tea_party,
+    "BB": bubble_bath,
+    "GG": glimmer_garden,
+    "SW": snowdrop_sweets,
+    "RR": roller_rink,
 }
 
 
@@ -184,8 +287,14 @@ def game_icon(abbreviation, size=90):
 def small_icon_group(svg, abbreviation, x, y, size):
     """The same drawing inside a rounded square, for pictures that show a game's icon."""
     clip = svg.clip(rect(x, y, size, size, "#000", size * 0.2, 0))
-    return group([
-        group(group(DRAWINGS[abbreviation](svg), "translate(%s %s) scale(%s)" % (f(x), f(y), f(size / 100.0))),
-              extra=' clip-path="%s"' % clip),
-        rect(x, y, size, size, "none", size * 0.2, 4),
-    ])
+    return group(
+        [
+            group(
+                group(
+                    DRAWINGS[abbreviation](svg), "translate(%s %s) scale(%s)" % (f(x), f(y), f(size / 100.0))
+                ),
+                extra=' clip-path="%s"' % clip,
+            ),
+            rect(x, y, size, size, "none", size * 0.2, 4),
+        ]
+    )

@@ -34,8 +34,9 @@ def read_rgba(path):
     colour of transparent pixels)."""
     with open(path, "rb") as source:
         width, height = png_size(source.read(24))
-    pixels = subprocess.run(["convert", "png:" + path, "-depth", "8", "rgba:-"], check=True,
-                            capture_output=True).stdout
+    pixels = subprocess.run(
+        ["convert", "png:" + path, "-depth", "8", "rgba:-"], check=True, capture_output=True
+    ).stdout
     if len(pixels) != width * height * 4:
         raise ValueError("%s: decoded %d bytes for %d x %d" % (path, len(pixels), width, height))
     return width, height, bytearray(pixels)
@@ -43,13 +44,17 @@ def read_rgba(path):
 
 def write_rgba(path, width, height, pixels):
     stride = width * 4
-    raw = b"".join(b"\0" + bytes(pixels[y * stride:(y + 1) * stride]) for y in range(height))
+    raw = b"".join(b"\0" + bytes(pixels[y * stride : (y + 1) * stride]) for y in range(height))
 
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
-    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 1)) + chunk(b"IEND", b""))
+    data = (
+        b"\x89PNG\r\n\x1a\n"
+        + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+        + chunk(b"IDAT", zlib.compress(raw, 1))
+        + chunk(b"IEND", b"")
+    )
     with open(path, "wb") as out:
         out.write(data)
 
@@ -70,8 +75,8 @@ def bleed(width, height, pixels):
     for y in range(height):
         coloured[(y + 1) * row] = coloured[(y + 1) * row + row - 1] = 2
         start = y * width
-        line = bytes(1 if a else 0 for a in alpha[start:start + width])
-        coloured[(y + 1) * row + 1:(y + 1) * row + 1 + width] = line
+        line = bytes(1 if a else 0 for a in alpha[start : start + width])
+        coloured[(y + 1) * row + 1 : (y + 1) * row + 1 + width] = line
     around = (-row - 1, -row, -row + 1, -1, 1, row - 1, row, row + 1)
 
     def pixel(p):

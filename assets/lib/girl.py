@@ -112,8 +112,12 @@ def face_polygon(steps=16):
         for i in range(1, steps + 1):
             t = i / float(steps)
             u = 1 - t
-            right.append((u ** 3 * start[0] + 3 * u * u * t * c1[0] + 3 * u * t * t * c2[0] + t ** 3 * end[0],
-                          u ** 3 * start[1] + 3 * u * u * t * c1[1] + 3 * u * t * t * c2[1] + t ** 3 * end[1]))
+            right.append(
+                (
+                    u**3 * start[0] + 3 * u * u * t * c1[0] + 3 * u * t * t * c2[0] + t**3 * end[0],
+                    u**3 * start[1] + 3 * u * u * t * c1[1] + 3 * u * t * t * c2[1] + t**3 * end[1],
+                )
+            )
         start = end
     left = [(2 * CX - x, y) for x, y in reversed(right)]
     return [(CX, SKULL_TOP)] + right + left
@@ -134,11 +138,15 @@ def inside(polygon, x, y):
 
 def neck_path():
     top, bottom = sy(250), sy(110)
-    return symmetric((CX, top), [
-        ((CX + 20, top), (CX + 44, top), (CX + 44, top)),
-        ((CX + 42, top + 80), (CX + 48, bottom - 24), (CX + 76, bottom)),
-        ((CX + 40, bottom), (CX + 20, bottom), (CX, bottom)),
-    ], CX)
+    return symmetric(
+        (CX, top),
+        [
+            ((CX + 20, top), (CX + 44, top), (CX + 44, top)),
+            ((CX + 42, top + 80), (CX + 48, bottom - 24), (CX + 76, bottom)),
+            ((CX + 40, bottom), (CX + 20, bottom), (CX, bottom)),
+        ],
+        CX,
+    )
 
 
 def neck_sides():
@@ -146,9 +154,19 @@ def neck_sides():
     top, bottom = sy(236), sy(110)
     out = []
     for side in (-1, 1):
-        out.append("M%s %s C%s %s %s %s %s %s" % (
-            num(CX + side * 44), num(top), num(CX + side * 42), num(top + 70),
-            num(CX + side * 46), num(bottom - 30), num(CX + side * 70), num(bottom - 6)))
+        out.append(
+            "M%s %s C%s %s %s %s %s %s"
+            % (
+                num(CX + side * 44),
+                num(top),
+                num(CX + side * 42),
+                num(top + 70),
+                num(CX + side * 46),
+                num(bottom - 30),
+                num(CX + side * 70),
+                num(bottom - 6),
+            )
+        )
     return " ".join(out)
 
 
@@ -156,12 +174,16 @@ def torso_path():
     """Shoulders and chest down to the bottom of the body."""
     y0 = sy(126)  # where the shoulders meet the neck
     bottom = BODY.top() + BODY.height + 2
-    return symmetric((CX, y0), [
-        ((CX + 30, y0), (CX + 50, y0), (CX + 66, y0)),
-        ((CX + 120, y0 + 8), (CX + 190, y0 + 22), (CX + 218, y0 + 58)),
-        ((CX + 236, y0 + 80), (CX + 240, y0 + 110), (CX + 240, bottom)),
-        ((CX + 100, bottom), (CX + 40, bottom), (CX, bottom)),
-    ], CX)
+    return symmetric(
+        (CX, y0),
+        [
+            ((CX + 30, y0), (CX + 50, y0), (CX + 66, y0)),
+            ((CX + 120, y0 + 8), (CX + 190, y0 + 22), (CX + 218, y0 + 58)),
+            ((CX + 236, y0 + 80), (CX + 240, y0 + 110), (CX + 240, bottom)),
+            ((CX + 100, bottom), (CX + 40, bottom), (CX, bottom)),
+        ],
+        CX,
+    )
 
 
 def silhouette():
@@ -173,13 +195,17 @@ def base_hair_path():
     """The close, tied-back hair the body carries under every hair style and the towel."""
     c = CX
     t = SKULL_TOP
-    return symmetric((c, t - 10), [
-        ((c + 124, t - 10), (c + 214, t + 76), (c + 217, t + 204)),
-        ((c + 218, t + 236), (c + 214, t + 262), (c + 206, t + 280)),
-        ((c + 196, t + 250), (c + 186, t + 180), (c + 182, t + 110)),
-        ((c + 180, t + 80), (c + 130, HAIRLINE_Y - 4), (c + 70, HAIRLINE_Y - 6)),
-        ((c + 36, HAIRLINE_Y - 7), (c + 14, HAIRLINE_Y - 2), (c, HAIRLINE_Y + 4)),
-    ], CX)
+    return symmetric(
+        (c, t - 10),
+        [
+            ((c + 124, t - 10), (c + 214, t + 76), (c + 217, t + 204)),
+            ((c + 218, t + 236), (c + 214, t + 262), (c + 206, t + 280)),
+            ((c + 196, t + 250), (c + 186, t + 180), (c + 182, t + 110)),
+            ((c + 180, t + 80), (c + 130, HAIRLINE_Y - 4), (c + 70, HAIRLINE_Y - 6)),
+            ((c + 36, HAIRLINE_Y - 7), (c + 14, HAIRLINE_Y - 2), (c, HAIRLINE_Y + 4)),
+        ],
+        CX,
+    )
 
 
 def eye_path(centre):
@@ -187,6 +213,18 @@ def eye_path(centre):
     ex, ey = centre
     rx = EYE_RX
     return "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
-        num(ex - rx), num(ey - 6),
-        num(ex - rx + 2), num(ey - 66), num(ex + rx - 2), num(ey - 66), num(ex + rx), num(ey - 6),
-        num(ex + rx + 2), num(ey + 92), num(ex - rx - 2), num(ey + 92), num(ex - rx), num(ey - 6))
+        num(ex - rx),
+        num(ey - 6),
+        num(ex - rx + 2),
+        num(ey - 66),
+        num(ex + rx - 2),
+        num(ey - 66),
+        num(ex + rx),
+        num(ey - 6),
+        num(ex + rx + 2),
+        num(ey + 92),
+        num(ex - rx - 2),
+        num(ey + 92),
+        num(ex - rx),
+        num(ey - 6),
+    )

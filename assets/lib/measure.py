@@ -20,8 +20,8 @@ def _alpha_columns(png):
     """Indices of the columns holding any ink in an 8-bit RGBA PNG."""
     pos, idat, width, height = 8, b"", 0, 0
     while pos < len(png):
-        length, kind = struct.unpack(">I4s", png[pos:pos + 8])
-        chunk = png[pos + 8:pos + 8 + length]
+        length, kind = struct.unpack(">I4s", png[pos : pos + 8])
+        chunk = png[pos + 8 : pos + 8 + length]
         pos += 12 + length
         if kind == b"IHDR":
             width, height, depth, colour = struct.unpack(">IIBB", chunk[:10])
@@ -32,7 +32,7 @@ def _alpha_columns(png):
     raw, stride = zlib.decompress(idat), width * 4
     previous, columns, index = bytearray(stride), set(), 0
     for _ in range(height):
-        kind, row = raw[index], bytearray(raw[index + 1:index + 1 + stride])
+        kind, row = raw[index], bytearray(raw[index + 1 : index + 1 + stride])
         index += 1 + stride
         for i in range(stride):
             left = row[i - 4] if i >= 4 else 0
@@ -58,8 +58,10 @@ def ink_extent(text_element, size):
         return _widths[text_element]
     pad = int(size * 2)
     width, height = int(size * len(text_element) // 3 + 4 * pad), int(size * 3)
-    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d"><g transform="translate(%d %d)">%s</g>'
-           "</svg>" % (width, height, pad, int(size * 2), text_element))
+    svg = (
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d"><g transform="translate(%d %d)">%s</g>'
+        "</svg>" % (width, height, pad, int(size * 2), text_element)
+    )
     with tempfile.TemporaryDirectory(prefix="velora-measure-") as work:
         source, target = os.path.join(work, "in.svg"), os.path.join(work, "out.png")
         with open(source, "w", encoding="utf-8") as out:

@@ -143,23 +143,49 @@ def stroke(width=OUTLINE, color=PLUM, extra=""):
     if not width:
         wanted = [("stroke", "none")]
     else:
-        wanted = [("stroke", color), ("stroke-width", f(width)), ("stroke-linejoin", "round"),
-                  ("stroke-linecap", "round")]
+        wanted = [
+            ("stroke", color),
+            ("stroke-width", f(width)),
+            ("stroke-linejoin", "round"),
+            ("stroke-linecap", "round"),
+        ]
     return "".join(' %s="%s"' % (key, value) for key, value in wanted if (' %s="' % key) not in extra)
 
 
 def rect(x, y, w, h, fill, rx=0, sw=OUTLINE, extra=""):
     return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"%s%s/>' % (
-        f(x), f(y), f(w), f(h), f(rx), fill, stroke(sw, extra=extra), extra)
+        f(x),
+        f(y),
+        f(w),
+        f(h),
+        f(rx),
+        fill,
+        stroke(sw, extra=extra),
+        extra,
+    )
 
 
 def circle(cx, cy, r, fill, sw=OUTLINE, extra=""):
-    return '<circle cx="%s" cy="%s" r="%s" fill="%s"%s%s/>' % (f(cx), f(cy), f(r), fill, stroke(sw, extra=extra), extra)
+    return '<circle cx="%s" cy="%s" r="%s" fill="%s"%s%s/>' % (
+        f(cx),
+        f(cy),
+        f(r),
+        fill,
+        stroke(sw, extra=extra),
+        extra,
+    )
 
 
 def ellipse(cx, cy, rx, ry, fill, sw=OUTLINE, extra=""):
     return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s%s/>' % (
-        f(cx), f(cy), f(rx), f(ry), fill, stroke(sw, extra=extra), extra)
+        f(cx),
+        f(cy),
+        f(rx),
+        f(ry),
+        fill,
+        stroke(sw, extra=extra),
+        extra,
+    )
 
 
 def path(d, fill, sw=OUTLINE, extra=""):
@@ -172,7 +198,13 @@ def polygon(pairs, fill, sw=OUTLINE, extra=""):
 
 def line(x1, y1, x2, y2, color=PLUM, width=OUTLINE, extra=""):
     return '<line x1="%s" y1="%s" x2="%s" y2="%s"%s%s/>' % (
-        f(x1), f(y1), f(x2), f(y2), stroke(width, color, extra), extra)
+        f(x1),
+        f(y1),
+        f(x2),
+        f(y2),
+        stroke(width, color, extra),
+        extra,
+    )
 
 
 def group(content, transform="", extra=""):
@@ -198,15 +230,25 @@ def star(cx, cy, outer, fill, inner_ratio=0.5, count=5, sw=OUTLINE, rotation=-90
 def sparkle_d(cx, cy, r, waist=0.18):
     """A four-pointed twinkle with curved sides."""
     w = r * waist
-    return (
-        "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%sZ"
-        % (
-            f(cx), f(cy - r),
-            f(cx + w), f(cy - w), f(cx + r), f(cy),
-            f(cx + w), f(cy + w), f(cx), f(cy + r),
-            f(cx - w), f(cy + w), f(cx - r), f(cy),
-            f(cx - w), f(cy - w), f(cx), f(cy - r),
-        )
+    return "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%sZ" % (
+        f(cx),
+        f(cy - r),
+        f(cx + w),
+        f(cy - w),
+        f(cx + r),
+        f(cy),
+        f(cx + w),
+        f(cy + w),
+        f(cx),
+        f(cy + r),
+        f(cx - w),
+        f(cy + w),
+        f(cx - r),
+        f(cy),
+        f(cx - w),
+        f(cy - w),
+        f(cx),
+        f(cy - r),
     )
 
 
@@ -218,15 +260,33 @@ def sparkle(cx, cy, r, fill=WHITE, sw=0, opacity=1.0):
 def heart_d(cx, cy, size):
     """A heart about size wide, centred on (cx, cy)."""
     s = size / 2.0
-    return (
-        "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%sZ"
-        % (
-            f(cx), f(cy + s * 0.95),
-            f(cx - s * 0.35), f(cy + s * 0.6), f(cx - s), f(cy + s * 0.2), f(cx - s), f(cy - s * 0.25),
-            f(cx - s), f(cy - s * 0.8), f(cx - s * 0.25), f(cy - s * 0.95), f(cx), f(cy - s * 0.45),
-            f(cx + s * 0.25), f(cy - s * 0.95), f(cx + s), f(cy - s * 0.8), f(cx + s), f(cy - s * 0.25),
-            f(cx + s), f(cy + s * 0.2), f(cx + s * 0.35), f(cy + s * 0.6), f(cx), f(cy + s * 0.95),
-        )
+    return "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%sZ" % (
+        f(cx),
+        f(cy + s * 0.95),
+        f(cx - s * 0.35),
+        f(cy + s * 0.6),
+        f(cx - s),
+        f(cy + s * 0.2),
+        f(cx - s),
+        f(cy - s * 0.25),
+        f(cx - s),
+        f(cy - s * 0.8),
+        f(cx - s * 0.25),
+        f(cy - s * 0.95),
+        f(cx),
+        f(cy - s * 0.45),
+        f(cx + s * 0.25),
+        f(cy - s * 0.95),
+        f(cx + s),
+        f(cy - s * 0.8),
+        f(cx + s),
+        f(cy - s * 0.25),
+        f(cx + s),
+        f(cy + s * 0.2),
+        f(cx + s * 0.35),
+        f(cy + s * 0.6),
+        f(cx),
+        f(cy + s * 0.95),
     )
 
 
@@ -237,12 +297,24 @@ def heart(cx, cy, size, fill, sw=OUTLINE, extra=""):
 def gloss(cx, cy, rx, ry, opacity=0.7, rotate=0):
     transform = ' transform="rotate(%s %s %s)"' % (f(rotate), f(cx), f(cy)) if rotate else ""
     return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#FFFFFF" opacity="%s"%s/>' % (
-        f(cx), f(cy), f(rx), f(ry), f(opacity), transform)
+        f(cx),
+        f(cy),
+        f(rx),
+        f(ry),
+        f(opacity),
+        transform,
+    )
 
 
 def shadow(cx, cy, rx, ry, opacity=0.18):
     return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" opacity="%s"/>' % (
-        f(cx), f(cy), f(rx), f(ry), PLUM, f(opacity))
+        f(cx),
+        f(cy),
+        f(rx),
+        f(ry),
+        PLUM,
+        f(opacity),
+    )
 
 
 def scallop_d(x0, x1, y, bump, count, down=True):
@@ -256,24 +328,39 @@ def scallop_d(x0, x1, y, bump, count, down=True):
     return d
 
 
-def label(x, y, text, size, fill=WHITE, family="Comfortaa", weight="bold", sw=0, outline=PLUM,
-          anchor="middle", extra=""):
+def label(
+    x,
+    y,
+    text,
+    size,
+    fill=WHITE,
+    family="Comfortaa",
+    weight="bold",
+    sw=0,
+    outline=PLUM,
+    anchor="middle",
+    extra="",
+):
     """Text drawn with an outline behind the fill (paint-order), for lettering on pictures.
     anchor "measured" centres it on x by its measured ink, for pictures under a non-uniform scale."""
     stroke_part = ""
     if sw:
-        stroke_part = (' stroke="%s" stroke-width="%s" stroke-linejoin="round" paint-order="stroke"'
-                       % (outline, f(sw)))
+        stroke_part = ' stroke="%s" stroke-width="%s" stroke-linejoin="round" paint-order="stroke"' % (
+            outline,
+            f(sw),
+        )
     if anchor == "measured":
         from lib.measure import ink_extent
 
         alone = label(0, 0, text, size, fill, family, weight, sw, outline, "start", extra)
         left, right = ink_extent(alone, size)
-        return label(x - (left + right) / 2.0, y, text, size, fill, family, weight, sw, outline, "start", extra)
+        return label(
+            x - (left + right) / 2.0, y, text, size, fill, family, weight, sw, outline, "start", extra
+        )
     return (
         '<text x="%s" y="%s" font-family="%s" font-weight="%s" font-size="%s" text-anchor="%s" '
-        'fill="%s"%s%s>%s</text>' % (f(x), f(y), family, weight, f(size), anchor, fill, stroke_part,
-                                     extra, text)
+        'fill="%s"%s%s>%s</text>'
+        % (f(x), f(y), family, weight, f(size), anchor, fill, stroke_part, extra, text)
     )
 
 
@@ -282,8 +369,7 @@ def button_disc(svg, cx, cy, r, color, sw=OUTLINE + 1, rim=True):
     parts = []
     if rim:
         parts.append(circle(cx, cy + r * 0.08, r, dark(color, 0.35), sw))
-    face = svg.radial([(0, light(color, 0.55)), (0.6, color), (1, dark(color, 0.15))],
-                      cx=0.4, cy=0.3, r=0.8)
+    face = svg.radial([(0, light(color, 0.55)), (0.6, color), (1, dark(color, 0.15))], cx=0.4, cy=0.3, r=0.8)
     parts.append(circle(cx, cy - (r * 0.04 if rim else 0), r * (0.96 if rim else 1), face, sw))
     parts.append(gloss(cx - r * 0.3, cy - r * 0.5, r * 0.38, r * 0.2, 0.75, -25))
     return "".join(parts)
@@ -292,8 +378,15 @@ def button_disc(svg, cx, cy, r, color, sw=OUTLINE + 1, rim=True):
 def arrow_d(cx, cy, size, direction=1):
     """A fat rounded arrow pointing right (direction 1) or left (-1)."""
     s = size / 2.0
-    pts = [(-s, -s * 0.32), (s * 0.1, -s * 0.32), (s * 0.1, -s * 0.8), (s, 0),
-           (s * 0.1, s * 0.8), (s * 0.1, s * 0.32), (-s, s * 0.32)]
+    pts = [
+        (-s, -s * 0.32),
+        (s * 0.1, -s * 0.32),
+        (s * 0.1, -s * 0.8),
+        (s, 0),
+        (s * 0.1, s * 0.8),
+        (s * 0.1, s * 0.32),
+        (-s, s * 0.32),
+    ]
     return "M" + " L".join("%s,%s" % (f(cx + x * direction), f(cy + y)) for x, y in pts) + "Z"
 
 
@@ -310,8 +403,18 @@ def confetti(rng, width, height, count, colors, margin=0, size=(6, 14), avoid=No
         kind = rng.random()
         angle = rng.uniform(0, 180)
         if kind < 0.4:
-            out.append(rect(x - s / 2, y - s / 4, s, s / 2, color, s / 5, 0,
-                            ' transform="rotate(%s %s %s)"' % (f(angle), f(x), f(y))))
+            out.append(
+                rect(
+                    x - s / 2,
+                    y - s / 4,
+                    s,
+                    s / 2,
+                    color,
+                    s / 5,
+                    0,
+                    ' transform="rotate(%s %s %s)"' % (f(angle), f(x), f(y)),
+                )
+            )
         elif kind < 0.7:
             out.append(circle(x, y, s / 3, color, 0))
         else:

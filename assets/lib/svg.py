@@ -39,7 +39,14 @@ def linear(ident, colours, x1=0, y1=0, x2=0, y2=1, user=None):
     """A linear gradient; with user=True the end points are in user space."""
     units = ' gradientUnits="userSpaceOnUse"' if user else ""
     return '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>' % (
-        ident, num(x1), num(y1), num(x2), num(y2), units, stops(colours))
+        ident,
+        num(x1),
+        num(y1),
+        num(x2),
+        num(y2),
+        units,
+        stops(colours),
+    )
 
 
 def radial(ident, colours, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=None):
@@ -47,7 +54,15 @@ def radial(ident, colours, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=None):
     fx = cx if fx is None else fx
     fy = cy if fy is None else fy
     return '<radialGradient id="%s" cx="%s" cy="%s" r="%s" fx="%s" fy="%s"%s>%s</radialGradient>' % (
-        ident, num(cx), num(cy), num(r), num(fx), num(fy), units, stops(colours))
+        ident,
+        num(cx),
+        num(cy),
+        num(r),
+        num(fx),
+        num(fy),
+        units,
+        stops(colours),
+    )
 
 
 def blur(ident, deviation):
@@ -59,7 +74,9 @@ def blur(ident, deviation):
 
 def stroke(width=palette.OUTLINE_WIDTH, colour=palette.OUTLINE):
     return 'stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (
-        colour, num(width))
+        colour,
+        num(width),
+    )
 
 
 def path(d, fill="none", extra="", outline=True, width=palette.OUTLINE_WIDTH):
@@ -76,7 +93,13 @@ def circle(cx, cy, r, fill, extra=""):
 
 def ellipse(cx, cy, rx, ry, fill, extra=""):
     return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" %s/>' % (
-        num(cx), num(cy), num(rx), num(ry), fill, extra)
+        num(cx),
+        num(cy),
+        num(rx),
+        num(ry),
+        fill,
+        extra,
+    )
 
 
 def group(content, extra=""):
@@ -98,29 +121,59 @@ def sparkle(cx, cy, r, fill=palette.WHITE, extra=""):
     """A four-pointed twinkle with curved sides."""
     k = r * 0.18
     d = "M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %sZ" % (
-        num(cx), num(cy - r),
-        num(cx + k), num(cy - k), num(cx + r), num(cy),
-        num(cx + k), num(cy + k), num(cx), num(cy + r),
-        num(cx - k), num(cy + k), num(cx - r), num(cy),
-        num(cx - k), num(cy - k), num(cx), num(cy - r))
+        num(cx),
+        num(cy - r),
+        num(cx + k),
+        num(cy - k),
+        num(cx + r),
+        num(cy),
+        num(cx + k),
+        num(cy + k),
+        num(cx),
+        num(cy + r),
+        num(cx - k),
+        num(cy + k),
+        num(cx - r),
+        num(cy),
+        num(cx - k),
+        num(cy - k),
+        num(cx),
+        num(cy - r),
+    )
     return '<path d="%s" fill="%s" %s/>' % (d, fill, extra)
 
 
 def heart_path(cx, cy, size):
     """A heart of about size × size, centred on (cx, cy)."""
     s = size / 2.0
-    return (
-        "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s "
-        "C%s %s %s %s %s %s C%s %s %s %s %s %sZ" % (
-            num(cx), num(cy + s * 0.95),
-            num(cx - s * 0.3), num(cy + s * 0.65), num(cx - s), num(cy + s * 0.2),
-            num(cx - s), num(cy - s * 0.3),
-            num(cx - s), num(cy - s * 0.85), num(cx - s * 0.25), num(cy - s * 0.95),
-            num(cx), num(cy - s * 0.45),
-            num(cx + s * 0.25), num(cy - s * 0.95), num(cx + s), num(cy - s * 0.85),
-            num(cx + s), num(cy - s * 0.3),
-            num(cx + s), num(cy + s * 0.2), num(cx + s * 0.3), num(cy + s * 0.65),
-            num(cx), num(cy + s * 0.95)))
+    return "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s " "C%s %s %s %s %s %s C%s %s %s %s %s %sZ" % (
+        num(cx),
+        num(cy + s * 0.95),
+        num(cx - s * 0.3),
+        num(cy + s * 0.65),
+        num(cx - s),
+        num(cy + s * 0.2),
+        num(cx - s),
+        num(cy - s * 0.3),
+        num(cx - s),
+        num(cy - s * 0.85),
+        num(cx - s * 0.25),
+        num(cy - s * 0.95),
+        num(cx),
+        num(cy - s * 0.45),
+        num(cx + s * 0.25),
+        num(cy - s * 0.95),
+        num(cx + s),
+        num(cy - s * 0.85),
+        num(cx + s),
+        num(cy - s * 0.3),
+        num(cx + s),
+        num(cy + s * 0.2),
+        num(cx + s * 0.3),
+        num(cy + s * 0.65),
+        num(cx),
+        num(cy + s * 0.95),
+    )
 
 
 def mirror_x(points, axis):

@@ -42,30 +42,47 @@ def tall_text(svg, extension, over=False):
         'width="%d" height="%d" viewBox="0 0 %d %d"><defs>%s</defs>'
         '<g transform="translate(0 %d)">%s</g>'
         '<svg x="0" y="%d" width="%d" height="%d" viewBox="0 0 %d %d" overflow="hidden">%s</svg></svg>'
-        % (svg.width, TALL_H, svg.width, TALL_H, "".join(svg.defs), EXTRA, layers, EXTRA,
-           svg.width, svg.height, svg.width, svg.height, body)
+        % (
+            svg.width,
+            TALL_H,
+            svg.width,
+            TALL_H,
+            "".join(svg.defs),
+            EXTRA,
+            layers,
+            EXTRA,
+            svg.width,
+            svg.height,
+            svg.width,
+            svg.height,
+            body,
+        )
     )
 
 
 def cornice(svg, w, color):
     """The ceiling's edge along the top: a plain band, a moulding and a shadow line under it."""
     shade = svg.linear([(0, PLUM, 0.16), (1, PLUM, 0)])
-    return "".join([
-        rect(-5, TOP - 5, w + 10, 34, light(color, 0.55), 0, 0),
-        rect(-5, TOP + 26, w + 10, 14, WHITE, 4, 3.5),
-        rect(-5, TOP + 38, w + 10, 10, light(color, 0.3), 0, 0),
-        rect(-5, TOP + 48, w + 10, 24, shade, 0, 0),
-    ])
+    return "".join(
+        [
+            rect(-5, TOP - 5, w + 10, 34, light(color, 0.55), 0, 0),
+            rect(-5, TOP + 26, w + 10, 14, WHITE, 4, 3.5),
+            rect(-5, TOP + 38, w + 10, 10, light(color, 0.3), 0, 0),
+            rect(-5, TOP + 48, w + 10, 24, shade, 0, 0),
+        ]
+    )
 
 
 def curtain_rod(w, y=-6):
     """A gold rod with two knobs that a valance on the top edge hangs from."""
-    return "".join([
-        rect(-5, y - 7, w + 10, 14, GOLD, 7, 3.5),
-        rect(-5, y - 4, w + 10, 4, light(GOLD, 0.5), 2, 0),
-        rect(6, y - 16, 26, 32, dark(GOLD, 0.1), 13, 3.5),
-        rect(w - 32, y - 16, 26, 32, dark(GOLD, 0.1), 13, 3.5),
-    ])
+    return "".join(
+        [
+            rect(-5, y - 7, w + 10, 14, GOLD, 7, 3.5),
+            rect(-5, y - 4, w + 10, 4, light(GOLD, 0.5), 2, 0),
+            rect(6, y - 16, 26, 32, dark(GOLD, 0.1), 13, 3.5),
+            rect(w - 32, y - 16, 26, 32, dark(GOLD, 0.1), 13, 3.5),
+        ]
+    )
 
 
 def floor_shade_at(y_floor, height, y):
@@ -79,12 +96,18 @@ def floor_shade_at(y_floor, height, y):
 def floor_below(svg, y_floor, w, height, a, b, size=64, top=1024):
     """rooms.floor(svg, y_floor, w, height, a, b, size) carried on from `top` down to the picture's
     bottom edge, tiles in step."""
-    tile = rect(0, 0, size, size, a, 0, 0) + rect(size, 0, size, size, b, 0, 0) + rect(
-        0, size, size, size, b, 0, 0) + rect(size, size, size, size, a, 0, 0)
+    tile = (
+        rect(0, 0, size, size, a, 0, 0)
+        + rect(size, 0, size, size, b, 0, 0)
+        + rect(0, size, size, size, b, 0, 0)
+        + rect(size, size, size, size, a, 0, 0)
+    )
     pattern = svg.pattern(size * 2, size * 2, tile, "translate(0 %s)" % f(y_floor))
     start = floor_shade_at(y_floor, height, top)
     shade = svg.linear([(0, PLUM, start), (1, PLUM, start + 0.14)])
-    return "".join([
-        rect(-5, top, w + 10, BOTTOM - top + 5, pattern, 0, 0),
-        rect(-5, top, w + 10, BOTTOM - top + 5, shade, 0, 0),
-    ])
+    return "".join(
+        [
+            rect(-5, top, w + 10, BOTTOM - top + 5, pattern, 0, 0),
+            rect(-5, top, w + 10, BOTTOM - top + 5, shade, 0, 0),
+        ]
+    )

@@ -10,9 +10,41 @@ import random
 from character import body, face, makeup
 from facial import effects
 from lib import icons, rooms, tall
-from lib.paint import (BERRY, CREAM, GOLD, LILAC, MINT, PEACH, PINK, PLUM, ROSE, SKIN, SKIN_SHADE, SKY,
-                       WHITE, CHEEK, Svg, button_disc, circle, dark, ellipse, f, gloss, group, heart,
-                       label, light, line, path, polygon, rect, scallop_d, sparkle, sparkle_d, star)
+from lib.paint import (
+    BERRY,
+    CREAM,
+    GOLD,
+    LILAC,
+    MINT,
+    PEACH,
+    PINK,
+    PLUM,
+    ROSE,
+    SKIN,
+    SKIN_SHADE,
+    SKY,
+    WHITE,
+    CHEEK,
+    Svg,
+    button_disc,
+    circle,
+    dark,
+    ellipse,
+    f,
+    gloss,
+    group,
+    heart,
+    label,
+    light,
+    line,
+    path,
+    polygon,
+    rect,
+    scallop_d,
+    sparkle,
+    sparkle_d,
+    star,
+)
 
 W, H = 768, 1024
 TITLE_FONT = "Lobster Two"
@@ -27,8 +59,15 @@ def main_menu_background():
     for i in range(16):
         a0 = math.radians(i * 22.5)
         a1 = math.radians(i * 22.5 + 11)
-        rays.append("M576,527 L%s,%s L%s,%s Z" % (f(576 + 420 * math.cos(a0)), f(527 + 420 * math.sin(a0)),
-                                                   f(576 + 420 * math.cos(a1)), f(527 + 420 * math.sin(a1))))
+        rays.append(
+            "M576,527 L%s,%s L%s,%s Z"
+            % (
+                f(576 + 420 * math.cos(a0)),
+                f(527 + 420 * math.sin(a0)),
+                f(576 + 420 * math.cos(a1)),
+                f(527 + 420 * math.sin(a1)),
+            )
+        )
     ray_fill = svg.radial([(0, WHITE, 0.6), (1, WHITE, 0)], user=True, cx=576, cy=527, r=400)
     svg.add(path(" ".join(rays), ray_fill, 0))
     svg.add(rooms.wall_light(svg, 576, 527, 230, 230, WHITE, 0.7))
@@ -75,20 +114,39 @@ def title():
     ribbon = svg.linear([(0, light(LILAC, 0.3)), (1, dark(LILAC, 0.1))])
     # ribbon under the name
     ry = 198
-    svg.add(path("M40,%d L90,%d L78,%d L90,%d L40,%d L54,%d Z" % (ry, ry, ry + 26, ry + 52, ry + 52, ry + 26),
-                 dark(LILAC, 0.25), 4))
-    svg.add(path("M520,%d L470,%d L482,%d L470,%d L520,%d L506,%d Z" % (ry, ry, ry + 26, ry + 52, ry + 52,
-                                                                       ry + 26), dark(LILAC, 0.25), 4))
-    svg.add(path("M78,%d Q280,%d 482,%d L482,%d Q280,%d 78,%d Z" % (ry - 10, ry - 30, ry - 10, ry + 38, ry + 18,
-                                                                   ry + 38), ribbon, 4))
+    svg.add(
+        path(
+            "M40,%d L90,%d L78,%d L90,%d L40,%d L54,%d Z" % (ry, ry, ry + 26, ry + 52, ry + 52, ry + 26),
+            dark(LILAC, 0.25),
+            4,
+        )
+    )
+    svg.add(
+        path(
+            "M520,%d L470,%d L482,%d L470,%d L520,%d L506,%d Z"
+            % (ry, ry, ry + 26, ry + 52, ry + 52, ry + 26),
+            dark(LILAC, 0.25),
+            4,
+        )
+    )
+    svg.add(
+        path(
+            "M78,%d Q280,%d 482,%d L482,%d Q280,%d 78,%d Z"
+            % (ry - 10, ry - 30, ry - 10, ry + 38, ry + 18, ry + 38),
+            ribbon,
+            4,
+        )
+    )
     svg.add(label(280, ry + 24, "Beauty Salon", 30, WHITE, "Comfortaa", "bold", 5, dark(LILAC, 0.45)))
     # the name
     svg.add(label(276, 172, "Velora", 150, PLUM, TITLE_FONT, "bold", 24, PLUM, extra=TITLE_STYLE))
     svg.add(label(276, 164, "Velora", 150, letters, TITLE_FONT, "bold", 12, WHITE, extra=TITLE_STYLE))
     svg.add(label(276, 164, "Velora", 150, letters, TITLE_FONT, "bold", 0, extra=TITLE_STYLE))
-    svg.add('<text x="276" y="164" font-family="%s" font-weight="bold" font-style="italic" font-size="150" '
-            'text-anchor="middle" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.45" '
-            'transform="translate(-3 -4)">Velora</text>' % TITLE_FONT)
+    svg.add(
+        '<text x="276" y="164" font-family="%s" font-weight="bold" font-style="italic" font-size="150" '
+        'text-anchor="middle" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.45" '
+        'transform="translate(-3 -4)">Velora</text>' % TITLE_FONT
+    )
     # a little crown on the V and sparkles
     svg.add(group(icons.crown(svg, 0, 0, 70, PINK), "translate(112 44) rotate(-14)"))
     for x, y, r in ((32, 120, 14), (520, 150, 11), (200, 18, 9), (60, 200, 8)):
@@ -120,16 +178,26 @@ def more_fun_button():
     svg.add(rect(10, 22, w - 20, h - 34, dark(LILAC, 0.35), 56, 5))
     svg.add(rect(10, 14, w - 20, h - 34, body, 56, 5))
     svg.add(gloss(80, 32, 50, 8, 0.6))
-    tiles = [(PINK, lambda s, x, y, z: heart(x, y, z * 0.5, WHITE, 3)),
-             (MINT, lambda s, x, y, z: star(x, y, z * 0.3, WHITE, 0.5, 5, 3)),
-             (SKY, lambda s, x, y, z: circle(x, y, z * 0.2, WHITE, 3)),
-             (GOLD, lambda s, x, y, z: path(sparkle_d(x, y, z * 0.34), WHITE, 3))]
+    tiles = [
+        (PINK, lambda s, x, y, z: heart(x, y, z * 0.5, WHITE, 3)),
+        (MINT, lambda s, x, y, z: star(x, y, z * 0.3, WHITE, 0.5, 5, 3)),
+        (SKY, lambda s, x, y, z: circle(x, y, z * 0.2, WHITE, 3)),
+        (GOLD, lambda s, x, y, z: path(sparkle_d(x, y, z * 0.34), WHITE, 3)),
+    ]
     for i, (color, draw) in enumerate(tiles):
         x = 46 + i * 56
         y = 72 + (-8 if i % 2 == 0 else 6)
         fill = svg.linear([(0, light(color, 0.35)), (1, dark(color, 0.1))])
-        svg.add(group([rect(x - 22, y - 22, 44, 44, fill, 12, 4), draw(svg, x, y, 44),
-                       gloss(x - 8, y - 14, 8, 3, 0.7)], "rotate(%d %d %d)" % ((-8, 6, -5, 8)[i], x, y)))
+        svg.add(
+            group(
+                [
+                    rect(x - 22, y - 22, 44, 44, fill, 12, 4),
+                    draw(svg, x, y, 44),
+                    gloss(x - 8, y - 14, 8, 3, 0.7),
+                ],
+                "rotate(%d %d %d)" % ((-8, 6, -5, 8)[i], x, y),
+            )
+        )
     svg.add(circle(w - 30, 30, 24, ROSE, 4), label(w - 30, 41, "+", 34, WHITE, "Comfortaa", "bold", 0))
     return svg
 
@@ -186,16 +254,33 @@ def spa_face(svg, cx, cy):
     towel_defs, towel = effects.towel()
     lip_defs, lips = makeup.lipstick("default")
     blush_defs, blush = makeup.blush(1)
-    head = (body.ear(-1) + body.ear(1) + body.face() + body.base_hair() + body.brows_and_nose() + lids + blush
-            + lips + towel)
+    head = (
+        body.ear(-1)
+        + body.ear(1)
+        + body.face()
+        + body.base_hair()
+        + body.brows_and_nose()
+        + lids
+        + blush
+        + lips
+        + towel
+    )
     svg.defs.append(lid_defs + towel_defs + lip_defs + blush_defs)
     view_w, view_h = 500, 660  # x 136 … 636, y 190 … 850 of her scene space
     height = 220
     width = height * view_w / view_h
-    out = ['<svg x="%s" y="%s" width="%s" height="%s" viewBox="136 190 %d %d">%s</svg>'
-           % (f(cx - width / 2), f(cy - height / 2 - 2), f(width), f(height), view_w, view_h, head)]
-    for bx, by, br in ((cx - 130, cy + 40, 22), (cx - 112, cy - 20, 14), (cx + 126, cy + 30, 18),
-                       (cx + 140, cy - 34, 12), (cx + 104, cy + 76, 10), (cx - 96, cy + 84, 9)):
+    out = [
+        '<svg x="%s" y="%s" width="%s" height="%s" viewBox="136 190 %d %d">%s</svg>'
+        % (f(cx - width / 2), f(cy - height / 2 - 2), f(width), f(height), view_w, view_h, head)
+    ]
+    for bx, by, br in (
+        (cx - 130, cy + 40, 22),
+        (cx - 112, cy - 20, 14),
+        (cx + 126, cy + 30, 18),
+        (cx + 140, cy - 34, 12),
+        (cx + 104, cy + 76, 10),
+        (cx - 96, cy + 84, 9),
+    ):
         bubble = svg.radial([(0, WHITE, 0.2), (0.8, light(SKY, 0.4), 0.5), (1, SKY, 0.9)], 0.5, 0.5, 0.55)
         out.append(circle(bx, by, br, bubble, 3))
         out.append(gloss(bx - br * 0.35, by - br * 0.4, br * 0.25, br * 0.15, 0.9, -30))
@@ -203,20 +288,26 @@ def spa_face(svg, cx, cy):
 
 
 def makeup_set(svg, cx, cy):
-    return group([
-        group(icons.palette(svg, 0, 0, 150), "translate(%s %s) rotate(-8)" % (f(cx - 95), f(cy + 12))),
-        group(icons.compact(svg, 0, 0, 120), "translate(%s %s)" % (f(cx + 100), f(cy + 24))),
-        group(icons.lipstick(svg, 0, 0, 190), "translate(%s %s) rotate(12)" % (f(cx + 6), f(cy - 2))),
-    ])
+    return group(
+        [
+            group(icons.palette(svg, 0, 0, 150), "translate(%s %s) rotate(-8)" % (f(cx - 95), f(cy + 12))),
+            group(icons.compact(svg, 0, 0, 120), "translate(%s %s)" % (f(cx + 100), f(cy + 24))),
+            group(icons.lipstick(svg, 0, 0, 190), "translate(%s %s) rotate(12)" % (f(cx + 6), f(cy - 2))),
+        ]
+    )
 
 
 def dressup_set(svg, cx, cy):
-    return group([
-        group(icons.hair_lock(svg, 0, 0, 150, "#8B5A2B"), "translate(%s %s) rotate(-10)" % (f(cx - 110),
-                                                                                             f(cy + 8))),
-        group(icons.necklace(svg, 0, 0, 150), "translate(%s %s) rotate(-8)" % (f(cx + 118), f(cy + 30))),
-        group(icons.crown(svg, 0, 0, 170), "translate(%s %s)" % (f(cx), f(cy - 4))),
-    ])
+    return group(
+        [
+            group(
+                icons.hair_lock(svg, 0, 0, 150, "#8B5A2B"),
+                "translate(%s %s) rotate(-10)" % (f(cx - 110), f(cy + 8)),
+            ),
+            group(icons.necklace(svg, 0, 0, 150), "translate(%s %s) rotate(-8)" % (f(cx + 118), f(cy + 30))),
+            group(icons.crown(svg, 0, 0, 170), "translate(%s %s)" % (f(cx), f(cy - 4))),
+        ]
+    )
 
 
 def facial_background():
@@ -264,8 +355,7 @@ def _spa_counter(svg):
     front = svg.linear([(0, light(PEACH, 0.2)), (1, light(PEACH, 0.02))])
     door = svg.linear([(0, light(PEACH, 0.6)), (1, light(PEACH, 0.35))])
     under = svg.linear([(0, PLUM, 0.22), (1, PLUM, 0)])
-    out = [rect(-10, top + 24, W + 20, 128, front, 0, 4),
-           rect(-10, top + 26, W + 20, 16, under, 0, 0)]
+    out = [rect(-10, top + 24, W + 20, 128, front, 0, 4), rect(-10, top + 26, W + 20, 16, under, 0, 0)]
     width, gap = (W - 2 * 18 - 3 * 14) / 4, 14
     for i in range(4):
         x = 18 + i * (width + gap)
@@ -275,9 +365,12 @@ def _spa_counter(svg):
         out.append(gloss(x + 44, top + 62, 22, 4, 0.7))
         out.append(circle(knob, top + 91, 8, MINT, 3))
         out.append(gloss(knob - 2, top + 88, 3, 2, 0.8))
-    out += [rect(-10, top + 150, W + 20, 16, dark(PEACH, 0.12), 0, 4),
-            rect(-10, top, W + 20, 28, slab, 10, 4),
-            gloss(210, top + 9, 130, 3.5, 0.9), gloss(590, top + 9, 90, 3.5, 0.9)]
+    out += [
+        rect(-10, top + 150, W + 20, 16, dark(PEACH, 0.12), 0, 4),
+        rect(-10, top, W + 20, 28, slab, 10, 4),
+        gloss(210, top + 9, 130, 3.5, 0.9),
+        gloss(590, top + 9, 90, 3.5, 0.9),
+    ]
     return group(out)
 
 
@@ -296,13 +389,22 @@ def _vanity_front(svg):
         out.append(gloss(x + 50, top + 68, 26, 4, 0.7))
         out.append(rect(x + width / 2 - 26, top + 88, 52, 14, GOLD, 7, 3))
         out.append(gloss(x + width / 2 - 8, top + 92, 10, 2, 0.8))
-    out.append(path(scallop_d(-10, W + 10, top + 38, 7, 24) + " L%d,%s L-10,%s Z" % (W + 10, f(top + 24), f(top + 24)),
-                    WHITE, 3.5))
+    out.append(
+        path(
+            scallop_d(-10, W + 10, top + 38, 7, 24)
+            + " L%d,%s L-10,%s Z" % (W + 10, f(top + 24), f(top + 24)),
+            WHITE,
+            3.5,
+        )
+    )
     for i in range(24):
         out.append(circle(-10 + (i + 0.5) * (W + 20) / 24, top + 43, 3.5, light(ROSE, 0.2), 0))
-    out += [rect(-10, top + 150, W + 20, 16, dark(PINK, 0.15), 0, 4),
-            rect(-10, top, W + 20, 28, slab, 12, 4),
-            gloss(200, top + 9, 120, 3.5, 0.9), gloss(580, top + 9, 80, 3.5, 0.9)]
+    out += [
+        rect(-10, top + 150, W + 20, 16, dark(PINK, 0.15), 0, 4),
+        rect(-10, top, W + 20, 28, slab, 12, 4),
+        gloss(200, top + 9, 120, 3.5, 0.9),
+        gloss(580, top + 9, 80, 3.5, 0.9),
+    ]
     return group(out)
 
 
@@ -327,8 +429,11 @@ def _party_table(svg):
             out.append(star(x, y, 17, colors[i % len(colors)], 0.5, 5, 3))
         else:
             out.append(heart(x, y, 26, colors[i % len(colors)], 3))
-    out += [rect(-10, top, W + 20, 28, slab, 12, 4),
-            gloss(210, top + 9, 120, 3.5, 0.9), gloss(580, top + 9, 80, 3.5, 0.9)]
+    out += [
+        rect(-10, top, W + 20, 28, slab, 12, 4),
+        gloss(210, top + 9, 120, 3.5, 0.9),
+        gloss(580, top + 9, 80, 3.5, 0.9),
+    ]
     return group(out)
 
 
@@ -357,13 +462,21 @@ def end_background():
     for i in range(24):
         a0 = math.radians(i * 15)
         a1 = math.radians(i * 15 + 7)
-        rays.append("M384,560 L%s,%s L%s,%s Z" % (f(384 + 900 * math.cos(a0)), f(560 + 900 * math.sin(a0)),
-                                                   f(384 + 900 * math.cos(a1)), f(560 + 900 * math.sin(a1))))
+        rays.append(
+            "M384,560 L%s,%s L%s,%s Z"
+            % (
+                f(384 + 900 * math.cos(a0)),
+                f(560 + 900 * math.sin(a0)),
+                f(384 + 900 * math.cos(a1)),
+                f(560 + 900 * math.sin(a1)),
+            )
+        )
     svg.add(path(" ".join(rays), WHITE, 0, ' opacity="0.28"'))
     svg.add(rooms.floor(svg, 900, W, 124, light(PINK, 0.45), CREAM))
     rng = random.Random(53)
     svg.add(rooms.scatter_sparkles(rng, W, 880, 30))
     from lib.paint import confetti
+
     svg.add(confetti(rng, W, 880, 70, [PINK, LILAC, MINT, SKY, GOLD, PEACH], 10))
     svg.add(rooms.balloon(svg, 70, 240, 48, PINK, (90, 520)))
     svg.add(rooms.balloon(svg, 130, 170, 40, SKY, (96, 520)))
@@ -389,7 +502,9 @@ def _sparkles_in(rng, top, bottom, count, avoid=None):
 def main_menu_extension(svg):
     rng = random.Random(12)
     return [
-        rooms.wallpaper(svg, 0, tall.TOP, W, tall.EXTRA, light(PINK, 0.72), light(PINK, 0.6), "hearts", WHITE),
+        rooms.wallpaper(
+            svg, 0, tall.TOP, W, tall.EXTRA, light(PINK, 0.72), light(PINK, 0.6), "hearts", WHITE
+        ),
         tall.cornice(svg, W, PINK),
         _sparkles_in(rng, tall.TOP + 80, -20, 10),
         tall.curtain_rod(W),
@@ -400,7 +515,9 @@ def main_menu_extension(svg):
 def mode_selection_extension(svg):
     rng = random.Random(24)
     return [
-        rooms.wallpaper(svg, 0, tall.TOP, W, tall.EXTRA, light(LILAC, 0.72), light(LILAC, 0.6), "stars", WHITE, 56),
+        rooms.wallpaper(
+            svg, 0, tall.TOP, W, tall.EXTRA, light(LILAC, 0.72), light(LILAC, 0.6), "stars", WHITE, 56
+        ),
         tall.cornice(svg, W, LILAC),
         _sparkles_in(rng, tall.TOP + 80, -20, 10),
         tall.curtain_rod(W),
@@ -422,7 +539,9 @@ def facial_extension(svg):
 
 def gameplay_extension(svg):
     return [
-        rooms.wallpaper(svg, 0, tall.TOP, W, tall.EXTRA, light(PEACH, 0.6), light(PEACH, 0.45), "dots", WHITE, 44),
+        rooms.wallpaper(
+            svg, 0, tall.TOP, W, tall.EXTRA, light(PEACH, 0.6), light(PEACH, 0.45), "dots", WHITE, 44
+        ),
         tall.cornice(svg, W, PEACH),
         tall.curtain_rod(W),
         tall.floor_below(svg, 868, W, 156, light(PINK, 0.4), CREAM),
@@ -436,16 +555,26 @@ def end_extension(svg):
     svg.defs.append(
         '<radialGradient id="%s" cx="0.5" cy="0.45" r="0.75" gradientUnits="userSpaceOnUse" '
         'gradientTransform="matrix(%d 0 0 %d 0 0)"><stop offset="0" stop-color="%s"/><stop offset="0.45" '
-        'stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient>' % (
-            back, W, H, WHITE, light(LILAC, 0.55), light(LILAC, 0.1)))
+        'stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient>'
+        % (back, W, H, WHITE, light(LILAC, 0.55), light(LILAC, 0.1))
+    )
     rays = []
     for i in range(24):
         a0 = math.radians(i * 15)
         a1 = math.radians(i * 15 + 7)
-        rays.append("M384,560 L%s,%s L%s,%s Z" % (f(384 + 1600 * math.cos(a0)), f(560 + 1600 * math.sin(a0)),
-                                                   f(384 + 1600 * math.cos(a1)), f(560 + 1600 * math.sin(a1))))
-    outside = svg.clip('<path d="M-10,%s H%s V%s H-10 Z M-10,%s H%s V%s H-10 Z" clip-rule="evenodd"/>' % (
-        f(tall.TOP - 10), f(W + 10), f(0), f(H), f(W + 10), f(tall.BOTTOM + 10)))
+        rays.append(
+            "M384,560 L%s,%s L%s,%s Z"
+            % (
+                f(384 + 1600 * math.cos(a0)),
+                f(560 + 1600 * math.sin(a0)),
+                f(384 + 1600 * math.cos(a1)),
+                f(560 + 1600 * math.sin(a1)),
+            )
+        )
+    outside = svg.clip(
+        '<path d="M-10,%s H%s V%s H-10 Z M-10,%s H%s V%s H-10 Z" clip-rule="evenodd"/>'
+        % (f(tall.TOP - 10), f(W + 10), f(0), f(H), f(W + 10), f(tall.BOTTOM + 10))
+    )
     rng = random.Random(54)
     return [
         rect(-5, tall.TOP - 5, W + 10, tall.TALL_H + 10, "url(#%s)" % back, 0, 0),
@@ -485,7 +614,7 @@ def build(ctx):
     }
     for name, svg in outputs.items():
         ctx.svg(name, svg.text())
-        stem = name[:-len(".png")]
+        stem = name[: -len(".png")]
         if stem in EXTENSIONS:
             painter, over = EXTENSIONS[stem]
             ctx.svg(stem + "_tall.png", tall.tall_text(svg, painter, over))

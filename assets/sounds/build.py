@@ -78,8 +78,9 @@ def rms_peak(buffer):
             out.setnchannels(1)
             out.setsampwidth(2)
             out.setframerate(RATE)
-            out.writeframes(b"".join(struct.pack("<h", int(round(max(-1.0, min(1.0, v)) * 32767)))
-                                     for v in buffer))
+            out.writeframes(
+                b"".join(struct.pack("<h", int(round(max(-1.0, min(1.0, v)) * 32767))) for v in buffer)
+            )
         report = subprocess.run(["sox", name, "-n", "stats"], capture_output=True, text=True, check=True)
     for line in report.stderr.splitlines():
         if line.startswith("RMS Pk dB"):
@@ -161,7 +162,13 @@ class Biquad:
         self.a = (-2 * cos_w / a0, (1 - alpha) / a0)
 
     def __call__(self, x):
-        y = self.b[0] * x + self.b[1] * self.x1 + self.b[2] * self.x2 - self.a[0] * self.y1 - self.a[1] * self.y2
+        y = (
+            self.b[0] * x
+            + self.b[1] * self.x1
+            + self.b[2] * self.x2
+            - self.a[0] * self.y1
+            - self.a[1] * self.y2
+        )
         self.x2, self.x1, self.y2, self.y1 = self.x1, x, self.y1, y
         return y
 
@@ -197,14 +204,37 @@ BARS = 8
 CHORDS = [(48, (60, 64, 67)), (45, (57, 60, 64)), (41, (57, 60, 65)), (43, (55, 59, 62))] * 2
 MELODY = [
     # (beat, length in beats, note)
-    (0, 1, 76), (1, 1, 79), (2, 1, 84), (3, 1, 79),
-    (4, 2, 81), (6, 1, 79), (7, 1, 76),
-    (8, 1, 77), (9, 1, 81), (10, 1, 84), (11, 1, 81),
-    (12, 2, 79), (14, 1, 74), (15, 1, 79),
-    (16, 1, 76), (17, 1, 76), (18, 0.5, 79), (18.5, 0.5, 81), (19, 1, 84),
-    (20, 1, 84), (21, 1, 83), (22, 1, 81), (23, 1, 76),
-    (24, 1, 77), (25, 1, 81), (26, 1, 79), (27, 1, 77),
-    (28, 1, 74), (29, 0.5, 76), (29.5, 0.5, 77), (30, 2, 79),
+    (0, 1, 76),
+    (1, 1, 79),
+    (2, 1, 84),
+    (3, 1, 79),
+    (4, 2, 81),
+    (6, 1, 79),
+    (7, 1, 76),
+    (8, 1, 77),
+    (9, 1, 81),
+    (10, 1, 84),
+    (11, 1, 81),
+    (12, 2, 79),
+    (14, 1, 74),
+    (15, 1, 79),
+    (16, 1, 76),
+    (17, 1, 76),
+    (18, 0.5, 79),
+    (18.5, 0.5, 81),
+    (19, 1, 84),
+    (20, 1, 84),
+    (21, 1, 83),
+    (22, 1, 81),
+    (23, 1, 76),
+    (24, 1, 77),
+    (25, 1, 81),
+    (26, 1, 79),
+    (27, 1, 77),
+    (28, 1, 74),
+    (29, 0.5, 76),
+    (29.5, 0.5, 77),
+    (30, 2, 79),
 ]
 MUSIC_BOX = ((1, 1.0), (2, 0.28), (3, 0.1), (4.2, 0.05))
 BASS = ((1, 1.0), (2, 0.25), (3, 0.12))
@@ -219,8 +249,15 @@ def background_tune():
             add_tone(buffer, int((bar_start + beat * BEAT) * RATE), 1.6, midi_hz(root), 0.32, 0.45, BASS)
         for beat in (1, 3):
             for k, note in enumerate(chord):
-                add_tone(buffer, int((bar_start + (beat + k * 0.08) * BEAT) * RATE), 1.0, midi_hz(note), 0.07,
-                         0.3, MUSIC_BOX)
+                add_tone(
+                    buffer,
+                    int((bar_start + (beat + k * 0.08) * BEAT) * RATE),
+                    1.0,
+                    midi_hz(note),
+                    0.07,
+                    0.3,
+                    MUSIC_BOX,
+                )
     for beat, beats, note in MELODY:
         start = int(beat * BEAT * RATE)
         add_tone(buffer, start, 2.0, midi_hz(note), 0.3, 0.35 + 0.2 * beats, MUSIC_BOX)
@@ -269,7 +306,7 @@ def voice(seconds, f0, rng):
     n = int(seconds * RATE)
     formants = [Biquad("bandpass", hz, q) for hz, q in ((380, 5), (2600, 8), (3300, 9))]
     weights = (1.0, 0.8, 0.45)
-    harmonics = [(k, k ** -1.1) for k in range(1, int(5000 / (f0 * 1.5)))]
+    harmonics = [(k, k**-1.1) for k in range(1, int(5000 / (f0 * 1.5)))]
     phase = 0.0
     vibrato_hz = rng.uniform(5.0, 6.5)
     out = []
@@ -322,7 +359,9 @@ def add_bubbles(buffer, rng, count, starts, pitches, seconds, sweep, level, deca
         hz = rng.uniform(*pitches)
         for i in range(int(seconds * RATE)):
             t = i / RATE
-            buffer[start + i] += level * math.sin(2 * math.pi * hz * (1 + sweep * t) * t) * math.exp(-t / decay)
+            buffer[start + i] += (
+                level * math.sin(2 * math.pi * hz * (1 + sweep * t) * t) * math.exp(-t / decay)
+            )
 
 
 def soap_rub():
@@ -436,8 +475,10 @@ def mechanical_click(buffer, start, level, body_hz, ring_hz):
         t = i / RATE
         if start + i >= len(buffer):
             break
-        buffer[start + i] += level * (math.sin(2 * math.pi * ring_hz * t) * math.exp(-t / 0.0035) +
-                                      0.35 * math.sin(2 * math.pi * body_hz * t) * math.exp(-t / 0.012))
+        buffer[start + i] += level * (
+            math.sin(2 * math.pi * ring_hz * t) * math.exp(-t / 0.0035)
+            + 0.35 * math.sin(2 * math.pi * body_hz * t) * math.exp(-t / 0.012)
+        )
 
 
 def shutter():

@@ -3,9 +3,37 @@
 import random
 
 from lib import icons
-from lib.paint import (BERRY, CREAM, GOLD, LILAC, MINT, PEACH, PINK, PLUM, ROSE, SKY, WHITE, Svg,
-                       button_disc, circle, OUTLINE, dark, ellipse, f, gloss, group, heart, light, path, rect,
-                       scallop_d, shadow, sparkle, sparkle_d, star)
+from lib.paint import (
+    BERRY,
+    CREAM,
+    GOLD,
+    LILAC,
+    MINT,
+    PEACH,
+    PINK,
+    PLUM,
+    ROSE,
+    SKY,
+    WHITE,
+    Svg,
+    button_disc,
+    circle,
+    OUTLINE,
+    dark,
+    ellipse,
+    f,
+    gloss,
+    group,
+    heart,
+    light,
+    path,
+    rect,
+    scallop_d,
+    shadow,
+    sparkle,
+    sparkle_d,
+    star,
+)
 
 
 def disc_button(size, color, icon, margin=6):
@@ -21,13 +49,21 @@ def arrow_button(size, color, direction):
     def draw(svg, cx, cy, r):
         d = _arrow(cx, cy, r * 1.35, direction)
         return path(d, WHITE, 5) + gloss(cx - r * 0.1 * direction, cy - r * 0.22, r * 0.22, r * 0.06, 0.5)
+
     return disc_button(size, color, draw)
 
 
 def _arrow(cx, cy, size, direction):
     s = size / 2.0
-    pts = [(-s * 0.75, -s * 0.28), (0, -s * 0.28), (0, -s * 0.7), (s * 0.8, 0), (0, s * 0.7), (0, s * 0.28),
-           (-s * 0.75, s * 0.28)]
+    pts = [
+        (-s * 0.75, -s * 0.28),
+        (0, -s * 0.28),
+        (0, -s * 0.7),
+        (s * 0.8, 0),
+        (0, s * 0.7),
+        (0, s * 0.28),
+        (-s * 0.75, s * 0.28),
+    ]
     return "M" + " L".join("%s,%s" % (f(cx + x * direction), f(cy + y)) for x, y in pts) + "Z"
 
 
@@ -37,9 +73,11 @@ def pill_button(svg, w, h, color, margin=5):
     pw, ph = w - 2 * margin, h - 2 * margin - 4
     r = ph / 2
     face = svg.radial([(0, light(color, 0.55)), (0.6, color), (1, dark(color, 0.15))], 0.4, 0.3, 0.8)
-    return (rect(x, y + 5, pw, ph, dark(color, 0.35), r, OUTLINE + 1)
-            + rect(x, y, pw, ph, face, r, OUTLINE + 1)
-            + gloss(x + pw * 0.3, y + ph * 0.22, pw * 0.2, ph * 0.1, 0.75, -8))
+    return (
+        rect(x, y + 5, pw, ph, dark(color, 0.35), r, OUTLINE + 1)
+        + rect(x, y, pw, ph, face, r, OUTLINE + 1)
+        + gloss(x + pw * 0.3, y + ph * 0.22, pw * 0.2, ph * 0.1, 0.75, -8)
+    )
 
 
 def next_sprite_button():
@@ -68,6 +106,7 @@ def category_button(icon, color):
 def close_button(size, color=ROSE):
     def draw(svg, cx, cy, r):
         return icons.cross(cx, cy, r * 1.2, WHITE, 4)
+
     return disc_button(size, color, draw, margin=5)
 
 
@@ -78,7 +117,9 @@ def table():
     top = svg.linear([(0, WHITE), (1, light(LILAC, 0.65))])
     svg.add(rect(-10, 90, w + 20, h, light(PINK, 0.3), 0, 4))
     for i, x in enumerate(range(-16, w + 16, 48)):
-        pleat = svg.linear([(0, light(PINK, 0.55)), (0.5, light(PINK, 0.3)), (1, light(PINK, 0.05))], 0, 0, 1, 0)
+        pleat = svg.linear(
+            [(0, light(PINK, 0.55)), (0.5, light(PINK, 0.3)), (1, light(PINK, 0.05))], 0, 0, 1, 0
+        )
         svg.add(rect(x, 96, 48, h, pleat, 0, 0))
         svg.add(path("M%s,%s L%s,%s" % (f(x), 120, f(x), h), "none", 2.5, ' opacity="0.35"'))
     svg.add(path(scallop_d(-10, w + 10, 118, 10, 24) + " L%d,96 L-10,96 Z" % (w + 10), WHITE, 3.5))
@@ -93,32 +134,38 @@ def table():
 
 def _perfume(svg, x, base):
     glass = svg.linear([(0, light(LILAC, 0.5)), (1, LILAC)], 0, 0, 1, 0)
-    return group([
-        rect(x - 24, base - 40, 48, 40, glass, 14, 3.5),
-        rect(x - 8, base - 50, 16, 12, GOLD, 3, 3),
-        circle(x, base - 55, 8, PINK, 3),
-        heart(x, base - 22, 16, WHITE, 0, ' opacity="0.8"'),
-        gloss(x - 13, base - 30, 3, 8, 0.7),
-    ])
+    return group(
+        [
+            rect(x - 24, base - 40, 48, 40, glass, 14, 3.5),
+            rect(x - 8, base - 50, 16, 12, GOLD, 3, 3),
+            circle(x, base - 55, 8, PINK, 3),
+            heart(x, base - 22, 16, WHITE, 0, ' opacity="0.8"'),
+            gloss(x - 13, base - 30, 3, 8, 0.7),
+        ]
+    )
 
 
 def _jar(svg, x, base):
-    return group([
-        rect(x - 20, base - 30, 40, 30, light(MINT, 0.3), 9, 3.5),
-        rect(x - 23, base - 40, 46, 12, MINT, 6, 3.5),
-        heart(x, base - 15, 14, PINK, 0),
-    ])
+    return group(
+        [
+            rect(x - 20, base - 30, 40, 30, light(MINT, 0.3), 9, 3.5),
+            rect(x - 23, base - 40, 46, 12, MINT, 6, 3.5),
+            heart(x, base - 15, 14, PINK, 0),
+        ]
+    )
 
 
 def _mirror_stand(svg, x, base):
     mirror = svg.linear([(0, light(SKY, 0.7)), (1, SKY)])
-    return group([
-        rect(x - 4, base - 24, 8, 20, GOLD, 3, 3),
-        ellipse(x, base - 4, 18, 5, GOLD, 3),
-        ellipse(x, base - 42, 20, 21, GOLD, 3.5),
-        ellipse(x, base - 42, 14, 15, mirror, 3),
-        gloss(x - 5, base - 48, 3, 6, 0.8, 20),
-    ])
+    return group(
+        [
+            rect(x - 4, base - 24, 8, 20, GOLD, 3, 3),
+            ellipse(x, base - 4, 18, 5, GOLD, 3),
+            ellipse(x, base - 42, 20, 21, GOLD, 3.5),
+            ellipse(x, base - 42, 14, 15, mirror, 3),
+            gloss(x - 5, base - 48, 3, 6, 0.8, 20),
+        ]
+    )
 
 
 def flower():
@@ -131,23 +178,38 @@ def flower():
     svg.add(path(stem, "none", 14), path(stem, "none", 7, ' stroke="%s"' % dark(MINT, 0.2)))
     for side in (-1, 1):
         leaf = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
-            f(cx), f(125), f(cx + side * 20), f(100), f(cx + side * 44), f(108), f(cx + side * 30), f(132),
-            f(cx), f(125))
+            f(cx),
+            f(125),
+            f(cx + side * 20),
+            f(100),
+            f(cx + side * 44),
+            f(108),
+            f(cx + side * 30),
+            f(132),
+            f(cx),
+            f(125),
+        )
         svg.add(path(leaf, MINT, 3.5))
     petal_fill = svg.radial([(0, WHITE), (0.5, light(PINK, 0.4)), (1, PINK)], 0.5, 0.8, 0.9)
     import math
+
     for i in range(8):
         a = i * 45
         px = cx + 30 * math.cos(math.radians(a))
         py = 66 + 30 * math.sin(math.radians(a))
-        svg.add(ellipse(px, py, 21, 15, petal_fill, 3.5,
-                        ' transform="rotate(%s %s %s)"' % (a, f(px), f(py))))
+        svg.add(ellipse(px, py, 21, 15, petal_fill, 3.5, ' transform="rotate(%s %s %s)"' % (a, f(px), f(py))))
     centre = svg.radial([(0, light(GOLD, 0.6)), (1, GOLD)], 0.4, 0.35, 0.7)
     svg.add(circle(cx, 66, 20, centre, 3.5))
     svg.add(ellipse(cx - 7, 63, 3, 4.5, PLUM, 0), ellipse(cx + 7, 63, 3, 4.5, PLUM, 0))
     svg.add(path("M%s,%s Q%s,%s %s,%s" % (f(cx - 6), f(72), f(cx), f(77), f(cx + 6), f(72)), "none", 2.5))
-    svg.add(path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (f(cx - 40), f(145), f(cx + 40), f(145), f(cx + 30),
-                                                    f(196), f(cx - 30), f(196)), pot, 4))
+    svg.add(
+        path(
+            "M%s,%s L%s,%s L%s,%s L%s,%s Z"
+            % (f(cx - 40), f(145), f(cx + 40), f(145), f(cx + 30), f(196), f(cx - 30), f(196)),
+            pot,
+            4,
+        )
+    )
     svg.add(rect(cx - 46, 138, 92, 18, light(PEACH, 0.2), 8, 4))
     svg.add(heart(cx, 174, 20, PINK, 3))
     svg.add(gloss(cx - 22, 168, 4, 12, 0.6))
@@ -161,7 +223,9 @@ def grid_background():
     svg = Svg(w, h)
     border = svg.linear([(0, light(PINK, 0.2)), (1, dark(PINK, 0.1))])
     inner = svg.linear([(0, CREAM), (1, light(LILAC, 0.75))])
-    dots = svg.pattern(40, 40, circle(10, 10, 3, light(PINK, 0.55), 0) + circle(30, 30, 3, light(LILAC, 0.5), 0))
+    dots = svg.pattern(
+        40, 40, circle(10, 10, 3, light(PINK, 0.55), 0) + circle(30, 30, 3, light(LILAC, 0.5), 0)
+    )
     svg.add(rect(4, 8, w - 8, h - 12, dark(PINK, 0.3), 48, 0))
     svg.add(rect(4, 4, w - 8, h - 12, border, 48, 5))
     svg.add(rect(26, 26, w - 52, h - 56, inner, 30, 4))
@@ -177,14 +241,42 @@ def grid_background():
 def _bow(svg, cx, cy, scale):
     s = 30 * scale
     ribbon = svg.linear([(0, light(ROSE, 0.3)), (1, ROSE)])
-    return group([
-        path("M%s,%s C%s,%s %s,%s %s,%s Z" % (f(cx), f(cy), f(cx - s * 1.6), f(cy - s * 1.1), f(cx - s * 1.7),
-                                             f(cy + s * 1.0), f(cx), f(cy)), ribbon, 4),
-        path("M%s,%s C%s,%s %s,%s %s,%s Z" % (f(cx), f(cy), f(cx + s * 1.6), f(cy - s * 1.1), f(cx + s * 1.7),
-                                             f(cy + s * 1.0), f(cx), f(cy)), ribbon, 4),
-        circle(cx, cy, s * 0.38, light(ROSE, 0.15), 4),
-        gloss(cx - s * 0.9, cy - s * 0.25, s * 0.25, s * 0.1, 0.6, -20),
-    ])
+    return group(
+        [
+            path(
+                "M%s,%s C%s,%s %s,%s %s,%s Z"
+                % (
+                    f(cx),
+                    f(cy),
+                    f(cx - s * 1.6),
+                    f(cy - s * 1.1),
+                    f(cx - s * 1.7),
+                    f(cy + s * 1.0),
+                    f(cx),
+                    f(cy),
+                ),
+                ribbon,
+                4,
+            ),
+            path(
+                "M%s,%s C%s,%s %s,%s %s,%s Z"
+                % (
+                    f(cx),
+                    f(cy),
+                    f(cx + s * 1.6),
+                    f(cy - s * 1.1),
+                    f(cx + s * 1.7),
+                    f(cy + s * 1.0),
+                    f(cx),
+                    f(cy),
+                ),
+                ribbon,
+                4,
+            ),
+            circle(cx, cy, s * 0.38, light(ROSE, 0.15), 4),
+            gloss(cx - s * 0.9, cy - s * 0.25, s * 0.25, s * 0.1, 0.6, -20),
+        ]
+    )
 
 
 def grid_cell():
@@ -246,22 +338,59 @@ def end_frame():
     r = 18
     # the opening runs round the plaque: down the right side to the bottom bar, along it to the
     # plaque, up over the plaque and down again, then on to the left side
-    opening = ("M%s,%s H%s Q%s,%s %s,%s V%s H%s V%s Q%s,%s %s,%s H%s Q%s,%s %s,%s V%s H%s V%s Q%s,%s %s,%s Z"
-               % (f(left + r), top, f(right - r), right, top, right, f(top + r), bottom, px + pw, py + 22,
-                  px + pw, py, px + pw - 22, py, px + 22, px, py, px, py + 22, bottom, left, f(top + r),
-                  left, top, f(left + r), top))
-    outer = "M0,22 A22,22 0 0 1 22,0 H%s A22,22 0 0 1 %s,22 V%s A22,22 0 0 1 %s,%s H22 A22,22 0 0 1 0,%s Z" % (
-        w - 22, w, h - 22, w - 22, h, h - 22)
+    opening = (
+        "M%s,%s H%s Q%s,%s %s,%s V%s H%s V%s Q%s,%s %s,%s H%s Q%s,%s %s,%s V%s H%s V%s Q%s,%s %s,%s Z"
+        % (
+            f(left + r),
+            top,
+            f(right - r),
+            right,
+            top,
+            right,
+            f(top + r),
+            bottom,
+            px + pw,
+            py + 22,
+            px + pw,
+            py,
+            px + pw - 22,
+            py,
+            px + 22,
+            px,
+            py,
+            px,
+            py + 22,
+            bottom,
+            left,
+            f(top + r),
+            left,
+            top,
+            f(left + r),
+            top,
+        )
+    )
+    outer = (
+        "M0,22 A22,22 0 0 1 22,0 H%s A22,22 0 0 1 %s,22 V%s A22,22 0 0 1 %s,%s H22 A22,22 0 0 1 0,%s Z"
+        % (w - 22, w, h - 22, w - 22, h, h - 22)
+    )
     wood = svg.linear([(0, light(PINK, 0.35)), (0.5, PINK), (1, dark(PINK, 0.15))])
-    svg.add('<path d="%s %s" fill="%s" fill-rule="evenodd" stroke="%s" stroke-width="5" '
-            'stroke-linejoin="round"/>' % (outer, opening, wood, PLUM))
+    svg.add(
+        '<path d="%s %s" fill="%s" fill-rule="evenodd" stroke="%s" stroke-width="5" '
+        'stroke-linejoin="round"/>' % (outer, opening, wood, PLUM)
+    )
     # a gold band round the opening, on the frame only
     on_frame = svg.clip('<path d="%s %s" clip-rule="evenodd"/>' % (outer, opening))
-    svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="18" stroke-linejoin="round" clip-path="%s"/>'
-            % (opening, GOLD, on_frame))
-    svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="3" stroke-dasharray="1 12" '
-            'stroke-linecap="round" transform="translate(0 0)" clip-path="%s"/>' % (opening, WHITE, on_frame))
-    svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % (opening, PLUM))
+    svg.add(
+        '<path d="%s" fill="none" stroke="%s" stroke-width="18" stroke-linejoin="round" clip-path="%s"/>'
+        % (opening, GOLD, on_frame)
+    )
+    svg.add(
+        '<path d="%s" fill="none" stroke="%s" stroke-width="3" stroke-dasharray="1 12" '
+        'stroke-linecap="round" transform="translate(0 0)" clip-path="%s"/>' % (opening, WHITE, on_frame)
+    )
+    svg.add(
+        '<path d="%s" fill="none" stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % (opening, PLUM)
+    )
     # the camera's plaque: a cream badge with a gold rim
     badge = svg.linear([(0, CREAM), (1, light(PINK, 0.6))])
     svg.add(rect(px + 10, py + 12, pw - 20, ph - 34, badge, 20, 4, ' stroke="%s"' % GOLD))
@@ -291,7 +420,9 @@ def build(ctx):
         "Common/button_blushon.png": category_button(lambda s, x, y, z: icons.compact(s, x, y, z), PEACH),
         "Common/button_eyeshade.png": category_button(lambda s, x, y, z: icons.palette(s, x, y, z), LILAC),
         "Common/button_hair.png": category_button(lambda s, x, y, z: icons.hair_lock(s, x, y, z), SKY),
-        "Common/button_neclace.png": category_button(lambda s, x, y, z: icons.necklace(s, x, y + 4, z * 1.3), MINT),
+        "Common/button_neclace.png": category_button(
+            lambda s, x, y, z: icons.necklace(s, x, y + 4, z * 1.3), MINT
+        ),
         "Common/button_crown.png": category_button(lambda s, x, y, z: icons.crown(s, x, y, z), GOLD),
         "Common/cross.png": close_button(84),
         "Common/cross_1.png": close_button(60, BERRY),
