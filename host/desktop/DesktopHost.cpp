@@ -9,9 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "GameManager.h"
 #include "KiwoGRPServer.h"
@@ -22,6 +21,7 @@
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
 #include "petal/HttpClient.h"
+#include "petal/RegularFile.h"
 #include "petal/Renderer.h"
 #include "petal/SimpleAudioEngine.h"
 
@@ -70,15 +70,16 @@ std::string findResources(const std::string& given) {
     return std::filesystem::current_path().string();
 }
 
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
+// Through the checked read every file goes through: a FIFO named as the script is refused, not
+// waited on.
+bool readFile(const std::string& path, std::string& text, std::string& why) {
+    std::vector<std::uint8_t> bytes;
+    const petal::RegularFile::Result read = petal::RegularFile::read(path, bytes, why);
+    if (read == petal::RegularFile::Result::Missing) {
+        why = "no such file";
     }
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    text = contents.str();
-    return true;
+    text.assign(bytes.begin(), bytes.end());
+    return read == petal::RegularFile::Result::Read;
 }
 
 }  // namespace
@@ -95,9 +96,9 @@ int DesktopHost::run() {
     std::string error;
     if (!options_.scriptPath.empty()) {
         std::string source;
-        if (!readFile(options_.scriptPath, source)) {
-            std::fprintf(stderr, "velora: cannot read the script %s\n",
-                         options_.scriptPath.c_str());
+        if (!readFile(options_.scriptPath, source, error)) {
+            std::fprintf(stderr, "velora: cannot read the script %s: %s\n",
+                         options_.scriptPath.c_str(), error.c_str());
             return 2;
         }
         if (!parseScript(source, commands, error)) {

@@ -1,12 +1,16 @@
 #include "FontRegistry.h"
 
 #include <SDL_ttf.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <vector>
 
 #include "petal/FileUtils.h"
 #include "petal/Log.h"
+#include "petal/RegularFile.h"
 
 namespace petal {
 
@@ -35,13 +39,10 @@ bool looksLikeFile(const std::string& name) {
     return endsWith(name, ".ttf") || endsWith(name, ".otf") || name.find('/') != std::string::npos;
 }
 
+// Looked at, not opened: a FIFO in a font's place would hold an open up.
 bool regularFileExists(const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    SDL_RWclose(file);
-    return true;
+    struct stat info;
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -144,12 +145,35 @@ TTF_Font* FontRegistry::openFont(const std::string& file, int pixelSize) {
         reportOnce("SDL_ttf", TTF_GetError());
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (font == nullptr) {
-        reportOnce(file, "cannot be opened as a font");
+    const std::vector<std::uint8_t>* bytes = fileBytes(file);
+    TTF_Font* font = nullptr;
+    if (bytes != nullptr) {
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                              pixelSize);
+        if (font == nullptr) {
+            reportOnce(file, "cannot be opened as a font");
+        }
     }
     fonts_[key] = font;
     return font;
+}
+
+// A font reads its file as it draws, so the bytes stay while any size of it is open.
+const std::vector<std::uint8_t>* FontRegistry::fileBytes(const std::string& file) {
+    auto kept = files_.find(file);
+    if (kept != files_.end()) {
+        return &kept->second;
+    }
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    const RegularFile::Result read = RegularFile::read(file, bytes, why);
+    if (read != RegularFile::Result::Read) {
+        const std::string what =
+            read == RegularFile::Result::Missing ? "missing" : "refused: " + why;
+        reportOnce(file, what.c_str());
+        return nullptr;
+    }
+    return &files_.emplace(file, std::move(bytes)).first->second;
 }
 
 void FontRegistry::closeAll() {
@@ -159,6 +183,7 @@ void FontRegistry::closeAll() {
         }
     }
     fonts_.clear();
+    files_.clear();
 }
 
 }  // namespace petal

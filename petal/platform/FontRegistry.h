@@ -1,15 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace petal {
 
-// Finds TrueType files for label fonts and keeps them open.
+// Finds TrueType files for label fonts and keeps them open. Font files are read whole through
+// RegularFile (a FIFO or device in a font's place is refused, not waited on) and kept in memory
+// while a font made from them is open.
 //
 // A label names its font either by file (anything ending in ".ttf" / ".otf" or holding a '/'),
 // looked up through FileUtils, as given, and without a leading resource-folder name ("Images/…"),
@@ -34,9 +38,12 @@ private:
     std::string findFile(const std::string& path) const;
     std::string defaultSans();
     void reportOnce(const std::string& name, const char* what);
+    // The whole file, read once through RegularFile; null (logged once) when it cannot be.
+    const std::vector<std::uint8_t>* fileBytes(const std::string& file);
 
     std::map<std::string, std::string> families_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::string, std::vector<std::uint8_t>> files_;  // what the open fonts read
     std::set<std::string> reported_;
     std::string defaultSans_;
 };

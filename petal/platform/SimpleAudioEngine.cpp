@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "petal/FileUtils.h"
 #include "petal/Log.h"
+#include "petal/RegularFile.h"
 
 namespace petal {
 
@@ -30,6 +33,7 @@ struct SimpleAudioEngine::Device {
     bool open = false;
     Mix_Music* music = nullptr;
     std::string musicPath;
+    std::vector<std::uint8_t> musicBytes;  // the music streams from them while it is loaded
     std::map<std::string, Mix_Chunk*> effects;
     std::set<std::string> unloadable;
 
@@ -53,9 +57,7 @@ struct SimpleAudioEngine::Device {
         if (!open)
             return;
         Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        if (music != nullptr)
-            Mix_FreeMusic(music);
+        freeMusic();
         for (auto& [path, chunk] : effects)
             Mix_FreeChunk(chunk);
         Mix_CloseAudio();
@@ -63,10 +65,30 @@ struct SimpleAudioEngine::Device {
         open = false;
     }
 
-    bool reportOnce(const std::string& path, const char* error) {
+    bool reportOnce(const std::string& path, const std::string& error) {
         if (unloadable.insert(path).second)
-            log("Cannot load sound %s: %s", path.c_str(), error);
+            log("Cannot load sound %s: %s", path.c_str(), error.c_str());
         return false;
+    }
+
+    // The whole file in memory, read through RegularFile: the mixer never opens a path itself,
+    // so a FIFO or device in a sound's place is refused instead of waited on.
+    SDL_RWops* readSound(const std::string& fullPath, std::vector<std::uint8_t>& bytes) {
+        std::string why;
+        const RegularFile::Result read = RegularFile::read(fullPath, bytes, why);
+        if (read != RegularFile::Result::Read) {
+            reportOnce(fullPath, read == RegularFile::Result::Missing ? "missing" : why);
+            return nullptr;
+        }
+        return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    }
+
+    void freeMusic() {
+        Mix_HaltMusic();
+        if (music != nullptr)
+            Mix_FreeMusic(music);
+        music = nullptr;
+        musicBytes.clear();
     }
 
     Mix_Chunk* effect(const std::string& path) {
@@ -74,7 +96,11 @@ struct SimpleAudioEngine::Device {
         auto found = effects.find(fullPath);
         if (found != effects.end())
             return found->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+        std::vector<std::uint8_t> bytes;
+        SDL_RWops* source = readSound(fullPath, bytes);
+        if (source == nullptr)
+            return nullptr;
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);  // decoded whole: the bytes may go
         if (chunk == nullptr) {
             reportOnce(fullPath, Mix_GetError());
             return nullptr;
@@ -117,13 +143,15 @@ void SimpleAudioEngine::playBackgroundMusic(const std::string& path, bool loop) 
         return;
     std::string fullPath = FileUtils::sharedFileUtils()->fullPathForFilename(path);
     if (audio->music == nullptr || audio->musicPath != fullPath) {
-        Mix_HaltMusic();
-        if (audio->music != nullptr)
-            Mix_FreeMusic(audio->music);
+        audio->freeMusic();
         audio->musicPath = fullPath;
-        audio->music = Mix_LoadMUS(fullPath.c_str());
+        SDL_RWops* source = audio->readSound(fullPath, audio->musicBytes);
+        if (source == nullptr)
+            return;
+        audio->music = Mix_LoadMUS_RW(source, 1);
         if (audio->music == nullptr) {
             audio->reportOnce(fullPath, Mix_GetError());
+            audio->musicBytes.clear();
             return;
         }
     }

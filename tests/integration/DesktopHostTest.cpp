@@ -456,6 +456,8 @@ TEST_F(DesktopHostTest, OfflineLaunchOnThePackagedSampleReachesNoHostBeyondLoopb
 }
 
 TEST_F(DesktopHostTest, BadCommandLinesAreRefused) {
+    // A script that is not a regular file: reading a FIFO nobody writes would wait for ever.
+    ASSERT_EQ(mkfifo(dir.file("fifo.script").c_str(), 0600), 0);
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--size", "0x10"},
                                                {"--size", "576"},
@@ -474,7 +476,8 @@ TEST_F(DesktopHostTest, BadCommandLinesAreRefused) {
                                                {"--installed"},
                                                {"--ready-fd", "2"},
                                                {"--ready-fd", "fd3"},
-                                               {"--script", dir.file("missing.script")}}) {
+                                               {"--script", dir.file("missing.script")},
+                                               {"--script", dir.file("fifo.script")}}) {
         SCOPED_TRACE(args[0]);
         EXPECT_EQ(runVelora(dir, args).status, 2);
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <jansson.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -60,15 +61,23 @@ protected:
     }
 
     // Plays `script` (with two lines of only a form feed and a vertical tab before it) from the
-    // copy; the exit status, and what the game logged in `output`.
-    int play(const std::string& script) {
+    // copy, with `extra` options; the exit status, and what the game logged in `output`.
+    int play(const std::string& script, const std::vector<std::string>& extra = {}) {
         EXPECT_TRUE(
             dir.write("hostile.script", readFile(kHostile + "blank-lines.script") + script));
-        const int status =
-            runVelora(dir, {"--headless", "--resources", dir.path(), "--script",
-                            dir.file("hostile.script"), "--data-dir", dir.file("data"),
-                            "--shots-dir", dir.file("shots"), "--gallery-dir", dir.file("gallery")})
-                .status;
+        std::vector<std::string> args = {"--headless",
+                                         "--resources",
+                                         dir.path(),
+                                         "--script",
+                                         dir.file("hostile.script"),
+                                         "--data-dir",
+                                         dir.file("data"),
+                                         "--shots-dir",
+                                         dir.file("shots"),
+                                         "--gallery-dir",
+                                         dir.file("gallery")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const int status = runVelora(dir, args).status;
         output = dir.read("output.txt");
         return status;
     }
@@ -126,6 +135,49 @@ TEST_F(HostileResourcesTest, HostileParticleListsAreClampedOrRefusedThroughTheFa
                   "particle_shower.plist: values nested deeper than 64 levels"});
     EXPECT_NE(readFile(dir.file("shots/end.json")).find("\"MakeupScene\""), std::string::npos)
         << "the chain played on into the makeup scene";
+}
+
+// Files that never end or never answer in place of the settings, the configuration cache, the
+// labels' font, the music, a button's sound and the banner's particle list: a FIFO nobody writes
+// (an open would wait for a writer for ever) and a link to /dev/zero (a read would fill the
+// memory). Each is refused without being waited on, and the game plays on from the loading scene
+// through the privacy notice to the mode selection, the settings written over the FIFO or link.
+TEST_F(HostileResourcesTest, FifosAndEndlessDevicesInPlaceOfTheGamesFilesAreRefused) {
+    const struct {
+        const char* file;  // in the copy's folder
+        const char* logged;
+    } planted[] = {
+        {"data/UserDefault.xml", "data/UserDefault.xml: not a regular file"},
+        {"data/ads.data", "data/ads.data: not a regular file"},
+        {"Images/fonts/LiberationSans-Regular.ttf",
+         "Font fonts/LiberationSans-Regular.ttf: missing, using a system sans"},
+        {"Images/Sounds/background.wav", "Images/Sounds/background.wav: not a regular file"},
+        {"Images/Sounds/btn_click.wav", "Images/Sounds/btn_click.wav: not a regular file"},
+        {"Images/CrossPromoX/stars.plist", "CrossPromoX/stars.plist: no such file"},
+    };
+    fs::create_directories(dir.file("data"));
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFOs" : "links to /dev/zero");
+        for (const auto& each : planted) {
+            const std::string path = dir.file(each.file);
+            fs::remove(path);
+            ASSERT_EQ(fifo ? mkfifo(path.c_str(), 0644) : symlink("/dev/zero", path.c_str()), 0)
+                << path;
+        }
+        // The notice's okay, then play on the title.
+        ASSERT_EQ(play("wait 8\ntap 0.5 0.7585\nwait 2\ntap 0.75 0.515\nwait 2\ndump end.json\n",
+                       {"--offline", "--launch-through-loading", "--server-ad-priorities", "--ads",
+                        "admob=fails"}),
+                  0)
+            << output;
+        for (const auto& each : planted)
+            expectLogged({each.logged});
+        const std::string end = readFile(dir.file("shots/end.json"));
+        EXPECT_NE(end.find("\"ModeSelectionScene\""), std::string::npos);
+        EXPECT_NE(end.find("\"HouseIconsBannerLayer\""), std::string::npos);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.file("data/UserDefault.xml"))));
+        EXPECT_NE(dir.read("data/UserDefault.xml").find("KiwoPrivacyPolicy"), std::string::npos);
+    }
 }
 
 }  // namespace

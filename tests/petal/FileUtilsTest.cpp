@@ -11,6 +11,7 @@
 #include "LogCapture.h"
 #include "TempDirectory.h"
 #include "petal/FileUtils.h"
+#include "petal/RegularFile.h"
 
 namespace {
 
@@ -107,6 +108,25 @@ TEST_F(FileUtilsTest, UnreadableFilesGiveNothingAndANoticeOnlyWhenSwitchedOn) {
     files->setPopupNotify(false);
     EXPECT_TRUE(files->getStringFromFile("missing.bin").empty());
     EXPECT_TRUE(log.lines().empty());
+}
+
+// Reads go through the checked read: a FIFO would hang it, /dev/zero exhaust the memory. What is
+// refused is logged even with the notice switched off, which only quiets missing files.
+TEST_F(FileUtilsTest, FifosDevicesAndHugeFilesAreRefusedAndLogged) {
+    ASSERT_EQ(mkfifo(resources.file("settings.xml").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", resources.file("cache.data").c_str()), 0);
+    ASSERT_TRUE(resources.write("huge.bin", ""));
+    ASSERT_EQ(
+        truncate(resources.file("huge.bin").c_str(), petal::RegularFile::kDefaultMaxBytes + 1), 0);
+    files->setPopupNotify(false);
+    LogCapture log;
+    for (const char* name : {"settings.xml", "cache.data", "huge.bin"}) {
+        bool ok = true;
+        EXPECT_TRUE(files->getFileData(name, ok).empty()) << name;
+        EXPECT_FALSE(ok) << name;
+    }
+    EXPECT_EQ(log.count("not a regular file"), 2);
+    EXPECT_EQ(log.count("huge.bin: 33554433 bytes is more than 33554432"), 1);
 }
 
 TEST_F(FileUtilsTest, WritableDirectoryIsCreatedOnFirstUse) {

@@ -12,9 +12,9 @@ namespace petal {
 // defaults to $XDG_DATA_HOME/NAME or ~/.local/share/NAME, NAME being the application's name that
 // the host gives, and can be overridden. With no home it is "NAME-UID" in $TMPDIR or /tmp, created
 // 0700 and refused (logged, "") unless it is a folder of this user's that nobody else can open.
-// Reads of
-// missing or unreadable files give empty results; with popup notify on (the default) each such
-// read also logs a notice.
+// Reads go through RegularFile: a missing file gives an empty result, logged as a notice while
+// popup notify is on (the default); anything but a regular file of at most
+// RegularFile::kDefaultMaxBytes is refused, empty and always logged.
 class FileUtils {
 public:
     static FileUtils* sharedFileUtils();
@@ -55,7 +55,6 @@ private:
     FileUtils() = default;
     std::string defaultWritablePath() const;
     std::string fallbackWritablePath() const;
-    bool readWhole(const std::string& fullPath, std::vector<std::uint8_t>& bytes) const;
 
     std::string resourceDirectory_;
     std::string applicationName_ = "petal";

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "petal/Log.h"
+#include "petal/RegularFile.h"
 
 namespace petal {
 
@@ -107,33 +107,15 @@ bool FileUtils::isFileExist(const std::string& path) const {
            S_ISREG(info.st_mode);
 }
 
-bool FileUtils::readWhole(const std::string& fullPath, std::vector<std::uint8_t>& bytes) const {
-    bytes.clear();
-    if (fullPath.empty() || isDirectory(fullPath)) {
-        return false;
-    }
-    std::FILE* file = std::fopen(fullPath.c_str(), "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    std::uint8_t chunk[16384];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    bool ok = std::ferror(file) == 0;
-    std::fclose(file);
-    if (!ok) {
-        bytes.clear();
-    }
-    return ok;
-}
-
 std::vector<std::uint8_t> FileUtils::getFileData(const std::string& path, bool& ok) const {
     std::vector<std::uint8_t> bytes;
     std::string fullPath = fullPathForFilename(path);
-    ok = readWhole(fullPath, bytes);
-    if (!ok && popupNotify_) {
+    std::string why;
+    const RegularFile::Result read = RegularFile::read(fullPath, bytes, why);
+    ok = read == RegularFile::Result::Read;
+    if (read == RegularFile::Result::Refused) {
+        log("Refusing the file %s: %s", fullPath.c_str(), why.c_str());
+    } else if (!ok && popupNotify_) {
         log("Cannot read file %s", fullPath.c_str());
     }
     return bytes;

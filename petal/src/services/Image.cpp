@@ -1,8 +1,6 @@
 #include "petal/Image.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +10,7 @@
 #include "PngEncoder.h"
 #include "petal/AtomicFile.h"
 #include "petal/Log.h"
+#include "petal/RegularFile.h"
 #include "services/ImageHeader.h"
 
 namespace petal {
@@ -46,54 +45,6 @@ Image::Limits capped(const Image::Limits& limits) {
     out.maxHeight = std::min(out.maxHeight, Image::Limits::kCapSide);
     out.maxPixels = std::min(out.maxPixels, Image::Limits::kCapPixels);
     return out;
-}
-
-enum class ReadResult { Read, Missing, Refused };
-
-// Reads a whole picture file of at most `maxBytes`. Only regular files are read, and a pipe or
-// device named in their place is refused without blocking.
-ReadResult readPicture(const std::string& path, std::size_t maxBytes,
-                       std::vector<std::uint8_t>& bytes, std::string& why) {
-    if (path.empty()) {
-        return ReadResult::Missing;
-    }
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return ReadResult::Missing;
-        }
-        why = std::strerror(errno);
-        return ReadResult::Refused;
-    }
-    struct stat info;
-    ReadResult result = ReadResult::Read;
-    if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
-        why = "not a regular file";
-        result = ReadResult::Refused;
-    } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-        why = std::to_string(info.st_size) + " bytes is more than " + std::to_string(maxBytes);
-        result = ReadResult::Refused;
-    } else {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = read(file, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                break;
-            }
-            got += static_cast<std::size_t>(n);
-        }
-        bytes.resize(got);
-        if (got != static_cast<std::size_t>(info.st_size)) {
-            why = std::string("cannot read it whole: ") + std::strerror(errno);
-            result = ReadResult::Refused;
-        }
-    }
-    close(file);
-    return result;
 }
 
 }  // namespace
@@ -163,11 +114,11 @@ bool Image::initWithImageFile(const std::string& path, const Limits& limits) {
     clear();
     std::vector<std::uint8_t> bytes;
     std::string why;
-    ReadResult read = readPicture(path, capped(limits).maxBytes, bytes, why);
-    if (read == ReadResult::Missing) {
+    RegularFile::Result read = RegularFile::read(path, bytes, why, capped(limits).maxBytes);
+    if (read == RegularFile::Result::Missing) {
         return false;
     }
-    if (read == ReadResult::Refused || !decode(bytes.data(), bytes.size(), limits, why)) {
+    if (read == RegularFile::Result::Refused || !decode(bytes.data(), bytes.size(), limits, why)) {
         log("Image refused: %s: %s", path.c_str(), why.c_str());
         return false;
     }
