@@ -1,5 +1,7 @@
 #include "HostOptions.h"
 
+#include <fcntl.h>
+
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -44,13 +46,16 @@ bool parseSeed(const std::string& text, std::uint32_t& seed) {
     return true;
 }
 
-// Descriptors 0 to 2 are the host's own input and output.
+// Descriptors 0 to 2 are the host's own input and output. Checked while the command line is read,
+// before the host opens anything: a number the caller did not open would later name one of the
+// host's own descriptors (the display connection, a file), which "ready" would then be written
+// into and closed.
 bool parseReadyFd(const std::string& text, int& fd) {
     if (!isDecimal(text, 9)) {
         return false;
     }
     fd = std::atoi(text.c_str());
-    return fd >= 3;
+    return fd >= 3 && fcntl(fd, F_GETFD) != -1;
 }
 
 // Sets the option from its value (empty for a flag); false, with the reason, for a bad value.

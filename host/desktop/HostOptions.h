@@ -40,7 +40,8 @@ struct HostOptions {
 // is made from. False, with the reason in `error`, for an unknown option, a missing value, a
 // flag given a value, a size that is not WxH with both at least 1, a seed that is not a decimal
 // 32-bit number, a brand or banner position other than 1 or 2, a ready descriptor that is not a
-// decimal number from 3 up, or a log level that is not error, warn, info or debug.
+// decimal number from 3 up of a descriptor open when it is read (read the command line first
+// thing, before anything is opened), or a log level that is not error, warn, info or debug.
 bool parseHostOptions(int argc, const char* const argv[], HostOptions& options, std::string& error);
 
 std::string hostUsage();

@@ -508,6 +508,22 @@ TEST_F(DesktopHostTest, ReadyIsToldOnceOnTheDescriptorGiven) {
     EXPECT_EQ(told, "ready\n");
 }
 
+// A descriptor the caller did not open is refused before the game starts: later the number would
+// name one of the host's own (the display connection, the trace), and "ready" would be written
+// into it and it closed under the host.
+TEST_F(DesktopHostTest, ReadyDescriptorNotOpenAtStartIsRefused) {
+    const int unused = dup(0);  // the lowest number free here, and so in the host at its start
+    ASSERT_GE(unused, 3);
+    close(unused);
+    HostRun run =
+        runScript(dir, "wait 0.5\nshot played.png\n",
+                  {"--ready-fd", std::to_string(unused), "--trace", dir.file("trace.txt")});
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("--ready-fd wants an open file descriptor"), std::string::npos)
+        << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("shots/played.png")));
+}
+
 // The gate script: with link-outs gated, more fun answered wrongly opens nothing; pressed again
 // and answered rightly, it opens the publisher's page.
 TEST_F(DesktopHostTest, GateScriptOpensThePublisherPageOnlyAfterTheRightAnswer) {
