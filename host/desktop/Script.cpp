@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "HostCallbacks.h"
+#include "ShotsFolder.h"
 
 namespace {
 
@@ -111,6 +112,11 @@ private:
                 command_.text = restOfLine(line_, words_[0]);
                 if (command_.text.empty()) {
                     reason = words_[0] + " wants a file";
+                    return false;
+                }
+                if (!ShotsFolder::isInside(command_.text)) {
+                    reason =
+                        words_[0] + " wants a file inside the shots folder, not " + command_.text;
                     return false;
                 }
                 return true;

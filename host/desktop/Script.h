@@ -15,8 +15,8 @@ struct ScriptCommand {
         Key,         // text: "back" or "menu"
         Background,  //
         Foreground,  //
-        Shot,        // text: PNG path
-        Dump,        // text: JSON path
+        Shot,        // text: PNG path inside the shots folder
+        Dump,        // text: JSON path inside the shots folder
         Callback,    // text: callback name; words: its arguments
     };
 

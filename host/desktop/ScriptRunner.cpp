@@ -1,7 +1,6 @@
 #include "ScriptRunner.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "HostCallbacks.h"
 #include "LifeCycle.h"
@@ -19,7 +18,7 @@ constexpr int kFingerId = 0;
 }  // namespace
 
 ScriptRunner::ScriptRunner(LifeCycle& lifeCycle, std::string outputDir, std::function<void()> frame)
-    : lifeCycle_(lifeCycle), outputDir_(std::move(outputDir)), frame_(std::move(frame)) {}
+    : lifeCycle_(lifeCycle), shotsFolder_(std::move(outputDir)), frame_(std::move(frame)) {}
 
 bool ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::string& error) {
     for (const ScriptCommand& command : commands) {
@@ -65,18 +64,8 @@ bool ScriptRunner::execute(const ScriptCommand& command, std::string& reason) {
             lifeCycle_.enterForeground();
             return true;
         case Kind::Shot:
-            if (!petal::Director::sharedDirector()->saveFrameToPNG(outputPath(command.text))) {
-                reason = "could not write " + outputPath(command.text);
-                return false;
-            }
-            return true;
         case Kind::Dump:
-            if (!SceneDump::writeFile(petal::Director::sharedDirector()->getRunningScene(),
-                                      outputPath(command.text))) {
-                reason = "could not write " + outputPath(command.text);
-                return false;
-            }
-            return true;
+            return writeOutput(command, reason);
         case Kind::Callback:
             if (!HostCallbacks::dispatch(command.text, command.words)) {
                 reason = "no callback \"" + command.text + "\" with these arguments";
@@ -128,17 +117,21 @@ void ScriptRunner::drag(const ScriptCommand& command) {
     touch(Kind::Up, n[2], n[3]);
 }
 
-// Creates the folders the file goes into.
-std::string ScriptRunner::outputPath(const std::string& file) const {
-    std::filesystem::path path(file);
-    if (path.is_relative() && !outputDir_.empty()) {
-        path = std::filesystem::path(outputDir_) / path;
+bool ScriptRunner::writeOutput(const ScriptCommand& command, std::string& reason) {
+    std::string why;
+    const std::string path = shotsFolder_.pathFor(command.text, why);
+    if (path.empty()) {
+        reason = "could not write " + command.text + ": " + why;
+        return false;
     }
-    std::error_code ignored;
-    if (path.has_parent_path()) {
-        std::filesystem::create_directories(path.parent_path(), ignored);
+    petal::Director* director = petal::Director::sharedDirector();
+    const bool written = command.kind == Kind::Shot
+                             ? director->saveFrameToPNG(path)
+                             : SceneDump::writeFile(director->getRunningScene(), path);
+    if (!written) {
+        reason = "could not write " + path;
     }
-    return path.string();
+    return written;
 }
 
 bool ScriptRunner::gameEnded() const {

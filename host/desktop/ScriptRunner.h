@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "Script.h"
+#include "ShotsFolder.h"
 
 class LifeCycle;
 
 // Plays a parsed script on the virtual clock: every frame advances the director by 1/60 s.
 // Touches are one finger (the mouse) at fractions of the window, origin top-left; "tap" is a
-// press, one frame, and a release; "drag" spreads its moves evenly over its seconds. Relative
-// shot and dump files go into the output folder.
+// press, one frame, and a release; "drag" spreads its moves evenly over its seconds. Shot and
+// dump files go into the output folder and nowhere else (see ShotsFolder).
 class ScriptRunner {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
@@ -28,11 +29,11 @@ private:
     void advance(double seconds);
     void touch(ScriptCommand::Kind phase, double x, double y);
     void drag(const ScriptCommand& command);
-    std::string outputPath(const std::string& file) const;
+    bool writeOutput(const ScriptCommand& command, std::string& reason);
     bool gameEnded() const;
 
     LifeCycle& lifeCycle_;
-    std::string outputDir_;
+    ShotsFolder shotsFolder_;
     std::function<void()> frame_;
     double owedSeconds_ = 0;
 };

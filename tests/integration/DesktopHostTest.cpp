@@ -2,6 +2,7 @@
 #include <jansson.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -118,11 +119,9 @@ protected:
 };
 
 TEST_F(DesktopHostTest, ScriptRunsOffScreenAndWritesShotsAndDumps) {
-    const HostRun run = runScript(dir,
-                                  "# comment\n\nwait 0.5\nshot first.png\ndump tree/first.json\n"
-                                  "shot " +
-                                      dir.file("absolute.png") + "\n",
-                                  {"--size", "300x400"});
+    const HostRun run =
+        runScript(dir, "# comment\n\nwait 0.5\nshot first.png\ndump tree/first.json\n",
+                  {"--size", "300x400"});
     ASSERT_EQ(run.status, 0) << run.output;
     // The game's pictures are all found, the girl's too, although the host reaches the game
     // manager before the launch.
@@ -135,7 +134,6 @@ TEST_F(DesktopHostTest, ScriptRunsOffScreenAndWritesShotsAndDumps) {
     ASSERT_TRUE(image.initWithImageData(bytes.data(), bytes.size()));
     EXPECT_EQ(image.getWidth(), 300);
     EXPECT_EQ(image.getHeight(), 400);
-    EXPECT_EQ(access(dir.file("absolute.png").c_str(), R_OK), 0);
 
     Json dump = loadJson(dir.file("shots/tree/first.json"));
     ASSERT_NE(dump, nullptr);
@@ -274,6 +272,10 @@ TEST_F(DesktopHostTest, BadScriptsAreRefusedWithTheirLine) {
         {"drag 0 0 1 1 2.5 1\n", 2, "line 1: steps must be a whole number"},
         {"key home\n", 2, "line 1: key wants back or menu"},
         {"shot\n", 2, "line 1: shot wants a file"},
+        {"shot /tmp/first.png\n", 2, "line 1: shot wants a file inside the shots folder"},
+        {"dump ../first.json\n", 2, "line 1: dump wants a file inside the shots folder"},
+        {"wait 1\nshot tree/../../first.png\n", 2,
+         "line 2: shot wants a file inside the shots folder"},
         {"background now\n", 2, "line 1: background wants 0 numbers"},
         // Callbacks are checked with the rest before the game starts, not when reached.
         {"wait 30\ncallback noSuchCallback 1\n", 2, "line 2: no callback \"noSuchCallback\""},
@@ -506,6 +508,61 @@ TEST_F(DesktopHostTest, ReadyIsToldOnceOnTheDescriptorGiven) {
     close(ends[0]);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(told, "ready\n");
+}
+
+// Shots and dumps replace whatever their path names, so they go only where nothing or a regular
+// file is, inside the shots folder: never over a FIFO, a device or a link, never through a link
+// to a folder elsewhere. Each refusal ends the script with its line, and the thing in the way is
+// left as it was.
+TEST_F(DesktopHostTest, ShotsAndDumpsWriteOnlyOverRegularFilesInsideTheShotsFolder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.file("elsewhere"));
+    ASSERT_TRUE(dir.write("elsewhere/victim.png", "precious"));
+    fs::create_directories(dir.file("shots/tree"));
+    ASSERT_EQ(mkfifo(dir.file("shots/pipe.png").c_str(), 0600), 0);
+    ASSERT_EQ(symlink(dir.file("elsewhere/victim.png").c_str(), dir.file("shots/link.png").c_str()),
+              0);
+    ASSERT_EQ(symlink(dir.file("elsewhere").c_str(), dir.file("shots/out").c_str()), 0);
+    ASSERT_EQ(symlink(dir.file("elsewhere").c_str(), dir.file("shots/tree/up").c_str()), 0);
+    const bool root = geteuid() == 0;  // only root can make a device node
+    if (root) {
+        ASSERT_EQ(mknod(dir.file("shots/device.png").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    }
+    const struct {
+        const char* command;
+        const char* why;
+    } refused[] = {
+        {"shot pipe.png", "shots/pipe.png is not a regular file"},
+        {"dump pipe.png", "shots/pipe.png is not a regular file"},
+        {"shot link.png", "shots/link.png is not a regular file"},
+        {"shot out/victim.png", "shots/out is a symbolic link"},
+        {"dump tree/up/new/first.json", "shots/tree/up is a symbolic link"},
+        {"shot device.png", "shots/device.png is not a regular file"},
+    };
+    for (const auto& each : refused) {
+        if (!root && std::string(each.command).find("device") != std::string::npos) {
+            continue;
+        }
+        SCOPED_TRACE(each.command);
+        const HostRun run = runScript(dir, std::string("wait 0.1\n") + each.command + "\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.output.find("line 2: could not write"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(each.why), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(fs::status(dir.file("shots/pipe.png")).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(dir.file("shots/link.png")));
+    EXPECT_EQ(dir.read("elsewhere/victim.png"), "precious");
+    EXPECT_FALSE(fs::exists(dir.file("elsewhere/new")));
+    if (root) {
+        EXPECT_EQ(fs::status(dir.file("shots/device.png")).type(), fs::file_type::character);
+    }
+
+    // A regular file is replaced, and new folders are made inside.
+    ASSERT_TRUE(dir.write("shots/tree/again.png", "old"));
+    const HostRun run = runScript(dir, "wait 0.1\nshot tree/again.png\ndump ./tree/new/a.json\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(dir.read("shots/tree/again.png"), "old");
+    EXPECT_TRUE(fs::is_regular_file(dir.file("shots/tree/new/a.json")));
 }
 
 // A descriptor the caller did not open is refused before the game starts: later the number would
