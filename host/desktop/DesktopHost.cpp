@@ -17,6 +17,7 @@
 #include "KiwoParentalGateX.h"
 #include "PetalRenderer.h"
 #include "ScriptRunner.h"
+#include "petal/AtomicFile.h"
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
@@ -174,6 +175,7 @@ bool DesktopHost::prepare(std::string& error) {
     if (options_.galleryDir.empty()) {
         options_.galleryDir = files->getWritablePath() + "gallery";
     }
+    petal::AtomicFile::removeLeftovers(options_.galleryDir);  // photographs cut short by a crash
     services_ =
         std::make_unique<DesktopServices>(options_.galleryDir, !options_.headless, options_.offline,
                                           [this](const std::string& message) { report(message); });

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ChartboostX.h"
 #include "CrossPromoX.h"
@@ -13,12 +14,19 @@
 #include "ScenePictures.h"
 #include "SoundManager.h"
 #include "VeloraSettings.h"
+#include "petal/AtomicFile.h"
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
 
 bool AppDelegate::applicationDidFinishLaunching() {
-    petal::FileUtils::sharedFileUtils()->setResourceDirectory("Images");
+    petal::FileUtils* files = petal::FileUtils::sharedFileUtils();
+    files->setResourceDirectory("Images");
+    // Half-written settings or caches of a run that crashed.
+    const std::string data = files->getWritablePath();
+    if (!data.empty()) {
+        petal::AtomicFile::removeLeftovers(data);
+    }
     // The title's pictures decode on worker threads while the driver starts; the title then
     // takes them from the texture cache.
     ScenePictures::prefetch({ScenePictures::Scene::MainMenu});

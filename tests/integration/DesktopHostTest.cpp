@@ -565,6 +565,32 @@ TEST_F(DesktopHostTest, ShotsAndDumpsWriteOnlyOverRegularFilesInsideTheShotsFold
     EXPECT_TRUE(fs::is_regular_file(dir.file("shots/tree/new/a.json")));
 }
 
+// A run that crashed while writing its settings, its configuration cache or a photograph left the
+// hidden temporary behind: the next start removes it, and nothing else.
+TEST_F(DesktopHostTest, TemporariesLeftByACrashAreRemovedAtTheNextStart) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.file("data/gallery"));
+    const std::vector<std::string> leftovers = {
+        "data/.UserDefault.xml.3f9c0a1b2c3d4e5f", "data/.ads.data.00000000deadbeef",
+        "data/gallery/.photo-20270104-120000-001.png.0123456789abcdef"};
+    const std::vector<std::string> kept = {"data/.UserDefault.xml.bak", "data/notes.txt",
+                                           "data/gallery/photo-20270104-120000-001.png"};
+    for (const std::vector<std::string>* files : {&leftovers, &kept}) {
+        for (const std::string& file : *files) {
+            ASSERT_TRUE(dir.write(file, "half written"));
+        }
+    }
+    const HostRun run = runScript(dir, "wait 0.1\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const std::string& file : leftovers) {
+        EXPECT_FALSE(fs::exists(dir.file(file))) << file;
+        EXPECT_NE(run.output.find("Removed " + dir.file(file)), std::string::npos) << run.output;
+    }
+    for (const std::string& file : kept) {
+        EXPECT_EQ(dir.read(file), "half written") << file;
+    }
+}
+
 // A descriptor the caller did not open is refused before the game starts: later the number would
 // name one of the host's own (the display connection, the trace), and "ready" would be written
 // into it and it closed under the host.

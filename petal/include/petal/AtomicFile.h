@@ -21,6 +21,13 @@ public:
     static bool write(const std::string& path, const std::string& bytes, mode_t mode = 0600);
     static bool writeBytes(const std::string& path, const void* data, std::size_t size,
                            mode_t mode = 0600);
+
+    // Removes from `folder` the temporaries that writes cut short by a crash left behind: regular
+    // files named as this class names them (".NAME." and 16 hex digits); nothing else is touched.
+    // Meant for a program's start. It takes the folder's writer lock without waiting, so a write
+    // in progress keeps its temporary: when another writer holds the lock nothing is removed
+    // (the next start sweeps). Returns how many were removed; a removal is logged.
+    static int removeLeftovers(const std::string& folder);
 };
 
 }  // namespace petal

@@ -1,7 +1,9 @@
 #include "petal/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -72,11 +74,31 @@ void lockFolder(int folder, const std::string& path) {
     log("Writing %s without the folder lock: another writer has held it too long", path.c_str());
 }
 
+constexpr std::size_t kSuffixDigits = 16;
+
 std::string temporaryName(const std::string& base) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
-    char suffix[17];
+    char suffix[kSuffixDigits + 1];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
     return "." + base + "." + suffix;
+}
+
+// Whether `name` is one temporaryName() gives.
+bool isTemporaryName(const std::string& name) {
+    if (name.size() < kSuffixDigits + 3 || name[0] != '.')
+        return false;
+    const std::size_t dot = name.size() - kSuffixDigits - 1;
+    return name[dot] == '.' &&
+           name.find_first_not_of("0123456789abcdef", dot + 1) == std::string::npos;
+}
+
+// The folder's entries, read through a descriptor of its own; null if they cannot be.
+DIR* openEntries(int folder) {
+    const int copy = ::dup(folder);
+    DIR* entries = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (entries == nullptr && copy >= 0)
+        ::close(copy);
+    return entries;
 }
 
 int createTemporary(int folder, const std::string& base, mode_t mode, std::string& name) {
@@ -125,6 +147,32 @@ bool AtomicFile::writeBytes(const std::string& path, const void* data, std::size
 
 bool AtomicFile::write(const std::string& path, const std::string& bytes, mode_t mode) {
     return writeBytes(path, bytes.data(), bytes.size(), mode);
+}
+
+int AtomicFile::removeLeftovers(const std::string& folderPath) {
+    Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0)
+        return 0;
+    int locked;
+    while ((locked = ::flock(folder.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    DIR* entries = locked == 0 ? openEntries(folder.get()) : nullptr;
+    if (entries == nullptr)
+        return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        struct stat info;
+        if (isTemporaryName(name) &&
+            ::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && ::unlinkat(folder.get(), name.c_str(), 0) == 0) {
+            log("Removed %s%s%s, left unfinished by an earlier run", folderPath.c_str(),
+                folderPath.back() == '/' ? "" : "/", name.c_str());
+            ++removed;
+        }
+    }
+    ::closedir(entries);
+    return removed;
 }
 
 }  // namespace petal
