@@ -116,6 +116,13 @@ endif()
 # The certificate authorities that https transfers trust, as a PEM file; empty: the system's.
 velora_setting(VELORA_HTTP_CA_FILE "" "absolute path of a PEM file, or empty" "^(/.+)?$")
 
+# The store hosts a promoted game's https link may lead to (a "market://" link always may): host
+# names in lower case, separated by ';'. Any other link is dropped by the game and refused by the
+# configuration checker.
+velora_setting(VELORA_STORE_HOSTS "play.google.com;apps.apple.com"
+    "lower-case host names separated by ';'" "^[a-z0-9.-]+(;[a-z0-9.-]+)*$")
+string(REPLACE ";" "\", \"" VELORA_STORE_HOSTS_LIST "\"${VELORA_STORE_HOSTS}\"")
+
 # Privacy notice: the page its link opens (only ever over https) and the address of its last line.
 # Build folders configured before the page had to be https hold the old placeholder: move it on.
 if(DEFINED CACHE{VELORA_PRIVACY_PAGE_URL} AND VELORA_PRIVACY_PAGE_URL STREQUAL

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "KiwoHTTPServiceX.h"
 #include "KiwoServiceDelegate.h"
 #include "NetworkAdObj.h"
+#include "StoreLink.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/FileUtils.h"
 
@@ -62,15 +64,20 @@ bool isWebAddress(const std::string& url) {
 }
 
 // What the game makes of "crossPromoMode": the client's value when the member is a boolean.
-std::string modeOf(const std::string& text, bool clientMode) {
-    json_t* root = json_loadb(text.data(), text.size(), 0, nullptr);
+std::string modeOf(json_t* root, bool clientMode) {
     json_t* member = json_object_get(root, "crossPromoMode");
-    std::string mode = json_is_boolean(member) ? (clientMode ? "true" : "false")
-                       : member != nullptr     ? "ignored (not a boolean)"
-                                               : "not set";
-    json_decref(root);
-    return mode;
+    return json_is_boolean(member) ? (clientMode ? "true" : "false")
+           : member != nullptr     ? "ignored (not a boolean)"
+                                   : "not set";
 }
+
+// Frees a JSON value when it goes out of scope.
+struct JsonHolder {
+    json_t* value;
+    ~JsonHolder() { json_decref(value); }
+};
+
+const char* const kEmptyListProblem = "crossPromo.crossPromoDetails: empty";
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -107,7 +114,14 @@ DocumentCheck DocumentCheck::read(const std::string& text) {
             client->parseResponseFromFile(text, KiwoHTTPServiceX::kCrossPromoPart);
         }
     }
-    check.mode = unreadable ? "not read" : modeOf(text, client->getSuperCrossPromoMode());
+    if (unreadable) {
+        check.mode = check.promoteNothing = check.minInterstitialSeconds = "not read";
+    } else {
+        JsonHolder root{json_loadb(text.data(), text.size(), 0, nullptr)};
+        check.mode = modeOf(root.value, client->getSuperCrossPromoMode());
+        check.checkPromoteNothing(root.value);
+        check.checkMinInterstitialSeconds(root.value);
+    }
 
     // Placements read before a broken one are shown too, with their own problems.
     {
@@ -142,6 +156,50 @@ DocumentCheck DocumentCheck::read(const std::string& text) {
     return check;
 }
 
+// "promoteNothing": true says the empty list is meant. Only then is it accepted, and only when
+// the list is there and empty: a list by accident empty or broken still leaves the game its cache.
+void DocumentCheck::checkPromoteNothing(json_t* root) {
+    json_t* flag = json_object_get(root, "promoteNothing");
+    if (flag == nullptr) {
+        promoteNothing = "not set";
+        return;
+    }
+    if (!json_is_boolean(flag)) {
+        promoteNothing = "ignored (not a boolean)";
+        warnings.push_back("promoteNothing: not a boolean, ignored");
+        return;
+    }
+    promoteNothing = json_is_true(flag) ? "true" : "false";
+    if (!json_is_true(flag)) {
+        return;
+    }
+    json_t* details = json_object_get(json_object_get(root, "crossPromo"), "crossPromoDetails");
+    if (json_is_array(details) && json_array_size(details) == 0) {
+        errors.erase(std::remove(errors.begin(), errors.end(), kEmptyListProblem), errors.end());
+    } else if (json_array_size(details) > 0) {
+        errors.push_back(
+            "promoteNothing: true, but crossPromo.crossPromoDetails lists games (empty the list "
+            "or drop the flag)");
+    }
+}
+
+// The least time between two interstitials, for this game: a whole number of seconds.
+void DocumentCheck::checkMinInterstitialSeconds(json_t* root) {
+    json_t* seconds = json_object_get(root, "minInterstitialSeconds");
+    if (seconds == nullptr) {
+        minInterstitialSeconds = "not set";
+        return;
+    }
+    if (!json_is_integer(seconds) || json_integer_value(seconds) < 0 ||
+        json_integer_value(seconds) > INT_MAX) {
+        minInterstitialSeconds = "refused";
+        errors.push_back("minInterstitialSeconds: not a whole number of seconds from 0 to " +
+                         std::to_string(INT_MAX));
+        return;
+    }
+    minInterstitialSeconds = std::to_string(json_integer_value(seconds));
+}
+
 void DocumentCheck::checkWhatWasRead() {
     for (const Placement& placement : placements) {
         const std::string place = "placement " + quoted(placement.tag);
@@ -173,12 +231,18 @@ void DocumentCheck::checkWhatWasRead() {
         }
         if (game.market.empty()) {
             warnings.push_back(at + ": no link, touching the icon does nothing");
+        } else if (!StoreLink::isStoreAddress(game.market)) {
+            errors.push_back(at + ": the link " + quoted(game.market) +
+                             " is no store address (market://, or https:// to " +
+                             StoreLink::hostList() + ")");
         }
     }
 }
 
-std::string DocumentCheck::report() const {
+std::string DocumentCheck::report(bool strict) const {
     std::string out = "crossPromoMode: " + mode + "\n";
+    out += "promoteNothing: " + promoteNothing + "\n";
+    out += "minInterstitialSeconds: " + minInterstitialSeconds + "\n";
     out += "placements (" + std::to_string(placements.size()) + "):\n";
     for (const Placement& placement : placements) {
         out += "  " + placement.tag + "\n";
@@ -201,6 +265,13 @@ std::string DocumentCheck::report() const {
     for (const std::string& warning : warnings) {
         out += "warning: " + warning + "\n";
     }
-    out += usable() ? "document usable\n" : "document NOT usable\n";
+    if (!usable()) {
+        out += "document NOT usable\n";
+    } else if (!accepted(strict)) {
+        out += "document refused: --strict and " + std::to_string(warnings.size()) +
+               (warnings.size() == 1 ? " warning\n" : " warnings\n");
+    } else {
+        out += "document usable\n";
+    }
     return out;
 }
