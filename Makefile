@@ -10,7 +10,7 @@ help:
 	@echo "make ci        the test run with every warning an error"
 	@echo "make sanitize  the whole suite under the address and undefined-behaviour sanitizers"
 	@echo "make fuzz      the fuzz targets (FUZZ_SECONDS each, default 600)"
-	@echo "make bench     builds the release tree and runs every benchmark"
+	@echo "make bench     builds the release tree and runs every benchmark (the service load too)"
 	@echo "make build     debug build of everything, no tests run"
 	@echo "make release   release build of everything"
 	@echo "make deps      installs the Debian packages the build and the tests need"
@@ -62,7 +62,9 @@ fuzz:
 	JOBS=$(JOBS) tools/fuzz.sh $(FUZZ_SECONDS)
 
 bench: release
+	tools/deps.sh bench
 	for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
+	echo "== bench/service-load.sh"; bench/service-load.sh
 
 art:
 	tools/deps.sh art

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests or the art generator need, only when missing.
-# Usage: tools/deps.sh build|test|fuzz|art
+# Usage: tools/deps.sh build|test|fuzz|bench|art
 set -euo pipefail
 
 build=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
@@ -9,6 +9,8 @@ build=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-image-de
 test=("${build[@]}" nginx-light openssl black)
 # libFuzzer's runtime comes with clang's runtime libraries.
 fuzz=("${test[@]}" clang libclang-rt-14-dev)
+# The configuration service's load benchmark drives the site with wrk.
+bench=("${test[@]}" wrk python3)
 art=(librsvg2-bin sox python3 optipng fonts-roboto fonts-dejavu-core fonts-liberation2 fonts-comfortaa
      fonts-lobster imagemagick)
 
@@ -16,8 +18,9 @@ case "${1:-build}" in
     build) wanted=("${build[@]}") ;;
     test) wanted=("${test[@]}") ;;
     fuzz) wanted=("${fuzz[@]}") ;;
+    bench) wanted=("${bench[@]}") ;;
     art) wanted=("${art[@]}") ;;
-    *) echo "usage: $0 build|test|fuzz|art" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|fuzz|bench|art" >&2; exit 2 ;;
 esac
 
 missing=()

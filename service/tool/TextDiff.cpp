@@ -31,8 +31,7 @@ std::vector<std::string> splitLines(const std::string& text) {
 // The lines of a[begin, aEnd) and b[begin, bEnd) as kept, removed and added, by the longest
 // common subsequence.
 void compareMiddle(const std::vector<std::string>& a, const std::vector<std::string>& b,
-                   std::size_t begin, std::size_t aEnd, std::size_t bEnd,
-                   std::vector<Line>& out) {
+                   std::size_t begin, std::size_t aEnd, std::size_t bEnd, std::vector<Line>& out) {
     const std::size_t n = aEnd - begin;
     const std::size_t m = bEnd - begin;
     if (n * m > kMaxTable) {

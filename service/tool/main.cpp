@@ -122,8 +122,7 @@ std::string describe(const History::Entry& entry) {
     if (entry.action == "rollback") {
         action += " to " + std::to_string(entry.source);
     }
-    return entry.time + "  " + action + "  " + printable(entry.who) + "  " +
-           printable(entry.what);
+    return entry.time + "  " + action + "  " + printable(entry.who) + "  " + printable(entry.what);
 }
 
 // Whether ROOT is a folder, saying so when it is not.
@@ -256,7 +255,8 @@ int diff(const Arguments& arguments) {
     const std::optional<Side> before = side(site, words[3]);
     const std::optional<Side> after = side(site, words[4]);
     if (!before || !after) {
-        std::fprintf(stderr, "velora-config: no entry %s\n", (before ? words[4] : words[3]).c_str());
+        std::fprintf(stderr, "velora-config: no entry %s\n",
+                     (before ? words[4] : words[3]).c_str());
         return 2;
     }
     const std::string shown =
@@ -271,9 +271,8 @@ int rollback(const Arguments& arguments) {
         return 1;
     }
     SiteFolder site(words[1], words[2]);
-    const std::optional<History::Entry> target = words.size() == 4
-                                                     ? site.history().entry(entryId(words[3]))
-                                                     : site.history().previous();
+    const std::optional<History::Entry> target =
+        words.size() == 4 ? site.history().entry(entryId(words[3])) : site.history().previous();
     if (!target) {
         std::fprintf(stderr, "velora-config: %s\n",
                      words.size() == 4 ? ("no entry " + words[3]).c_str()

@@ -56,8 +56,8 @@ struct SiteParts {
 };
 
 SiteParts siteParts(const std::string& log) {
-    std::istringstream site(readWhole(std::string(VELORA_SOURCE_DIR) +
-                                      "/service/nginx/velora-config.conf"));
+    std::istringstream site(
+        readWhole(std::string(VELORA_SOURCE_DIR) + "/service/nginx/velora-config.conf"));
     const std::string includes = "/etc/nginx/velora-config/";
     const std::string accessLog = "access_log /var/log/nginx/velora-config.access.log ";
     SiteParts parts;
@@ -72,8 +72,8 @@ SiteParts siteParts(const std::string& log) {
             inServer = false;
             continue;
         }
-        for (const char* machine : {"listen ", "server_name ", "ssl_certificate ",
-                                    "ssl_certificate_key ", "root "}) {
+        for (const char* machine :
+             {"listen ", "server_name ", "ssl_certificate ", "ssl_certificate_key ", "root "}) {
             if (startsWith(directive, machine)) {
                 line.clear();
                 ++parts.replaced;
@@ -138,8 +138,8 @@ protected:
         ASSERT_TRUE(nginx->running()) << nginx->errorLog();
         petal::HttpClient::getInstance()->setCaFile(tls.file("cert.pem"));
         // Published by the publisher's own tool, history and all.
-        ASSERT_TRUE(scratch.write("game.json", readWhole(std::string(VELORA_IMAGES_DIR) +
-                                                         "/SampleJson.txt")));
+        ASSERT_TRUE(scratch.write("game.json",
+                                  readWhole(std::string(VELORA_IMAGES_DIR) + "/SampleJson.txt")));
         const ProcessRun run = runProcess(
             veloraConfigProgram(),
             {"publish", scratch.file("game.json"), nginx->documentRoot(), kKey}, scratch);
@@ -158,12 +158,12 @@ protected:
         headers.push_back("User-Agent: " + kUserAgent);
         request->setHeaders(headers);
         Seen* target = seen;
-        request->setResponseCallback(seen, [target](petal::HttpClient*,
-                                                    petal::HttpResponse* response) {
-            target->called = true;
-            target->answer = {response->getResponseCode(), response->getResponseDataString(),
-                              response->getResponseHeaders()};
-        });
+        request->setResponseCallback(
+            seen, [target](petal::HttpClient*, petal::HttpResponse* response) {
+                target->called = true;
+                target->answer = {response->getResponseCode(), response->getResponseDataString(),
+                                  response->getResponseHeaders()};
+            });
         petal::HttpClient::getInstance()->send(request);
         for (int frame = 0; frame < 20000 && !seen->called; ++frame) {
             petal::HttpClient::getInstance()->dispatchResponses();
@@ -175,9 +175,9 @@ protected:
 
     // What `openssl s_client` negotiates with the site when it offers only `protocol`.
     std::string negotiated(const std::string& protocol) {
-        const std::string command = "openssl s_client -connect 127.0.0.1:" +
-                                    std::to_string(nginx->port()) + " -" + protocol +
-                                    " -cipher DEFAULT@SECLEVEL=0 -brief < /dev/null 2>&1";
+        const std::string command =
+            "openssl s_client -connect 127.0.0.1:" + std::to_string(nginx->port()) + " -" +
+            protocol + " -cipher DEFAULT@SECLEVEL=0 -brief < /dev/null 2>&1";
         std::string output;
         if (FILE* pipe = ::popen(command.c_str(), "r")) {
             char buffer[512];
