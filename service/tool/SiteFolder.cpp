@@ -75,21 +75,21 @@ bool SiteFolder::lock() {
     return true;
 }
 
-void SiteFolder::keepUnknownLive() {
+bool SiteFolder::keepUnknownLive() {
     const std::optional<std::string> current = live();
     if (!current) {
-        return;
+        return true;
     }
     const std::vector<History::Entry> entries = history_.entries();
     if (!entries.empty() && history_.document(entries.back().id) == current) {
-        return;
+        return true;
     }
     History::Entry found;
     found.time = modificationTime(livePath());
     found.who = "-";
     found.what = "live document the history did not hold";
     found.action = "found";
-    history_.add(found, *current);
+    return history_.add(found, *current).has_value();
 }
 
 std::optional<History::Entry> SiteFolder::publish(const std::string& document,
@@ -98,8 +98,8 @@ std::optional<History::Entry> SiteFolder::publish(const std::string& document,
         return std::nullopt;
     }
     ::mkdir((root_ + "/games").c_str(), 0755);
-    keepUnknownLive();
-    const std::optional<History::Entry> added = history_.add(entry, document);
+    const std::optional<History::Entry> added =
+        keepUnknownLive() ? history_.add(entry, document) : std::nullopt;
     if (!added) {
         std::fprintf(stderr, "velora-config: cannot write the history under %s/history\n",
                      root_.c_str());

@@ -32,7 +32,7 @@ public:
 
 private:
     bool lock();
-    void keepUnknownLive();
+    bool keepUnknownLive();
 
     std::string root_;
     std::string key_;

@@ -4,6 +4,7 @@
 //
 // Exit status: 0 done (diff: the documents are the same), 1 refused or failed (diff: they
 // differ), 2 wrong usage.
+#include <jansson.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -20,8 +21,6 @@
 #include "History.h"
 #include "SiteFolder.h"
 #include "TextDiff.h"
-
-#include <jansson.h>
 
 namespace {
 
