@@ -73,15 +73,24 @@ void BaseScene::addTallBackground(const char* path) {
         !petal::FileUtils::sharedFileUtils()->isFileExist(tall)) {
         return;
     }
-    petal::Sprite* extension = petal::Sprite::create(tall);
-    extension->setPosition(background->getPosition());
-    addChild(extension, kTallBackgroundZOrder);
+    tallBackground = petal::Sprite::create(tall);
+    tallBackground->setPosition(background->getPosition());
+    addChild(tallBackground, kTallBackgroundZOrder);
+}
+
+petal::Rect BaseScene::roomInWindow() const {
+    petal::Rect room = background->boundingBox();
+    if (tallBackground != nullptr) {
+        room = room.unionWithRect(tallBackground->boundingBox());
+    }
+    return room.intersection(petal::Rect(petal::Point(), getContentSize()));
 }
 
 void BaseScene::attachIconBanner() {
     if (HouseIconsBannerLayer* banner =
             CrossPromoX::sharedCrossPromoX()->CPX_showHouseIconsBannerFromServer()) {
         addChild(banner, kIconBannerZOrder);
+        iconBanner = banner;
     }
 }
 

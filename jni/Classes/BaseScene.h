@@ -64,6 +64,11 @@ public:
     const petal::Size& getBackgroundSize() const { return backgroundSize; }
     petal::MenuItemImage* getNextButton() const { return nextButton; }
     petal::MenuItemImage* getBackButton() const { return backButton; }
+    // The icon banner this scene carries, or null.
+    petal::Node* getIconBanner() const { return iconBanner; }
+    // The room in this layer's (the window's) coordinates: the background and its taller picture,
+    // within the window. On a window wider than the room the black bands beside it are left out.
+    petal::Rect roomInWindow() const;
 
 protected:
     enum class NavSound { SceneTransition, ButtonClick };
@@ -105,6 +110,8 @@ protected:
     petal::ObserverPtr<petal::MenuItemImage> nextButton;  // owned by the scene graph
     petal::ObserverPtr<petal::MenuItemImage> backButton;  // owned by the scene graph
     petal::ObserverPtr<petal::Sprite> background;         // owned by the scene graph
+    petal::ObserverPtr<petal::Sprite> tallBackground;     // owned by the scene graph
+    petal::ObserverPtr<petal::Node> iconBanner;           // owned by the scene graph
 
 private:
     // True when `next` replaced the running scene.

@@ -13,6 +13,7 @@
 #include "PlayGameScene.h"
 #include "petal/ActionInterval.h"
 #include "petal/Director.h"
+#include "petal/FileUtils.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 
@@ -67,10 +68,14 @@ petal::Array* CrossPromoX::getGameItemsFromServer() {
     if (serverList == nullptr) {
         return nullptr;
     }
+    petal::FileUtils* files = petal::FileUtils::sharedFileUtils();
     for (petal::Ref* object : *serverList) {
         auto* entry = static_cast<CrossPromo*>(object);
-        // A picture that cannot be read gives a sprite without a texture.
-        if (petal::Sprite::create(entry->localImagePath())->getTexture() == nullptr) {
+        // An icon not downloaded (yet) is no fault: the packaged list stands in, and nothing
+        // asks the texture cache for a file that is not there. A picture that is there but
+        // cannot be read gives a sprite without a texture.
+        if (!files->isFileExist(entry->localImagePath()) ||
+            petal::Sprite::create(entry->localImagePath())->getTexture() == nullptr) {
             return nullptr;
         }
     }

@@ -22,7 +22,8 @@ public:
 
     // A new array of the ten built-in games, priorities 1 to 10 in order.
     petal::Array* getGameItemsFromLocal();
-    // The server list when there is one and every icon of it loads as a sprite; otherwise null.
+    // The server list when there is one and every icon of it is on disk and loads as a sprite;
+    // otherwise null. An icon not downloaded yet is not asked for: nothing is logged for it.
     petal::Array* getGameItemsFromServer();
 
     // A banner from the built-in list (or the server list), sliding in from the top when the

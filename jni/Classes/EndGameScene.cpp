@@ -1,6 +1,7 @@
 #include "EndGameScene.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ActionHandler.h"
 #include "CharacterLayer.h"
@@ -146,9 +147,7 @@ void EndGameScene::whiteLayerCallback() {
         return;
     }
     removeStarBursts();
-    const petal::Size window = petal::Director::sharedDirector()->getWinSize();
-    ScreenshotX::saveScreenshotToGallery(kPhotographName, static_cast<int>(window.width),
-                                         static_cast<int>(window.height));
+    savePhotograph();
     SoundManager::sharedSoundManager()->playApplauseSound();
 
     petal::ParticleSystemQuad* stars = petal::ParticleSystemQuad::create(kStarsParticles);
@@ -162,6 +161,31 @@ void EndGameScene::whiteLayerCallback() {
 
     frame->runAction(petal::ScaleTo::create(kFrameSettleSeconds, kSettledFrameScale));
     frame->setVisible(true);
+}
+
+// The family's photograph is the room and the girl in it: the capture leaves out the black bands
+// beside the room on a wide window, the publisher's icon banner, and whatever the kit lays over
+// this scene (house ads, a gate), which stand beside this layer in its scene.
+void EndGameScene::savePhotograph() {
+    std::vector<petal::Node*> hidden;
+    auto hide = [&hidden](petal::Node* node) {
+        if (node != nullptr && node->isVisible()) {
+            node->setVisible(false);
+            hidden.push_back(node);
+        }
+    };
+    hide(getIconBanner());
+    if (petal::Node* scene = getParent()) {
+        for (petal::Node* overlay : scene->getChildren()) {
+            if (overlay != this) {
+                hide(overlay);
+            }
+        }
+    }
+    ScreenshotX::saveScreenshotToGallery(kPhotographName, roomInWindow());
+    for (petal::Node* node : hidden) {
+        node->setVisible(true);
+    }
 }
 
 void EndGameScene::takeSnapshootCallback(petal::Ref*) {

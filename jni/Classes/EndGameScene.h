@@ -86,6 +86,8 @@ public:
 private:
     // A burst still running from the last photograph leaves before the next one is taken.
     void removeStarBursts();
+    // Asks the host to save the room alone, with nothing of the kit over it.
+    void savePhotograph();
     // All owned by the scene graph.
     petal::ObserverPtr<petal::Sprite> frame;
     petal::ObserverPtr<petal::LayerColor> whiteLayer;

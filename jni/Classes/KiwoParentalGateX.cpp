@@ -106,6 +106,12 @@ bool KiwoParentalGateX::init(Callback done, Callback cancel) {
     setBackground();
     setKeypad();
     setCase();
+    setTouchMode(petal::TouchMode::OneByOne);
+    setSwallowsTouches(true);
+    setTouchPriority(kModalTouchPriority);
+    setTouchEnabled(true);
+    setSwallowsKeys(true);
+    setKeypadEnabled(true);
     return true;
 }
 
@@ -297,6 +303,16 @@ void KiwoParentalGateX::onEnter() {
     runAction(petal::EaseElasticOut::create(
         petal::MoveBy::create(kDropSeconds, petal::Point(0, -kDropShare * getContentSize().height)),
         kDropPeriod));
+}
+
+bool KiwoParentalGateX::touchBegan(petal::Touch*) {
+    return true;
+}
+
+void KiwoParentalGateX::keyBackClicked() {
+    if (actionMenu->isEnabled()) {
+        removeFromParentWithAnimation(nullptr);
+    }
 }
 
 void KiwoParentalGateX::onExit() {

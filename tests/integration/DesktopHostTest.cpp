@@ -220,8 +220,10 @@ TEST_F(DesktopHostTest, TraceShowsEntriesHostCallsAndCallbacksInOrder) {
                                 event(category, "Interstitial Heyzap " + placement), heyzap});
     }
     launchHostCalls.push_back(chartboost + "cacheMoreApps()V" + missing);
+    // The privacy notice of the first launch holds every touch until its okay (0.5, 0.696).
     const HostRun run = runScript(dir,
-                                  "background\nforeground\nwait 0.5\ntap 0.73 0.76\nwait 0.1\n"
+                                  "background\nforeground\nwait 3.5\ntap 0.5 0.696\nwait 1.5\n"
+                                  "tap 0.73 0.76\nwait 0.1\n"
                                   "callback interstitialReady 6 game_start\n",
                                   {"--trace", dir.file("trace.txt"), "--size", "720x1280"});
     ASSERT_EQ(run.status, 0) << run.output;

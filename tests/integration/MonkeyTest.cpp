@@ -5,7 +5,8 @@
 // background and back, and delivers the host's ad callbacks. Now and then it plays one of the
 // sequences that once left a child stuck or tapping through (a grid closed while the table sinks,
 // taps on an open grid's panel, the crown dropped on a button, strokes after the steam cleared,
-// a stroke cancelled by the system), each with its own check. When random play stops finding
+// a stroke cancelled by the system, touches and back off the privacy notice's and the parental
+// gate's buttons), each with its own check. When random play stops finding
 // new scenes it steers towards the ones not yet seen.
 //
 // Every game run is a process of its own, forked from the test: when the back key on the title
@@ -69,8 +70,11 @@
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
+#include "petal/LabelTTF.h"
 #include "petal/Log.h"
 #include "petal/MenuItem.h"
+#include "petal/MenuItemImage.h"
+#include "petal/MenuItemLabel.h"
 #include "petal/Ref.h"
 #include "petal/RefPtr.h"
 #include "petal/Scene.h"
@@ -302,6 +306,14 @@ private:
     bool tapCrownOverButton(DressupScene* dressup);
     bool rubAfterSteamCleared(SteamScene* steam);
     bool cancelStroke(BaseScene* layer);
+    // The privacy notice and the parental gate hold every touch off their buttons.
+    bool tapOffTheNotice(MainMenuScene* menu);
+    bool tapOffTheGate(MainMenuScene* menu);
+    // A point of the window (or of one of `aims`, when given) whose column misses every box of
+    // `avoid` (a panel that drops moves only up and down), or whose place misses them when
+    // `columns` is off; false when none was found.
+    bool pointMissing(const std::vector<Rect>& avoid, bool columns, Point& found,
+                      const std::vector<Rect>& aims = {});
     void tapNode(petal::Node* node);
     // The scene has not begun to change since `layer` arrived.
     bool stillIn(const BaseScene* layer) const;
@@ -914,6 +926,8 @@ bool Monkey::replayFault() {
     if (auto* dressup = dynamic_cast<DressupScene*>(layer);
         dressup && chance(0.4) && tapCrownOverButton(dressup))
         return true;
+    if (auto* menu = dynamic_cast<MainMenuScene*>(layer))
+        return chance(0.5) ? tapOffTheNotice(menu) : tapOffTheGate(menu);
     if (auto* wardrobe = dynamic_cast<WardrobeScene*>(layer)) {
         if (chance(0.3) && tapOpenPanel(wardrobe))
             return true;
@@ -1183,6 +1197,146 @@ bool Monkey::cancelStroke(BaseScene* layer) {
 
 // Towards the scenes not seen yet, by what a player would press; false when none of it is on
 // screen.
+// ---- the privacy notice and the parental gate, modal over the whole window
+
+bool Monkey::pointMissing(const std::vector<Rect>& avoid, bool columns, Point& found,
+                          const std::vector<Rect>& aims) {
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const Point at = aims.empty() ? randomPoint() : insideOf(pick(aims));
+        const bool hits = std::any_of(avoid.begin(), avoid.end(), [&](const Rect& box) {
+            const float margin = 6;
+            const bool inColumn = at.x > box.getMinX() - margin && at.x < box.getMaxX() + margin;
+            return columns
+                       ? inColumn
+                       : inColumn && at.y > box.getMinY() - margin && at.y < box.getMaxY() + margin;
+        });
+        if (!hits) {
+            found = at;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Taps and strokes anywhere but on the notice's okay and link, some while it drops in (beside
+// their columns then), most on the title's own buttons beneath it (play lies under its text):
+// the title must not answer (no new scene, the notice still there), and back must neither skip
+// it nor quit.
+bool Monkey::tapOffTheNotice(MainMenuScene* menu) {
+    // A notice still waiting for its okay takes touches; any other, parked above the window,
+    // is replaced by a fresh one, which waits for its okay.
+    auto* notice = dynamic_cast<KiwoPrivacyPolicyX*>(menu->getPrivacyNotice());
+    if (notice == nullptr || !notice->isTouchEnabled()) {
+        if (menu->getPrivacyButton() == nullptr || !test::isShown(menu->getPrivacyButton()))
+            return false;
+        say("replay: the privacy button, to have the notice up");
+        tapNode(menu->getPrivacyButton());
+        petal::Node* fresh = menu->getPrivacyNotice();
+        if (fresh == nullptr || fresh == notice || !stillIn(menu))
+            return true;
+        notice = static_cast<KiwoPrivacyPolicyX*>(fresh);
+    }
+    say("replay: taps, strokes and back off the privacy notice's buttons");
+    petal::RefPtr<KiwoPrivacyPolicyX> kept(notice);
+    std::vector<Rect> beneath = {test::worldBox(menu->getTitle())};
+    for (petal::MenuItem* item : buttons(menu->getBackground()))
+        beneath.push_back(test::worldBox(item));
+    for (int touch = 4 + below(8); touch > 0 && !over(); --touch) {
+        const bool dropping = kept->numberOfRunningActions() > 0;
+        Point at;
+        if (!pointMissing({test::worldBox(kept->getOkayButton()), test::worldBox(kept->getLink())},
+                          dropping, at, chance(0.7) ? beneath : std::vector<Rect>()))
+            continue;
+        if (chance(0.15)) {
+            petal::GLView::sharedOpenGLView()->handleKey(petal::KeypadKey::Back);
+            frames(1 + below(5));
+        } else if (chance(0.6)) {
+            tapAt(at);
+        } else {
+            down(0, at);
+            frames(1);
+            const Point to = at + Point(uniform(-60, 60), uniform(-200, 200));
+            stroke(at, to, 4 + below(8));
+            up(0, to);
+            frames(1 + below(5));
+        }
+        if (ended_)
+            return true;
+        if (!stillIn(menu) || kept->getParent() != menu || menu->getPrivacyNotice() != kept) {
+            fault("a touch or back off the privacy notice's buttons reached the title beneath");
+            return true;
+        }
+    }
+    return true;
+}
+
+// A gate before more fun (link-outs gated for this sequence): once it is at rest, taps and
+// strokes beside its keys, on its panel and off it, change nothing (no digit, the gate still
+// there, still the title); then back closes it as Cancel does and the child stays on the title.
+bool Monkey::tapOffTheGate(MainMenuScene* menu) {
+    auto* notice = dynamic_cast<KiwoPrivacyPolicyX*>(menu->getPrivacyNotice());
+    if ((notice != nullptr && notice->isTouchEnabled()) || menu->getMoreFunButton() == nullptr ||
+        !test::isShown(menu->getMoreFunButton()) || test::findFirst<KiwoParentalGateX>())
+        return false;
+    const bool gated = KiwoParentalGateX::areLinkOutsGated();
+    KiwoParentalGateX::setLinkOutsGated(true);
+    tapNode(menu->getMoreFunButton());
+    KiwoParentalGateX::setLinkOutsGated(gated);
+    petal::RefPtr<KiwoParentalGateX> gate(test::findFirst<KiwoParentalGateX>());
+    if (!gate || !stillIn(menu))
+        return true;
+    frames(100);
+    if (!stillIn(menu) || !gate->getParent() || !gate->getDoneKey()->isEnabled())
+        return true;
+    say("replay: taps and strokes off the parental gate's keys, then back");
+    std::vector<Rect> keys = {test::worldBox(gate->getCancelKey()),
+                              test::worldBox(gate->getDoneKey())};
+    for (int digit = 0; digit <= 9; ++digit)
+        keys.push_back(test::worldBox(gate->getKey(digit)));
+    const std::string answer = gate->getAnswerLabel()->getString();
+    const Rect panel = test::worldBox(gate->getPanel());
+    for (int touch = 4 + below(8); touch > 0 && !over(); --touch) {
+        Point at;
+        if (chance(0.5)) {
+            at = insideOf(panel);  // the panel, beside the keys when it misses them
+            if (std::any_of(keys.begin(), keys.end(), [&](const Rect& key) {
+                    return Rect(key.origin.x - 6, key.origin.y - 6, key.size.width + 12,
+                                key.size.height + 12)
+                        .containsPoint(at);
+                }))
+                continue;
+        } else if (!pointMissing(keys, false, at)) {
+            continue;
+        }
+        if (chance(0.7)) {
+            tapAt(at);
+        } else {
+            down(0, at);
+            frames(1);
+            const Point to = at + Point(uniform(-40, 40), uniform(-40, 40));
+            stroke(at, to, 3 + below(5));
+            up(0, to);
+            frames(1);
+        }
+        if (!stillIn(menu) || gate->getParent() == nullptr ||
+            gate->getAnswerLabel()->getString() != answer) {
+            fault("a touch off the parental gate's keys reached what lies beneath or a key");
+            return true;
+        }
+    }
+    if (over())
+        return true;
+    petal::GLView::sharedOpenGLView()->handleKey(petal::KeypadKey::Back);
+    frames(100);
+    if (ended_)
+        return true;
+    if (!stillIn(menu))
+        fault("back on the parental gate left the title screen");
+    else if (gate->getParent() != nullptr)
+        fault("back did not close the parental gate");
+    return true;
+}
+
 bool Monkey::steer() {
     std::set<std::string> seen = seenBefore_;
     seen.insert(report_.seen.begin(), report_.seen.end());
@@ -1202,7 +1356,8 @@ bool Monkey::steer() {
     const char* cell = "Common/grid_view_item_background.png";
     std::vector<std::string> route;
     if (scene == "MainMenuScene") {
-        route = {MainMenuScene::kPlayPicture};
+        // The privacy notice holds every touch until its okay.
+        route = {KiwoPrivacyPolicyX::kOkayPicture, MainMenuScene::kPlayPicture};
     } else if (scene == "ModeSelectionScene") {
         if (unseen({"SoapScene"}))
             route = {ModeSelectionScene::kFacialPicture};

@@ -195,4 +195,43 @@ TEST_F(DirectorTest, TexturesNoNodeUsesAreReleasedAfterAReplacement) {
     EXPECT_EQ(cache->textureForKey(only), nullptr);
 }
 
+// A capture reads back the whole window, or only the capture area (rounded out to whole pixels,
+// clipped to the window) while one is set.
+TEST_F(DirectorTest, ACaptureReadsTheCaptureAreaAlone) {
+    Scene* scene = Scene::create();
+    LayerColor* left = LayerColor::create(Color4B(255, 0, 0, 255), 384, 1024);
+    LayerColor* right = LayerColor::create(Color4B(0, 0, 255, 255), 384, 1024);
+    right->setPosition(384, 0);
+    scene->addChild(left);
+    scene->addChild(right);
+    test::run(scene);
+    const FrameCapture whole = director->captureFrame();
+    ASSERT_EQ(whole.width, 768);
+    ASSERT_EQ(whole.height, 1024);
+
+    struct Case {
+        Rect area;
+        int width, height;
+        Color4B leftColumn, rightColumn;
+    };
+    const Color4B red(255, 0, 0, 255), blue(0, 0, 255, 255);
+    const Case cases[] = {
+        {Rect(300, 100, 200, 50), 200, 50, red, blue},
+        {Rect(400.5f, 0, 99.2f, 1024), 100, 1024, blue, blue},
+        {Rect(-50, 900, 100, 500), 50, 124, red, red},  // reaching past the window's corner
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.area.origin.x << ", " << c.area.origin.y);
+        director->setCaptureArea(c.area);
+        const FrameCapture part = director->captureFrame();
+        ASSERT_EQ(part.width, c.width);
+        ASSERT_EQ(part.height, c.height);
+        ASSERT_EQ(part.rgba.size(), static_cast<std::size_t>(c.width) * c.height * 4);
+        EXPECT_EQ(part.pixelAtView(0, 0), c.leftColumn);
+        EXPECT_EQ(part.pixelAtView(c.width - 1, c.height - 1), c.rightColumn);
+    }
+    director->setCaptureArea(Rect());
+    EXPECT_EQ(director->captureFrame().rgba, whole.rgba);
+}
+
 }  // namespace

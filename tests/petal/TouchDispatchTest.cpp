@@ -157,6 +157,32 @@ TEST_F(TouchDispatchTest, KeysReachEveryRunningLayerWithTheKeypadOn) {
     EXPECT_EQ(heard, (std::vector<std::string>{"b back"}));
 }
 
+// A modal layer takes the keys alone; one put up over it takes them from it until it leaves, and
+// with every swallowing layer gone the keys reach everyone again.
+TEST_F(TouchDispatchTest, ASwallowingLayerTakesTheKeysAloneTheLatestFirst) {
+    add("scene", TouchMode::AllAtOnce, 0)->setKeypadEnabled(true);
+    Probe* panel = add("panel", TouchMode::AllAtOnce, 0);
+    panel->setKeypadEnabled(true);
+    panel->setSwallowsKeys(true);
+    add("later", TouchMode::AllAtOnce, 0)->setKeypadEnabled(true);
+    test::pressBack();
+    EXPECT_EQ(heard, (std::vector<std::string>{"panel back"}));
+    heard.clear();
+    Probe* gate = add("gate", TouchMode::AllAtOnce, 0);
+    gate->setSwallowsKeys(true);
+    gate->setKeypadEnabled(true);
+    test::pressMenu();
+    EXPECT_EQ(heard, (std::vector<std::string>{"gate menu"}));
+    heard.clear();
+    gate->removeFromParent();
+    test::pressBack();
+    EXPECT_EQ(heard, (std::vector<std::string>{"panel back"}));
+    heard.clear();
+    panel->setSwallowsKeys(false);
+    test::pressBack();
+    EXPECT_EQ(heard, (std::vector<std::string>{"scene back", "later back", "panel back"}));
+}
+
 TEST(TouchLocation, ViewAndWorldCoordinatesMirrorVertically) {
     Touch* touch = Touch::create(3, Point(10, 100), 1024);
     touch->moveTo(Point(15, 90));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -395,6 +396,88 @@ TEST_F(EndGameSceneTest, ThePhotographIsTheGirlAloneWithoutFlashOrFrame) {
         test::saveFrame(std::string(keep) + "/end-framed.png");
     }
 }
+
+// The part of a whole-window capture under `area` (window units, origin at the lower left).
+petal::FrameCapture cropped(const petal::FrameCapture& whole, const petal::Rect& area) {
+    petal::FrameCapture part;
+    part.width = static_cast<int>(std::lround(area.size.width));
+    part.height = static_cast<int>(std::lround(area.size.height));
+    const int left = static_cast<int>(std::lround(area.getMinX()));
+    const int top = whole.height - static_cast<int>(std::lround(area.getMaxY()));
+    for (int row = top; row < top + part.height; ++row) {
+        const auto start = whole.rgba.begin() + (row * whole.width + left) * 4;
+        part.rgba.insert(part.rgba.end(), start, start + part.width * 4);
+    }
+    return part;
+}
+
+// The family's photograph is the room with the girl in it, on every window shape: no icon banner
+// (the publisher's games), nothing the kit lays over the scene (a house ad), and on a wide window
+// no black band beside the room. Banner and overlay are back as soon as the picture is taken.
+struct PhotographCase {
+    petal::Size window;
+    petal::Rect room;
+};
+
+class EndGameScenePhotographTest : public EndGameSceneTest,
+                                   public testing::WithParamInterface<PhotographCase> {
+protected:
+    EndGameScenePhotographTest() : EndGameSceneTest(GetParam().window) {}
+    void TearDown() override {
+        game()->isHouseAdBannerOn = false;
+        EndGameSceneTest::TearDown();
+    }
+};
+
+TEST_P(EndGameScenePhotographTest, IsTheRoomAloneWithoutBannerOverlaysOrBands) {
+    const PhotographCase& c = GetParam();
+    game()->isHouseAdBannerOn = true;
+    std::vector<petal::FrameCapture> photographs;
+    HostBridge::registerMethod(HostBridge::kAdsHandler, "saveScreenshotToGallery",
+                               "(Ljava/lang/String;)V", [&](const std::vector<HostArg>&) {
+                                   photographs.push_back(director()->captureFrame());
+                                   return HostValue::none();
+                               });
+    EndGameScene* end = runEndScene();
+    petal::Node* banner = end->getIconBanner();
+    ASSERT_NE(banner, nullptr);
+    petal::LayerColor* houseAd = petal::LayerColor::create(petal::Color4B(0, 0, 0, 200),
+                                                           c.window.width, 0.3f * c.window.height);
+    scene->addChild(houseAd, 50);
+    advanceTo(0.5);
+    banner->setVisible(false);
+    houseAd->setVisible(false);
+    const petal::FrameCapture room = cropped(test::capture(), c.room);
+    banner->setVisible(true);
+    houseAd->setVisible(true);
+    EXPECT_FALSE(cropped(test::capture(), c.room).rgba == room.rgba);  // both in sight
+
+    advanceTo(2.05);
+    ASSERT_EQ(photographs.size(), 1u);
+    EXPECT_EQ(photographs[0].width, static_cast<int>(c.room.size.width));
+    EXPECT_EQ(photographs[0].height, static_cast<int>(c.room.size.height));
+    EXPECT_TRUE(photographs[0].rgba == room.rgba);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_TRUE(houseAd->isVisible());
+    EXPECT_EQ(director()->getCaptureArea(), petal::Rect());
+    if (const char* keep = std::getenv("PETAL_KEEP_FRAMES")) {
+        photographs[0].savePNG(std::string(keep) + "/end-photograph-" +
+                               std::to_string(static_cast<int>(c.window.width)) + "x" +
+                               std::to_string(static_cast<int>(c.window.height)) + ".png");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowShapes, EndGameScenePhotographTest,
+    testing::Values(PhotographCase{petal::Size(768, 1024), petal::Rect(0, 0, 768, 1024)},
+                    // landscape: a black band each side of the room
+                    PhotographCase{petal::Size(1024, 768), petal::Rect(224, 0, 576, 768)},
+                    // a tall phone: the room goes on above and below the background
+                    PhotographCase{petal::Size(450, 975), petal::Rect(0, 0, 450, 975)}),
+    [](const testing::TestParamInfo<PhotographCase>& info) {
+        return std::to_string(static_cast<int>(info.param.window.width)) + "x" +
+               std::to_string(static_cast<int>(info.param.window.height));
+    });
 
 TEST_F(EndGameSceneTest, EveryVisitAsksForTheEndInterstitialOnce) {
     for (int visit = 1; visit <= 2; ++visit) {

@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "CrossPromoFixture.h"
 #include "KiwoAdServiceX.h"
 #include "KiwoParentalGateX.h"
+#include "LogCapture.h"
 #include "ModeSelectionScene.h"
+#include "TempDirectory.h"
 #include "petal/AutoreleasePool.h"
+#include "petal/FileUtils.h"
 #include "petal/Layer.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
@@ -137,6 +142,45 @@ TEST_F(HouseIconsBannerLayerTest, UsesTheServerListOnlyWhenEveryIconLoads) {
             shown.push_back(picture(item(banner, i)));
         }
         EXPECT_EQ(shown, c.expected);
+    }
+}
+
+// On the first offline launch the server's icons were never downloaded: the banner takes the
+// packaged list without asking the texture cache for the missing files (which logged "cannot
+// read picture"). An icon on disk but unreadable is still a fault worth its line.
+TEST_F(HouseIconsBannerLayerTest, IconsNeverDownloadedAreNotAskedForAndThePackagedListShows) {
+    TempDirectory data;
+    std::error_code error;
+    ASSERT_TRUE(std::filesystem::copy_file(
+        petal::FileUtils::sharedFileUtils()->fullPathForFilename("CrossPromoX/Icon-GG.png"),
+        data.file("Downloaded.png"), error))
+        << error.message();
+    ASSERT_TRUE(data.write("Broken.png", "not a picture"));
+    struct Case {
+        const char* what;
+        std::vector<std::string> icons;
+        bool serverList;
+        int complaints;
+    } cases[] = {
+        {"none downloaded",
+         {data.file("PuddlePals.png"), data.file("MoonberryBakery.png")},
+         false,
+         0},
+        {"one of two downloaded",
+         {data.file("Downloaded.png"), data.file("PuddlePals.png")},
+         false,
+         0},
+        {"all downloaded", {data.file("Downloaded.png")}, true, 0},
+        {"one downloaded broken", {data.file("Downloaded.png"), data.file("Broken.png")}, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        promotion->CPX_setGamesItemsOnResponse(listWithIcons(c.icons));
+        LogCapture log;
+        HouseIconsBannerLayer* banner = showBanner();
+        EXPECT_EQ(log.count("cannot read picture"), c.complaints);
+        EXPECT_EQ(picture(item(banner, 0)),
+                  c.serverList ? data.file("Downloaded.png") : "CrossPromoX/Icon-PP.png");
     }
 }
 

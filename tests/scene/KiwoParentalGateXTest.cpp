@@ -1,6 +1,7 @@
 // The parental gate on the off-screen director: its keypad, the question drawn from injected
 // values, digit entry and the check through real touches on the keys, its callbacks and their
-// timing, its entrance and leaving, the touches it lets through, and runGuarded.
+// timing, its entrance and leaving, how it holds every touch and the back key while it is up, and
+// runGuarded.
 
 #include "KiwoParentalGateX.h"
 
@@ -42,10 +43,12 @@ public:
         return true;
     }
     void touchesBegan(const petal::TouchSet&) override { ++layerTouches; }
+    void keyBackClicked() override { ++backPresses; }
 
     petal::MenuItemImage* button = nullptr;
     int buttonPresses = 0;
     int layerTouches = 0;
+    int backPresses = 0;
 };
 
 class KiwoParentalGateXTest : public test::OffscreenTest {
@@ -229,22 +232,94 @@ TEST_F(KiwoParentalGateXTest, DropsInThenFliesUpAndDetaches) {
     EXPECT_EQ(gate->getParent(), nullptr);
 }
 
-TEST_F(KiwoParentalGateXTest, OnlyTheKeysTakeTouchesAndTheyComeFirst) {
-    KiwoParentalGateX* gate = showGate(0, 98, 49);
+// From its entrance until it has gone, only the keys react: a touch anywhere else in the window
+// (on the panel beside the keys, outside it, on a button beneath) reaches nothing, whether the
+// gate is dropping in, waiting, or showing its result.
+TEST_F(KiwoParentalGateXTest, ModalOverTheWholeWindowUntilItHasGone) {
+    KiwoParentalGateX* gate = KiwoParentalGateX::create([this] { calls.push_back("done"); },
+                                                        [this] { calls.push_back("cancel"); });
+    petal::RefPtr<KiwoParentalGateX> kept(gate);
+    gate->setCase(0, 98, 49);
+    scene->addChild(gate, KiwoParentalGateX::kZOrder);
+    const petal::Size window = petal::Director::sharedDirector()->getWinSize();
+    auto tapsReachNothing = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const petal::Rect panel = test::worldBox(gate->getPanel());
+        const petal::Rect keypad = test::worldBox(gate->getKeypad());
+        const Point points[] = {
+            Point(panel.getMidX(), keypad.getMaxY() + 10),  // the panel above the keys
+            Point(keypad.origin.x + 3, keypad.getMidY()),   // the keypad between keys
+            Point(10, 10),                                  // far outside the panel
+            Point(window.width - 10, window.height - 10),
+        };
+        for (const Point& point : points) {
+            beneath->button->setPosition(point);
+            test::tap(nullptr, point);
+            test::drag(nullptr, point, point + Point(40, -80), 6);
+        }
+        EXPECT_EQ(beneath->buttonPresses, 0);
+        EXPECT_EQ(beneath->layerTouches, 0);
+    };
+    test::advance(0.2);
+    tapsReachNothing("dropping in");
+    test::advance(KiwoParentalGateX::kDropSeconds);
+    tapsReachNothing("waiting");
+    EXPECT_EQ(gate->getAnswerLabel()->getString(), "0");
+
+    // A key lying over a button beneath is the key.
     beneath->button->setPosition(
         test::toWorld(gate->getKey(5)->getParent(), gate->getKey(5)->getPosition()));
     test::tapCentre(gate->getKey(5));
     EXPECT_EQ(gate->getAnswerLabel()->getString(), "5");
     EXPECT_EQ(beneath->buttonPresses, 0);
-    EXPECT_EQ(beneath->layerTouches, 0);
 
-    // Outside the panel, the scene beneath gets the touch.
-    const petal::Rect panel = test::worldBox(gate->getPanel());
-    test::tap(nullptr, Point(panel.origin.x - 10, panel.origin.y + 10));
+    test::tapCentre(gate->getDoneKey());
+    tapsReachNothing("showing its result");
+    test::advance(KiwoParentalGateX::kResultSeconds + 0.2);
+    tapsReachNothing("leaving");
+    test::advance(KiwoParentalGateX::kLeaveSeconds);
+    ASSERT_EQ(gate->getParent(), nullptr);
+    test::tap(nullptr, Point(10, 10));
     EXPECT_EQ(beneath->layerTouches, 1);
-    beneath->button->setPosition(Point(panel.origin.x / 2, panel.origin.y / 2));
     test::tapCentre(beneath->button);
     EXPECT_EQ(beneath->buttonPresses, 1);
+}
+
+// Back closes a waiting gate exactly as Cancel does; it never reaches the scene beneath (where
+// the main menu would quit on it) while the gate is there, answered or not.
+TEST_F(KiwoParentalGateXTest, BackClosesAWaitingGateLikeCancelAndReachesNothingBeneath) {
+    beneath->setKeypadEnabled(true);
+    KiwoParentalGateX* gate = showGate(0, 98, 49);
+    petal::RefPtr<KiwoParentalGateX> kept(gate);
+    test::pressBack();
+    EXPECT_EQ(calls, std::vector<std::string>{"cancel"});
+    EXPECT_EQ(beneath->backPresses, 0);
+    test::pressBack();  // while it flies away
+    test::advance(KiwoParentalGateX::kLeaveSeconds + 0.1);
+    EXPECT_EQ(calls, std::vector<std::string>{"cancel"});
+    EXPECT_EQ(beneath->backPresses, 0);
+    EXPECT_EQ(gate->getParent(), nullptr);
+    test::pressBack();
+    EXPECT_EQ(beneath->backPresses, 1);
+
+    // Dropping in, back closes it too; showing a right answer, back does nothing more.
+    calls.clear();
+    KiwoParentalGateX* early =
+        KiwoParentalGateX::create(nullptr, [this] { calls.push_back("cancel"); });
+    scene->addChild(early, KiwoParentalGateX::kZOrder);
+    test::advance(0.3);
+    test::pressBack();
+    EXPECT_EQ(calls, std::vector<std::string>{"cancel"});
+    test::advance(3);
+    calls.clear();
+    KiwoParentalGateX* right = showGate(1, 7, 7);
+    test::tapCentre(right->getDoneKey());
+    test::pressBack();
+    EXPECT_EQ(calls, std::vector<std::string>{"done"});
+    test::advance(KiwoParentalGateX::kResultSeconds + 0.1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"done", "cancel"}));
+    test::advance(KiwoParentalGateX::kLeaveSeconds);
+    EXPECT_EQ(beneath->backPresses, 1);
 }
 
 TEST_F(KiwoParentalGateXTest, RunGuardedRunsAtOnceUnlessLinkOutsAreGated) {

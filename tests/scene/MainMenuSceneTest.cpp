@@ -17,6 +17,7 @@
 #include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
+#include "petal/MenuItemLabel.h"
 #include "petal/RefPtr.h"
 #include "petal/Scene.h"
 #include "petal/ScrollView.h"
@@ -259,6 +260,8 @@ TEST_F(MainMenuSceneTest, FirstEntryOfARunOffersTheNoticeUntilItWasRead) {
     EXPECT_NE(menu->getPrivacyNotice(), nullptr);
 }
 
+// A second notice can only be asked for once the first was read (until then the notice holds
+// every touch); it replaces the parked one and drops in again.
 TEST_F(MainMenuSceneTest, PrivacyButtonReplacesTheNoticeWithOneDroppingInAgain) {
     MainMenuScene* menu = runMainMenu();
     test::tapCentre(menu->getPrivacyButton());
@@ -266,6 +269,10 @@ TEST_F(MainMenuSceneTest, PrivacyButtonReplacesTheNoticeWithOneDroppingInAgain) 
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getParent(), menu);
     test::advance(KiwoPrivacyPolicyX::kDropSeconds);
+    test::tapCentre(menu->getPrivacyButton());
+    EXPECT_EQ(menu->getPrivacyNotice(), first.get());
+    test::tapCentre(static_cast<KiwoPrivacyPolicyX*>(first.get())->getOkayButton());
+    test::advance(KiwoPrivacyPolicyX::kFlySeconds);
 
     test::tapCentre(menu->getPrivacyButton());
     petal::Node* second = menu->getPrivacyNotice();
@@ -276,27 +283,114 @@ TEST_F(MainMenuSceneTest, PrivacyButtonReplacesTheNoticeWithOneDroppingInAgain) 
     EXPECT_EQ(test::findAll<KiwoPrivacyPolicyX>().size(), 1u);
 }
 
-TEST_F(MainMenuSceneTest, TouchesBesideTheNoticesButtonsReachTheMainMenu) {
+// The notice is modal over the whole window until okay: the play button standing under its text
+// box, the title, more fun and feedback do nothing, whether the notice is still dropping in or at
+// rest, tapped or scrolled over; its text still scrolls. After okay the title screen is back.
+TEST_F(MainMenuSceneTest, TheNoticeHoldsEveryTouchUntilOkay) {
+    auto& opened = recordHostMethod(HostBridge::kActivity, "openURL");
+    auto& rated = recordHostMethod(HostBridge::kAdsHandler, "rateApp");
+    game->isFirstMainMenuEntry = true;
     MainMenuScene* menu = runMainMenu();
-    test::tapCentre(menu->getPrivacyButton());
-    test::advance(KiwoPrivacyPolicyX::kDropSeconds);
-    // The play button stands on the notice's text box.
     auto* notice = static_cast<KiwoPrivacyPolicyX*>(menu->getPrivacyNotice());
-    const petal::Rect box = test::worldBox(notice->getTextBox());
-    ASSERT_TRUE(box.containsPoint(test::worldBox(menu->getPlayButton()).origin + Point(60, 60)));
+    ASSERT_NE(notice, nullptr);
+    const petal::Rect play = test::worldBox(menu->getPlayButton());
+    auto nothingHappens = [&](const char* when) {
+        SCOPED_TRACE(when);
+        test::tapCentre(menu->getPlayButton());
+        test::tapCentre(menu->getTitle());
+        test::tapCentre(menu->getMoreFunButton());
+        test::tapCentre(menu->getFeedbackButton());
+        const Point onPlay(play.getMidX(), play.getMidY());
+        test::drag(nullptr, onPlay, onPlay + Point(0, 120), 8);
+        test::drag(nullptr, onPlay + Point(0, 120), onPlay, 8);
+        test::frame();
+        EXPECT_EQ(petal::Director::sharedDirector()->getNextScene(), nullptr);
+        EXPECT_TRUE(opened.empty());
+        EXPECT_TRUE(rated.empty());
+        EXPECT_EQ(menu->getPrivacyNotice(), notice);
+    };
+    test::advance(0.3);
+    nothingHappens("dropping in");
+    test::advance(KiwoPrivacyPolicyX::kDropSeconds);
+    // The play button lies under the text box, which scrolls.
+    petal::ScrollView* box = notice->getTextBox();
+    ASSERT_TRUE(test::worldBox(box).containsPoint(Point(play.getMidX(), play.getMidY())));
+    const float top = box->getContentOffset().y;
+    nothingHappens("at rest");
+    const Point inBox(0.5f * box->getViewSize().width, 0.3f * box->getViewSize().height);
+    test::drag(box, inBox, inBox + Point(0, 150), 8);
+    test::advance(1);
+    EXPECT_GT(box->getContentOffset().y, top);
+
+    test::tapCentre(notice->getOkayButton());
+    test::advance(KiwoPrivacyPolicyX::kFlySeconds);
     test::tapCentre(menu->getPlayButton());
     EXPECT_NE(sceneMovingIn<petal::TransitionMoveInR>(), nullptr);
 }
 
-TEST_F(MainMenuSceneTest, FeedbackClosesTheNoticeFirst) {
+// Once read, the notice parked above the window goes when feedback is pressed.
+TEST_F(MainMenuSceneTest, FeedbackClosesTheParkedNoticeFirst) {
     MainMenuScene* menu = runMainMenu();
     auto& rated = recordHostMethod(HostBridge::kAdsHandler, "rateApp");
     test::tapCentre(menu->getPrivacyButton());
-    petal::RefPtr<petal::Node> notice(menu->getPrivacyNotice());
+    petal::RefPtr<KiwoPrivacyPolicyX> notice(
+        static_cast<KiwoPrivacyPolicyX*>(menu->getPrivacyNotice()));
+    test::advance(KiwoPrivacyPolicyX::kDropSeconds);
+    test::tapCentre(notice->getOkayButton());
     test::tapCentre(menu->getFeedbackButton());
     EXPECT_EQ(notice->getParent(), nullptr);
     EXPECT_EQ(menu->getPrivacyNotice(), nullptr);
     EXPECT_EQ(rated.size(), 1u);
+}
+
+// Back never skips the notice nor quits past it; once it was read, back quits as ever.
+TEST_F(MainMenuSceneTest, BackDoesNothingWhileTheNoticeIsUp) {
+    game->isFirstMainMenuEntry = true;
+    MainMenuScene* menu = runMainMenu();
+    auto* notice = static_cast<KiwoPrivacyPolicyX*>(menu->getPrivacyNotice());
+    test::advance(0.5);
+    test::pressBack();
+    test::advance(KiwoPrivacyPolicyX::kDropSeconds);
+    test::pressBack();
+    test::frame();
+    EXPECT_FALSE(petal::Director::sharedDirector()->isEnded());
+    EXPECT_TRUE(sounds->recentRequests().empty());
+    test::expectNear(notice->getPosition(), Point(0, 0), 0.5);
+    test::tapCentre(notice->getOkayButton());
+    test::pressBack();
+    test::frame();
+    EXPECT_TRUE(petal::Director::sharedDirector()->isEnded());
+}
+
+// A child's back press on a gate closes the gate, as Cancel does, and leaves her on the title
+// screen (back used to reach the main menu too, which quits on it).
+TEST_F(MainMenuSceneTest, BackClosesTheGateAndDoesNotQuit) {
+    KiwoParentalGateX::setLinkOutsGated(true);
+    auto& opened = recordHostMethod(HostBridge::kActivity, "openURL");
+    MainMenuScene* menu = runMainMenu();
+    test::tapCentre(menu->getMoreFunButton());
+    auto* gate = test::findFirst<KiwoParentalGateX>();
+    ASSERT_NE(gate, nullptr);
+    test::advance(0.5);
+    test::pressBack();
+    test::advance(KiwoParentalGateX::kLeaveSeconds + 0.1);
+    EXPECT_FALSE(petal::Director::sharedDirector()->isEnded());
+    EXPECT_EQ(test::findFirst<KiwoParentalGateX>(), nullptr);
+    EXPECT_TRUE(opened.empty());
+    // A gate over the notice: back closes the gate; the notice stays and holds back itself.
+    test::tapCentre(menu->getPrivacyButton());
+    auto* notice = static_cast<KiwoPrivacyPolicyX*>(menu->getPrivacyNotice());
+    test::advance(KiwoPrivacyPolicyX::kDropSeconds);
+    test::tapCentre(notice->getLink());
+    ASSERT_NE(test::findFirst<KiwoParentalGateX>(), nullptr);
+    test::pressBack();
+    test::advance(KiwoParentalGateX::kLeaveSeconds + 0.1);
+    EXPECT_EQ(test::findFirst<KiwoParentalGateX>(), nullptr);
+    test::pressBack();
+    test::frame();
+    EXPECT_FALSE(petal::Director::sharedDirector()->isEnded());
+    EXPECT_EQ(menu->getPrivacyNotice(), notice);
+    EXPECT_TRUE(opened.empty());
 }
 
 // ---- leaving the game behind a parental gate

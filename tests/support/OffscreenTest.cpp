@@ -76,6 +76,9 @@ void sendTouch(void (GLView::*handler)(int, const int[], const float[], const fl
 void startOffscreen(const Size& frameSize) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     GLView* glView = view();
+    // A surface keeps the drawable it was made with: a new size gets a new surface.
+    if (glView->isOpen() && glView->getFrameSize() != frameSize)
+        glView->close();
     glView->setFrameSize(frameSize.width, frameSize.height);
     if (director()->getOpenGLView() != glView)
         director()->setOpenGLView(glView);

@@ -91,8 +91,13 @@ public:
     bool isDrawEnabled() const { return drawEnabled_; }
     // Draws the current state (running scene, then notification node) without presenting.
     void drawScene();
-    // Draws the current state and reads it back; empty without a view.
+    // Draws the current state and reads back the capture area; empty without a view.
     FrameCapture captureFrame();
+    // The part of the window captureFrame reads back, in window units from its lower-left corner,
+    // rounded out to whole pixels and clipped to the window; an empty area (the default) is the
+    // whole window. A game narrows it while its host captures a picture of that part alone.
+    void setCaptureArea(const Rect& area) { captureArea_ = area; }
+    const Rect& getCaptureArea() const { return captureArea_; }
     bool saveFrameToPNG(const std::string& path);
 
     // Back to a fresh director (scenes gone, dispatchers, scheduler and actions emptied, clock at
@@ -126,6 +131,7 @@ private:
     bool drawEnabled_ = true;
     bool purgeTexturesAfterFrame_ = false;
     Color4B clearColor_{0, 0, 0, 255};
+    Rect captureArea_;
     double totalTime_ = 0;
     unsigned totalFrames_ = 0;
     float deltaTime_ = 0;

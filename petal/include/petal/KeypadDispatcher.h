@@ -14,17 +14,20 @@ public:
     virtual void keyMenuClicked() {}
 };
 
-// Hands back and menu keys to every registered delegate, in registration order. Delegates may
-// be added or removed while a key is dispatched (an added one first hears the next key). A
-// delegate that is a Ref is retained while it is being called. With dispatching off (during
-// transitions) keys are dropped.
+// Hands back and menu keys to every registered delegate, in registration order. A delegate that
+// swallows keys (a modal panel over its scene) takes them alone: while one is registered, the
+// latest registered of them hears each key and no other delegate does. Delegates may be added
+// or removed while a key is dispatched (an added one first hears the next key). A delegate that
+// is a Ref is retained while it is being called. With dispatching off (during transitions) keys
+// are dropped.
 class KeypadDispatcher {
 public:
     KeypadDispatcher() = default;
     KeypadDispatcher(const KeypadDispatcher&) = delete;
     KeypadDispatcher& operator=(const KeypadDispatcher&) = delete;
 
-    void addDelegate(KeypadDelegate* delegate);  // once; again changes nothing
+    // Once; adding it again changes nothing, not even its swallowing.
+    void addDelegate(KeypadDelegate* delegate, bool swallowsKeys = false);
     void removeDelegate(KeypadDelegate* delegate);
     void removeAllDelegates();
     bool isRegistered(const KeypadDelegate* delegate) const;
@@ -39,8 +42,11 @@ public:
 private:
     struct Entry {
         KeypadDelegate* delegate;
+        bool swallows;
         bool removed;
     };
+    // The latest live swallowing delegate's index, or the entry count when there is none.
+    std::size_t swallowingIndex() const;
     void purgeRemoved();
 
     std::vector<Entry> delegates_;

@@ -16,6 +16,8 @@ enum class TouchMode { AllAtOnce, OneByOne };
 // touchBegan). Priority (default 0) and swallowing (default off, one-by-one only) apply from the
 // next registration; changing them while registered re-registers at once.
 // Keys: with the keypad enabled, keyBackClicked / keyMenuClicked are called while it is running.
+// A layer that swallows keys (default off) takes them alone while it runs: of the running layers
+// that swallow, the latest registered hears each key, and no other layer does.
 class Layer : public Node,
               public TargetedTouchDelegate,
               public StandardTouchDelegate,
@@ -38,6 +40,8 @@ public:
 
     virtual void setKeypadEnabled(bool enabled);
     bool isKeypadEnabled() const { return keypadEnabled_; }
+    void setSwallowsKeys(bool swallows);
+    bool isSwallowsKeys() const { return swallowsKeys_; }
 
     void onEnter() override;
     void onExit() override;
@@ -47,10 +51,12 @@ private:
     void unregisterTouches();
     // Applies a new mode, priority or swallowing to a live registration.
     void reregisterTouches();
+    void registerKeys();
 
     bool touchEnabled_ = false;
     bool keypadEnabled_ = false;
     bool swallowsTouches_ = false;
+    bool swallowsKeys_ = false;
     TouchMode touchMode_ = TouchMode::AllAtOnce;
     int touchPriority_ = 0;
 };

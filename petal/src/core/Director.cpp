@@ -1,6 +1,9 @@
 #include "petal/Director.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstddef>
 
 #include "petal/ActionManager.h"
 #include "petal/AutoreleasePool.h"
@@ -19,6 +22,33 @@
 namespace petal {
 
 namespace {
+
+// The pixels of `frame` (rows from the top down) under `area` of a window of size `window`.
+FrameCapture croppedTo(const FrameCapture& frame, const Rect& area, const Size& window) {
+    const double xScale = window.width > 0 ? frame.width / window.width : 1;
+    const double yScale = window.height > 0 ? frame.height / window.height : 1;
+    auto clamp = [](double value, int limit) {
+        return static_cast<int>(std::min<double>(std::max<double>(value, 0), limit));
+    };
+    const int left = clamp(std::floor(area.getMinX() * xScale + 1e-3), frame.width);
+    const int right = clamp(std::ceil(area.getMaxX() * xScale - 1e-3), frame.width);
+    const int top = clamp(frame.height - std::ceil(area.getMaxY() * yScale - 1e-3), frame.height);
+    const int bottom =
+        clamp(frame.height - std::floor(area.getMinY() * yScale + 1e-3), frame.height);
+    FrameCapture part;
+    if (right <= left || bottom <= top)
+        return part;
+    part.width = right - left;
+    part.height = bottom - top;
+    part.rgba.reserve(static_cast<std::size_t>(part.width) * part.height * 4);
+    for (int row = top; row < bottom; ++row) {
+        const auto start =
+            frame.rgba.begin() + (static_cast<std::size_t>(row) * frame.width + left) * 4;
+        part.rgba.insert(part.rgba.end(), start,
+                         start + static_cast<std::ptrdiff_t>(part.width) * 4);
+    }
+    return part;
+}
 
 // Ends a scene for good; a transition takes its incoming scene with it.
 void exitScene(Scene* scene) {
@@ -265,7 +295,10 @@ FrameCapture Director::captureFrame() {
     if (!view_ || !view_->isOpen())
         return FrameCapture();
     drawScene();
-    return view_->readPixels();
+    FrameCapture frame = view_->readPixels();
+    if (captureArea_.size.width <= 0 || captureArea_.size.height <= 0 || frame.empty())
+        return frame;
+    return croppedTo(frame, captureArea_, getWinSize());
 }
 
 bool Director::saveFrameToPNG(const std::string& path) {
@@ -283,6 +316,7 @@ void Director::reset() {
     keypadDispatcher_->setDispatchEvents(true);
     paused_ = ended_ = endRequested_ = false;
     purgeTexturesAfterFrame_ = false;
+    captureArea_ = Rect();
     totalTime_ = 0;
     totalFrames_ = 0;
     deltaTime_ = 0;

@@ -6,9 +6,9 @@
 
 namespace petal {
 
-void KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {
+void KeypadDispatcher::addDelegate(KeypadDelegate* delegate, bool swallowsKeys) {
     if (delegate && !isRegistered(delegate))
-        delegates_.push_back({delegate, false});
+        delegates_.push_back({delegate, swallowsKeys, false});
 }
 
 void KeypadDispatcher::removeDelegate(KeypadDelegate* delegate) {
@@ -41,9 +41,10 @@ bool KeypadDispatcher::dispatchKeypadMSG(KeypadKey key) {
         return false;
     bool heard = false;
     ++dispatching_;
-    std::size_t count = delegates_.size();
+    const std::size_t count = delegates_.size();
+    const std::size_t swallower = swallowingIndex();
     for (std::size_t i = 0; i < count; ++i) {
-        if (delegates_[i].removed)
+        if (delegates_[i].removed || (swallower < count && i != swallower))
             continue;
         KeypadDelegate* delegate = delegates_[i].delegate;
         // A delegate that is also a Ref stays alive for the duration of its call.
@@ -57,6 +58,15 @@ bool KeypadDispatcher::dispatchKeypadMSG(KeypadKey key) {
     --dispatching_;
     purgeRemoved();
     return heard;
+}
+
+std::size_t KeypadDispatcher::swallowingIndex() const {
+    for (std::size_t i = delegates_.size(); i > 0; --i) {
+        const Entry& entry = delegates_[i - 1];
+        if (entry.swallows && !entry.removed)
+            return i - 1;
+    }
+    return delegates_.size();
 }
 
 void KeypadDispatcher::purgeRemoved() {

@@ -80,18 +80,31 @@ void Layer::setKeypadEnabled(bool enabled) {
     keypadEnabled_ = enabled;
     if (!isRunning())
         return;
-    KeypadDispatcher* dispatcher = Director::sharedDirector()->getKeypadDispatcher();
     if (enabled)
-        dispatcher->addDelegate(this);
+        registerKeys();
     else
-        dispatcher->removeDelegate(this);
+        Director::sharedDirector()->getKeypadDispatcher()->removeDelegate(this);
+}
+
+void Layer::setSwallowsKeys(bool swallows) {
+    if (swallowsKeys_ == swallows)
+        return;
+    swallowsKeys_ = swallows;
+    if (keypadEnabled_ && isRunning()) {
+        Director::sharedDirector()->getKeypadDispatcher()->removeDelegate(this);
+        registerKeys();
+    }
+}
+
+void Layer::registerKeys() {
+    Director::sharedDirector()->getKeypadDispatcher()->addDelegate(this, swallowsKeys_);
 }
 
 void Layer::onEnter() {
     if (touchEnabled_)
         registerTouches();
     if (keypadEnabled_)
-        Director::sharedDirector()->getKeypadDispatcher()->addDelegate(this);
+        registerKeys();
     Node::onEnter();
 }
 
