@@ -396,6 +396,42 @@ TEST_F(HttpClientTest, LoopbackOnlyRefusesEveryOtherHostBeforeConnecting) {
     EXPECT_EQ(faults.requests().size(), 6u);
 }
 
+// A URL without an http or https scheme is refused before the loopback guard looks at it, with
+// the guard on or off: curl would take "127.0.0.1:PORT/x" or "10.77.0.1:18080/icon.png" for an
+// http address, while the guard finds no host in it and lets it pass.
+TEST_F(HttpClientTest, UrlsWithoutAWebSchemeAreRefusedBeforeTheLoopbackGuard) {
+    const std::string port = std::to_string(faults.port());
+    for (bool loopbackOnly : {true, false}) {
+        SCOPED_TRACE(loopbackOnly ? "loopback only" : "any host");
+        std::vector<std::string> refused = {
+            "127.0.0.1:" + port + "/body/1",       "localhost:" + port + "/body/1",
+            "//127.0.0.1:" + port + "/body/1",     " http://127.0.0.1:" + port + "/body/1",
+            "ftp://127.0.0.1:" + port + "/body/1",
+        };
+        // With the guard off a broken rule would reach the network: only loopback is tried there.
+        if (loopbackOnly)
+            refused.push_back("10.77.0.1:18080/icon.png");
+        HttpClient::setLoopbackOnly(loopbackOnly);
+        LogCapture log;
+        receivers.clear();
+        for (const std::string& url : refused)
+            get(url, url);
+        Receiver* upper = get("HTTP://127.0.0.1:" + port + "/body/1");
+        ASSERT_TRUE(framesUntilAllCalled());
+        for (std::size_t i = 0; i < refused.size(); ++i) {
+            const Outcome& outcome = receivers[i]->outcome;
+            SCOPED_TRACE(refused[i]);
+            EXPECT_FALSE(outcome.succeeded);
+            EXPECT_EQ(outcome.error, "not an http or https URL: \"" + refused[i] + "\" refused");
+        }
+        EXPECT_TRUE(upper->outcome.succeeded) << upper->outcome.error;
+        EXPECT_EQ(log.count("loopback only"), 0);
+    }
+    HttpClient::setLoopbackOnly(true);
+    // Only the two upper-case "HTTP://" requests reached the server.
+    EXPECT_EQ(faults.requests().size(), 2u);
+}
+
 TEST_F(HttpClientTest, ResponseHeaderLineWithABareCrIsLeftOut) {
     Receiver* receiver = get(faults.url("/bare-cr"));
     ASSERT_TRUE(framesUntilAllCalled());

@@ -16,12 +16,13 @@ namespace petal {
 // Sends HTTP requests on a worker thread (libcurl) and hands every completion back on the
 // rendering thread: `dispatchResponses()`, which the director calls once per frame, runs the
 // callbacks of the transfers finished since the previous frame. `send` never blocks. Only
-// http and https URLs are fetched; up to 5 redirects are followed, and one to another origin
-// (scheme, host, port) drops every header line of the request for the rest of the chain. A URL or
-// header line holding a line break or a NUL byte is refused; a response header line holding
-// one is left out. Timeouts are process-wide and apply to requests sent
-// after they are set: the connection timeout bounds connecting, the read timeout the whole
-// transfer. A body larger than the bound fails the transfer. `destroyInstance()` shuts down
+// http and https URLs are fetched: a URL that does not begin with either scheme (one without any
+// scheme included, which curl would take for http) fails before anything else is looked at; up to 5
+// redirects are followed, and one to another origin (scheme, host, port) drops every header line of
+// the request for the rest of the chain. A URL or header line holding a line break or a NUL byte is
+// refused; a response header line holding one is left out. Timeouts are process-wide and apply to
+// requests sent after they are set: the connection timeout bounds connecting, the read timeout the
+// whole transfer. A body larger than the bound fails the transfer. `destroyInstance()` shuts down
 // cleanly with transfers in flight: it aborts them and runs no callback afterwards (call it
 // outside callbacks). Everything but the transfers themselves happens on the rendering thread.
 class HttpClient {

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <set>
 
@@ -22,6 +23,22 @@ HttpClient*& sharedInstance() {
 // A NUL would cut the text short on its way to curl, a line break would start another line.
 bool breaksTheLine(const std::string& text) {
     return text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
+}
+
+// Whether `url` names the http or https scheme. curl would guess "http://" for a URL without a
+// scheme, which hostOfUrl does not parse as a host: such a URL must never reach the loopback guard.
+bool namesWebScheme(const std::string& url) {
+    auto startsWith = [&url](const char* prefix) {
+        std::size_t length = std::char_traits<char>::length(prefix);
+        if (url.size() < length)
+            return false;
+        for (std::size_t i = 0; i < length; ++i) {
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i])
+                return false;
+        }
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
 }
 
 int toSeconds(std::chrono::milliseconds timeout) {
@@ -113,6 +130,8 @@ void HttpClient::send(HttpRequest* request) {
     } else if (breaksTheLine(request->getUrl()) ||
                std::any_of(headers.begin(), headers.end(), breaksTheLine)) {
         refusal = "line break or NUL byte in the URL or a header line";
+    } else if (!namesWebScheme(request->getUrl())) {
+        refusal = "not an http or https URL: \"" + request->getUrl() + "\" refused";
     } else if (loopbackOnly && !(host = hostOfUrl(request->getUrl())).empty() &&
                !isLoopbackHost(host)) {
         refusal = loopbackRefusal(host);
