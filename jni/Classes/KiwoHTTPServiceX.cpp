@@ -12,6 +12,7 @@
 #include "HostBridge.h"
 #include "KiwoReachabilityX.h"
 #include "NetworkAdObj.h"
+#include "PrioritySort.h"
 #include "VeloraSettings.h"
 #include "petal/FileUtils.h"
 #include "petal/HttpClient.h"
@@ -202,6 +203,10 @@ void KiwoHTTPServiceX::onHttpResponseGameImplementation(petal::HttpClient* clien
     // Whatever the status, the body is read: an error page that is not a document falls back
     // to the cache like any other unusable answer.
     const std::string body = response->getResponseDataString();
+    if (!isReadableLength(body.size())) {
+        getGameImplementationFromFile(kWholeDocument);
+        return;
+    }
     json_error_t error;
     JsonHolder root{loadDocument(body, error)};
     if (root.value == nullptr) {
@@ -265,7 +270,9 @@ bool KiwoHTTPServiceX::parseAdPlacementPriorities(json_t* placements, bool fromC
     petal::log("SDK::adPlacementPriorities data find");
     petal::Dictionary* dictionary = getAdPlacementDictionay();
     bool ok = true;
-    for (std::size_t i = 0; ok && i < json_array_size(placements); ++i) {
+    const std::size_t placementCount =
+        readableCount(placements, kMaxPlacements, "adPlacementPriorities");
+    for (std::size_t i = 0; ok && i < placementCount; ++i) {
         const std::string place = at("adPlacementPriorities", i);
         json_t* placement = json_array_get(placements, i);
         if (!json_is_object(placement)) {
@@ -288,8 +295,10 @@ bool KiwoHTTPServiceX::parseAdPlacementPriorities(json_t* placements, bool fromC
             break;
         }
         petal::log("SDK::adNetworks data find");
-        petal::Array* list = petal::Array::createWithCapacity(json_array_size(networks));
-        for (std::size_t j = 0; j < json_array_size(networks); ++j) {
+        const std::size_t networkCount =
+            readableCount(networks, kMaxNetworksPerPlacement, place + ".adPriorities");
+        petal::Array* list = petal::Array::createWithCapacity(networkCount);
+        for (std::size_t j = 0; j < networkCount; ++j) {
             json_t* network = json_array_get(networks, j);
             if (!json_is_object(network)) {
                 std::fprintf(stderr, "error: commit data %d is not an object\n",
@@ -343,7 +352,9 @@ bool KiwoHTTPServiceX::parseCrossPromo(json_t* crossPromo, bool fromCache) {
         petal::log("SDK::cross promo array size %i", static_cast<int>(json_array_size(details)));
         list = petal::Array::createWithCapacity(json_array_size(details));
     }
-    for (std::size_t i = 0; ok && i < json_array_size(details); ++i) {
+    const std::size_t gameCount =
+        ok ? readableCount(details, kMaxPromotedGames, "crossPromo.crossPromoDetails") : 0;
+    for (std::size_t i = 0; ok && i < gameCount; ++i) {
         const std::string place = at("crossPromo.crossPromoDetails", i);
         json_t* entry = json_array_get(details, i);
         if (!json_is_object(entry)) {
@@ -405,6 +416,10 @@ void KiwoHTTPServiceX::getGameImplementationFromFile(int part) {
 
 void KiwoHTTPServiceX::parseResponseFromFile(const std::optional<std::string>& text, int part) {
     if (!text) {
+        sendResponseCallBacksInCaseOfFailure(part);
+        return;
+    }
+    if (!isReadableLength(text->size())) {
         sendResponseCallBacksInCaseOfFailure(part);
         return;
     }
@@ -472,29 +487,13 @@ void KiwoHTTPServiceX::sendCrossromoDelegate(petal::Array* list) {
 }
 
 petal::Array* KiwoHTTPServiceX::sortPriorities(petal::Array* list) {
-    // Two lines for each of the n × (n − 1) comparisons: written out together.
-    petal::LogBatch lines;
-    const int count = static_cast<int>(list->count());
-    auto priorityAt = [list](int index) {
-        return static_cast<CrossPromo*>(list->objectAtIndex(static_cast<std::size_t>(index)))
-            ->getPriority();
+    auto priorityOf = [](petal::Ref* entry) {
+        return static_cast<CrossPromo*>(entry)->getPriority();
     };
-    for (int x = 0; x < count; ++x) {
-        for (int y = 0; y + 1 < count; ++y) {
-            petal::log("Sorted Array y==%d x==%d", y, x);
-            const int first = priorityAt(y);
-            const int second = priorityAt(y + 1);
-            petal::log("Sorted Array obj==%d obj1==%d", first, second);
-            if (second < first) {
-                list->exchangeObjectAtIndex(static_cast<std::size_t>(y),
-                                            static_cast<std::size_t>(y + 1));
-                petal::log("Sorted Array Count %d", count);
-            }
-        }
-    }
-    petal::log("Sorted Array Count End %d", count);
-    for (int index = 0; index < count; ++index) {
-        petal::log("priority List %i", priorityAt(index));
+    PrioritySort::sort(list, priorityOf);
+    petal::LogBatch lines;
+    for (petal::Ref* entry : *list) {
+        petal::log("priority List %i", priorityOf(entry));
     }
     return list;
 }
@@ -561,6 +560,28 @@ void KiwoHTTPServiceX::onImageDownLoaded(petal::HttpClient* client, petal::HttpR
     petal::log("image saved writable path %s", path.c_str());
     petal::log(image.savePNG(path, true) ? "Image saved successfully"
                                          : "Image saved unsuccessfully");
+}
+
+std::size_t KiwoHTTPServiceX::readableCount(json_t* array, std::size_t maximum,
+                                            const std::string& place) const {
+    const std::size_t size = json_array_size(array);
+    if (size <= maximum) {
+        return size;
+    }
+    petal::logWarn("SDK::%s holds %d entries: only the first %d are read", place.c_str(),
+                   static_cast<int>(std::min<std::size_t>(size, INT_MAX)),
+                   static_cast<int>(maximum));
+    reportProblem(place, "more than " + std::to_string(maximum) + " entries, the rest dropped");
+    return maximum;
+}
+
+bool KiwoHTTPServiceX::isReadableLength(std::size_t bytes) const {
+    if (bytes <= kMaxDocumentBytes) {
+        return true;
+    }
+    petal::logWarn("SDK::document of %zu bytes not read: more than %zu", bytes, kMaxDocumentBytes);
+    reportProblem("document", "longer than " + std::to_string(kMaxDocumentBytes) + " bytes");
+    return false;
 }
 
 void KiwoHTTPServiceX::reportProblem(const std::string& place, const std::string& problem) const {

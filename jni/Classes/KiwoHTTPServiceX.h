@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,15 @@ class KiwoHTTPServiceX : public petal::Ref {
 public:
     // Part selector of the cache operations.
     enum Part { kWholeDocument = 0, kAdPart = 1, kCrossPromoPart = 2 };
+
+    // What one document may hold, so that reading and sorting it take a bounded part of a frame
+    // whatever a service sends. Entries past a maximum are dropped unread (a broken one among
+    // them breaks nothing), logged once per list; a longer text is not read at all and counts
+    // as an unusable answer.
+    static constexpr std::size_t kMaxDocumentBytes = 256u << 10;
+    static constexpr std::size_t kMaxPlacements = 16;
+    static constexpr std::size_t kMaxNetworksPerPlacement = 32;
+    static constexpr std::size_t kMaxPromotedGames = 50;
 
     static KiwoHTTPServiceX* create();
 
@@ -64,7 +74,7 @@ public:
     // plain file name downloads nothing.
     void downLoadImageWithParams(const std::string& url, const std::string& gameName);
     void onImageDownLoaded(petal::HttpClient* client, petal::HttpResponse* response);
-    // Stable bubble sort by ascending priority, in place.
+    // Sorts by ascending priority in place, equal priorities in their order (PrioritySort).
     static petal::Array* sortPriorities(petal::Array* list);
     void sendCrossromoDelegate(petal::Array* list);
 
@@ -92,6 +102,10 @@ public:
 
 private:
     void readSuperCrossPromoMode(json_t* root);
+    // How many entries of `array` are read: at most `maximum`, the rest logged once as dropped.
+    std::size_t readableCount(json_t* array, std::size_t maximum, const std::string& place) const;
+    // Whether a document's text is short enough to be read; a longer one is logged.
+    bool isReadableLength(std::size_t bytes) const;
     void reportProblem(const std::string& place, const std::string& problem) const;
     // `text` with the token of the request in flight replaced, for anything logged.
     std::string scrubbed(const std::string& text) const;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "CrossPromo.h"
 #include "KiwoHTTPServiceX.h"
 #include "LogCapture.h"
+#include "PrioritySort.h"
 #include "TempDirectory.h"
 #include "petal/Array.h"
 #include "petal/AutoreleasePool.h"
@@ -42,6 +44,36 @@ TEST_F(KiwoHTTPServiceXTest, SortKeepsEqualPrioritiesInOrderAndLogsEachStep) {
     const std::vector<std::string> tail(log.lines().end() - 4, log.lines().end());
     EXPECT_EQ(tail, (std::vector<std::string>{"priority List 1", "priority List 2",
                                               "priority List 3", "priority List 3"}));
+}
+
+// Past the longest list a document may hold the sort takes n log n steps and logs none of
+// them, with the same stable order; both kinds of list end with their count and priorities.
+TEST_F(KiwoHTTPServiceXTest, ListsLongerThanADocumentHoldsSortStablyWithoutTracingEachStep) {
+    for (std::size_t count :
+         {PrioritySort::kTracedLength, PrioritySort::kTracedLength + 1, std::size_t{3000}}) {
+        SCOPED_TRACE(count);
+        petal::Array* list = petal::Array::create();
+        std::vector<std::pair<int, std::string>> expected;
+        for (std::size_t i = 0; i < count; ++i) {
+            const int priority = static_cast<int>((count - i) % 5);
+            expected.emplace_back(priority, std::to_string(i));
+            list->addObject(
+                CrossPromo::create(priority, expected.back().second, "", "", "", "", ""));
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        LogCapture log;
+        KiwoHTTPServiceX::sortPriorities(list);
+        ASSERT_EQ(list->count(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(static_cast<CrossPromo*>(list->objectAtIndex(i))->name(), expected[i].second);
+        }
+        const bool traced = count <= PrioritySort::kTracedLength;
+        EXPECT_EQ(log.count("Sorted Array y=="),
+                  traced ? static_cast<int>(count * (count - 1)) : 0);
+        EXPECT_EQ(log.count("Sorted Array Count End " + std::to_string(count)), 1);
+        EXPECT_EQ(log.count("priority List "), static_cast<int>(count));
+    }
 }
 
 TEST_F(KiwoHTTPServiceXTest, OnlyPlainNamesBecomeIconFiles) {

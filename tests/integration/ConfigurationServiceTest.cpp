@@ -309,6 +309,16 @@ TEST_F(ConfigurationServiceTest, DocumentsAndWhatTheDelegateHears) {
          64,
          {kAdsB, kGamesB_},
          false},
+        {"document longer than a document may be: the cache",
+         2,
+         "{\"pad\":\"" + std::string(KiwoHTTPServiceX::kMaxDocumentBytes, ' ') + "\"," +
+             kDocumentA.substr(1),
+         kDocumentB,
+         true,
+         "",
+         0,
+         {kAdsB, kGamesB_},
+         false},
         {"reachability 1: the cache, no request",
          1,
          kDocumentA,
@@ -399,6 +409,72 @@ TEST_F(ConfigurationServiceTest, BrokenOffTransferFallsBackToTheCache) {
     ASSERT_TRUE(framesUntilDelivered(2));
     EXPECT_EQ(recorder.deliveries, (std::vector<std::string>{kAdsB, kGamesB_}));
     EXPECT_EQ(cache(), kDocumentB);
+}
+
+// A hostile answer far past every maximum: 400 promoted games, 100 placements, the first of them
+// with 400 networks, each list ending in a broken entry. The first entries of each list are read
+// and the rest dropped unread with one line per list; the sorts keep their described order and
+// steps, and the log stays within a few thousand lines.
+TEST_F(ConfigurationServiceTest, AnswerPastTheMaximaKeepsTheFirstEntriesAndLogsTheRestOnce) {
+    const std::size_t games = 400;
+    const std::size_t placements = 100;
+    const std::size_t networks = 400;
+    std::string text =
+        R"({"adPlacementPriorities":[{"adPlacementTag":"at_launch","adPriorities":[)";
+    for (std::size_t n = 0; n + 1 < networks; ++n) {
+        text += R"({"adNetworkName":"ADMOB","adTypeTag":"Banner","priority":)" +
+                std::to_string(n * 7 % 5) + "},";
+    }
+    text += "null]}";
+    for (std::size_t p = 1; p + 1 < placements; ++p) {
+        text += R"(,{"adPlacementTag":"p)" + std::to_string(p) +
+                R"(","adPriorities":[{"adNetworkName":"HEYZAP","priority":1}]})";
+    }
+    text += R"(,null],"crossPromo":{"crossPromoDetails":[)";
+    std::vector<std::pair<int, std::string>> expected;
+    for (std::size_t g = 0; g + 1 < games; ++g) {
+        const int priority = static_cast<int>((games - g) % 7);
+        const std::string name = "G" + std::to_string(g);
+        text += game(name, priority) + ",";
+        if (g < KiwoHTTPServiceX::kMaxPromotedGames) {
+            expected.emplace_back(priority, name);
+        }
+    }
+    text += "7]}}";
+    ASSERT_LE(text.size(), KiwoHTTPServiceX::kMaxDocumentBytes);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string expectedGames = "games normal:";
+    for (const auto& entry : expected) {
+        expectedGames += " " + entry.second + "/" + std::to_string(entry.first);
+    }
+
+    FaultServer faults;
+    faults.setAnswer("/rest/game/impl/" + kKey, 200, text);
+    client()->setDownloadsIcons(false);
+    service->setServiceUrl(faults.url(""));
+    LogCapture log;
+    service->makeGameImplementationCall(kKey, "", "");
+    ASSERT_TRUE(framesUntilDelivered(2));
+
+    ASSERT_EQ(recorder.deliveries.size(), 2u);
+    EXPECT_EQ(recorder.deliveries[1], expectedGames);
+    petal::Dictionary* ads = service->getAdPlacementDictionay();
+    EXPECT_EQ(ads->count(), KiwoHTTPServiceX::kMaxPlacements);
+    auto* atLaunch = static_cast<petal::Array*>(ads->objectForKey("at_launch"));
+    ASSERT_NE(atLaunch, nullptr);
+    EXPECT_EQ(atLaunch->count(), KiwoHTTPServiceX::kMaxNetworksPerPlacement);
+    EXPECT_EQ(log.count("SDK::adPlacementPriorities holds 100 entries: only the first 16 are read"),
+              1);
+    EXPECT_EQ(log.count("SDK::adPlacementPriorities[0].adPriorities holds 400 entries: only the "
+                        "first 32 are read"),
+              1);
+    EXPECT_EQ(log.count("SDK::crossPromo.crossPromoDetails holds 400 entries: only the first 50 "
+                        "are read"),
+              1);
+    EXPECT_EQ(log.count("Sorted Array y=="), 50 * 49);
+    EXPECT_LT(log.lines().size(), 10000u);
+    EXPECT_EQ(cache(), text);
 }
 
 // The request's two forms as they leave the client.

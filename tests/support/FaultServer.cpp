@@ -7,8 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -107,6 +109,17 @@ void FaultServer::releaseHeld() {
     changed_.notify_all();
 }
 
+void FaultServer::setAnswer(const std::string& path, int status, const std::string& body,
+                            const std::string& contentType) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    answers_[path] = Answer{status, body, contentType};
+}
+
+std::size_t FaultServer::mostConnectionsAtOnce() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mostConnections_;
+}
+
 void FaultServer::acceptLoop() {
     for (;;) {
         pollfd watched[2] = {{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
@@ -121,6 +134,7 @@ void FaultServer::acceptLoop() {
             return;
         }
         connections_.insert(connection);
+        mostConnections_ = std::max(mostConnections_, connections_.size());
         handlers_.emplace_back([this, connection] { serve(connection); });
     }
 }
@@ -152,8 +166,21 @@ void FaultServer::serve(int connection) {
         changed_.notify_all();
         std::size_t start = request.find(' ') + 1;
         std::string path = request.substr(start, request.find(' ', start) - start);
+        std::optional<Answer> given;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            auto found = answers_.find(path);
+            if (found != answers_.end())
+                given = found->second;
+        }
 
-        if (startsWith(path, "/status/")) {
+        if (given) {
+            sendAll(connection,
+                    head(given->status, "Given",
+                         "Content-Type: " + given->contentType +
+                             "\r\nContent-Length: " + std::to_string(given->body.size()) + "\r\n") +
+                        given->body);
+        } else if (startsWith(path, "/status/")) {
             int status = static_cast<int>(numberAfter(path, "/status/"));
             sendAll(connection,
                     answer(status, "Fault", "<html>status " + std::to_string(status) + "</html>"));
@@ -178,7 +205,7 @@ void FaultServer::serve(int connection) {
             linger abort = {1, 0};
             ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
         } else if (path == "/close") {
-        } else if (path == "/hang") {
+        } else if (startsWith(path, "/hang")) {
             if (holdUntilReleased())
                 sendAll(connection, answer(200, "OK", "released"));
         } else if (startsWith(path, "/redirect?")) {

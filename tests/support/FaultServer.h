@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -17,10 +18,11 @@
 //   /truncate/<n>     Content-Length n, then half the bytes and a close
 //   /reset            reads the request, then resets the connection
 //   /close            reads the request, then closes without a word
-//   /hang             answers nothing until releaseHeld() (200 "released") or the server stops
+//   /hang...          answers nothing until releaseHeld() (200 "released") or the server stops
 //   /redirect?<to>    302 to <to> (a path or a full URL)
 //   /echo             200 whose body is the request head exactly as received
 //   /bare-cr          200 with a header line holding a bare CR, then a plain one
+//   a path given to setAnswer()   the status and body given there
 //   anything else     404
 // Body bytes of /body, /chunked and /truncate cycle through 'a' to 'z'.
 class FaultServer {
@@ -39,6 +41,11 @@ public:
     bool waitForRequests(std::size_t count,
                          std::chrono::milliseconds bound = std::chrono::seconds(10)) const;
     void releaseHeld();
+    // From now on `path` (exactly, query included) is answered with `status` and `body`.
+    void setAnswer(const std::string& path, int status, const std::string& body,
+                   const std::string& contentType = "application/json");
+    // The most connections that were open at once so far.
+    std::size_t mostConnectionsAtOnce() const;
 
     static std::string bodyBytes(std::size_t count);
 
@@ -57,6 +64,13 @@ private:
     bool released_ = false;
     std::vector<std::string> requests_;
     std::set<int> connections_;
+    std::size_t mostConnections_ = 0;
+    struct Answer {
+        int status;
+        std::string body;
+        std::string contentType;
+    };
+    std::map<std::string, Answer> answers_;
     std::vector<std::thread> handlers_;
     std::thread acceptor_;
 };
