@@ -252,6 +252,8 @@ void KiwoHTTPServiceX::onHttpResponseGameImplementation(petal::HttpClient* clien
         }
         petal::log("SDK::Saving Server Response : %s", scrubbed(body).c_str());
         FileOperation::saveToFile(body);
+        // Only an accepted answer changes the icons in the writable folder.
+        downloadIcons(getCrossPromoList());
     }
 }
 
@@ -268,7 +270,8 @@ void KiwoHTTPServiceX::readSuperCrossPromoMode(json_t* root) {
 bool KiwoHTTPServiceX::parseAdPlacementPriorities(json_t* placements, bool fromCache) {
     petal::log("SDK::Inside parseAdPlacementPriorities");
     petal::log("SDK::adPlacementPriorities data find");
-    petal::Dictionary* dictionary = getAdPlacementDictionay();
+    // Read whole before anything is merged: a broken placement leaves the kept ones as they were.
+    petal::Dictionary* parsed = petal::Dictionary::create();
     bool ok = true;
     const std::size_t placementCount =
         readableCount(placements, kMaxPlacements, "adPlacementPriorities");
@@ -315,10 +318,14 @@ bool KiwoHTTPServiceX::parseAdPlacementPriorities(json_t* placements, bool fromC
             list->addObject(NetworkAdObj::create(name, static_cast<int>(j), priority, type));
         }
         if (ok) {
-            dictionary->setObject(list, tag);
+            parsed->setObject(list, tag);
         }
     }
     if (ok) {
+        petal::Dictionary* dictionary = getAdPlacementDictionay();
+        for (const auto& placement : *parsed) {
+            dictionary->setObject(placement.second, placement.first);
+        }
         petal::log("SDK::Done Parsing Ad Mediation");
         if (delegate_ != nullptr) {
             petal::log("SDK::TEST::Sending Ad Mediation Delegate");
@@ -386,12 +393,15 @@ bool KiwoHTTPServiceX::parseCrossPromo(json_t* crossPromo, bool fromCache) {
             "Package Name : %s",
             record->name().c_str(), record->imageUrl().c_str(), record->localImagePath().c_str(),
             record->marketUrl().c_str(), record->packageName().c_str());
-        downLoadImageWithParams(icon, name);
     }
     if (ok) {
         petal::log("SDK::coss Promo Games Array %i", static_cast<int>(list->count()));
         sortPriorities(list);
         setCrossPromoList(list);
+        if (fromCache) {
+            // A cached document was a whole, accepted answer: its icons may be fetched again.
+            downloadIcons(list);
+        }
         petal::log("SDK::Going to send delegate");
         if (delegate_ != nullptr) {
             petal::log("SDK::TEST::Sending Delegate");
@@ -516,6 +526,13 @@ std::string KiwoHTTPServiceX::localImagePathFor(const std::string& gameName) {
     }
     const std::string folder = petal::FileUtils::sharedFileUtils()->getWritablePath();
     return folder.empty() ? "" : folder + iconFileName(gameName);
+}
+
+void KiwoHTTPServiceX::downloadIcons(petal::Array* list) {
+    for (petal::Ref* entry : *list) {
+        auto* record = static_cast<CrossPromo*>(entry);
+        downLoadImageWithParams(record->imageUrl(), record->name());
+    }
 }
 
 void KiwoHTTPServiceX::downLoadImageWithParams(const std::string& url,

@@ -24,7 +24,10 @@ class HttpResponse;
 // by priority) and the super cross-promotion mode, downloads the promoted games' icons into the
 // writable folder and tells the delegate. Every request ends, for each part it asked for, in
 // exactly one delivery: the parsed result, or null for the dictionary and an empty array for
-// the list. The sign-in token is sent only over https and never logged. Rendering thread only.
+// the list. A part is merged into what is kept only when it was read whole, and the writable
+// folder (the cache file, the icons) changes only for an accepted answer: a 2xx one whose two
+// parts were both read, or the cache itself. The sign-in token is sent only over https and never
+// logged. Rendering thread only.
 class KiwoHTTPServiceX : public petal::Ref {
 public:
     // Part selector of the cache operations.
@@ -74,6 +77,8 @@ public:
     // plain file name downloads nothing.
     void downLoadImageWithParams(const std::string& url, const std::string& gameName);
     void onImageDownLoaded(petal::HttpClient* client, petal::HttpResponse* response);
+    // Starts the icon download of every record of `list`.
+    void downloadIcons(petal::Array* list);
     // Sorts by ascending priority in place, equal priorities in their order (PrioritySort).
     static petal::Array* sortPriorities(petal::Array* list);
     void sendCrossromoDelegate(petal::Array* list);

@@ -133,6 +133,18 @@ const std::string kGamesANormal = "games normal: Ant/1 Bee/2 Cat/2";
 const std::string kGamesB_ = "games normal: Dog/5";
 const std::string kNoGames = "games normal:";
 
+// The bytes of a PNG of `width` × `height` grey pixels ("" when it cannot be made).
+std::string pngOf(int width, int height) {
+    petal::Image picture;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height) * 4, 200);
+    TempDirectory scratch;
+    if (!picture.initWithRGBAData(rgba.data(), width, height) ||
+        !picture.savePNG(scratch.file("icon.png"), false)) {
+        return "";
+    }
+    return scratch.read("icon.png");
+}
+
 // The service's own site (map and locations) on a loopback nginx, plus an address that answers
 // a good document with an error status.
 NginxServer::Options serviceOptions() {
@@ -271,16 +283,14 @@ TEST_F(ConfigurationServiceTest, DocumentsAndWhatTheDelegateHears) {
          0,
          {kAdsA, kGamesB_},
          false},
-        {"second placement without networks: its first kept, the cache's read over it",
+        {"second placement without networks: none of the answer's kept, the cache's read",
          2,
          document("", nullSecond, kGamesA),
          kDocumentB,
          true,
          "",
          0,
-         {"ads at_end(HEYZAP/0/1/Interstitial) at_launch(ADMOB/0/2/Banner "
-          "CHARTBOOST/1/0/Interstitial)",
-          kGamesANormal},
+         {kAdsB, kGamesANormal},
          false},
         {"crossPromoMode as a string is ignored",
          2,
@@ -477,6 +487,60 @@ TEST_F(ConfigurationServiceTest, AnswerPastTheMaximaKeepsTheFirstEntriesAndLogsT
     EXPECT_EQ(cache(), text);
 }
 
+// An answer the client does not accept changes nothing in the writable folder and merges
+// nothing it did not read whole: a 503 with a good document is delivered but fetches no icon; an
+// answer whose last placement and last game are broken merges none of its placements and
+// fetches no icon. Only an accepted answer replaces the icon.
+TEST_F(ConfigurationServiceTest, RefusedAnswersWriteNothingAndMergeNothing) {
+    FaultServer faults;
+    const std::string newIcon = pngOf(5, 5);
+    faults.setAnswer("/icons/Dog.png", 200, newIcon, "image/png");
+    const std::string games =
+        R"({"crossPromoDetails":[)" + game("Dog", 1, faults.url("/icons/Dog.png")) + "]}";
+    const std::string brokenGames =
+        R"({"crossPromoDetails":[)" + game("Dog", 1, faults.url("/icons/Dog.png")) + ",7]}";
+    const std::string brokenPlacements =
+        R"([{"adPlacementTag":"at_launch","adPriorities":[
+            {"adNetworkName":"ADMOB","adTypeTag":"Banner","priority":2}]},
+           {"adPlacementTag":"at_mid","adPriorities":null}])";
+    const std::string oldIcon = "the icon the cache's answer brought";
+    const struct {
+        const char* name;
+        int status;
+        std::string answer;
+        std::vector<std::string> deliveries;
+        bool accepted;
+    } cases[] = {
+        {"503 with a good document",
+         503,
+         document("", kPlacementsA, games),
+         {kAdsA, "games normal: Dog/1"},
+         false},
+        {"broken last placement and last game",
+         200,
+         document("", brokenPlacements, brokenGames),
+         {kAdsB, kGamesB_},
+         false},
+        {"accepted", 200, document("", kPlacementsA, games), {kAdsA, "games normal: Dog/1"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(data.write("ads.data", kDocumentB));
+        ASSERT_TRUE(data.write("Dog.png", oldIcon));
+        faults.setAnswer("/rest/game/impl/" + kKey, c.status, c.answer);
+        recorder.deliveries.clear();
+        const std::size_t requestsBefore = faults.requests().size();
+        client()->setServiceUrl(faults.url(""));
+        service->makeGameImplementationCall(kKey, "", "");
+        ASSERT_TRUE(framesUntilDelivered(2));
+        EXPECT_EQ(recorder.deliveries, c.deliveries);
+        EXPECT_EQ(faults.requests().size() - requestsBefore, c.accepted ? 2u : 1u);
+        EXPECT_EQ(cache(), c.accepted ? c.answer : kDocumentB);
+        EXPECT_EQ(data.read("Dog.png") == oldIcon, !c.accepted);
+        HttpClient::destroyInstance();
+    }
+}
+
 // The request's two forms as they leave the client.
 struct SentRequest {
     std::string url;
@@ -643,13 +707,8 @@ TEST_F(ConfigurationServiceTest, ServiceAnswersBothFormsAndRefusesOtherKeys) {
 // sprites. A name that is not a plain file name fetches nothing and writes nothing anywhere; its
 // record points where no sprite loads, so the banner falls back to the built-in list.
 TEST_F(ConfigurationServiceTest, IconsAreSavedWhereTheRecordsPointAndHostileNamesFetchNothing) {
-    petal::Image picture;
-    std::vector<std::uint8_t> rgba(8 * 6 * 4, 200);
-    ASSERT_TRUE(picture.initWithRGBAData(rgba.data(), 8, 6));
-    TempDirectory scratch;
-    ASSERT_TRUE(picture.savePNG(scratch.file("icon.png"), false));
-    std::ifstream in(scratch.file("icon.png"), std::ios::binary);
-    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string png = pngOf(8, 6);
+    ASSERT_FALSE(png.empty());
     ASSERT_TRUE(nginx->addFile("icons/icon.png", png));
     ASSERT_TRUE(nginx->addFile("icons/broken.png", "not a picture"));
 
