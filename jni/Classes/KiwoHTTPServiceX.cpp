@@ -545,15 +545,37 @@ void KiwoHTTPServiceX::downLoadImageWithParams(const std::string& url,
         petal::log("SDK::icon not downloaded: the game name is not a plain file name");
         return;
     }
-    petal::HttpRequest* request = petal::HttpRequest::create();
-    request->setRequestType(petal::HttpRequest::Type::GET);
-    request->setUrl(url);
-    request->setTag(gameName);
-    request->setResponseCallback(this, &KiwoHTTPServiceX::onImageDownLoaded);
-    httpClient()->send(request);
+    queuedIcons_.push_back({url, gameName});
+    startQueuedIcons();
+}
+
+void KiwoHTTPServiceX::startQueuedIcons() {
+    while (iconsInFlight_ < kIconDownloadsAtOnce && !queuedIcons_.empty()) {
+        const QueuedIcon next = std::move(queuedIcons_.front());
+        queuedIcons_.pop_front();
+        ++iconsInFlight_;
+        petal::HttpRequest* request = petal::HttpRequest::create();
+        request->setRequestType(petal::HttpRequest::Type::GET);
+        request->setUrl(next.url);
+        request->setTag(next.gameName);
+        request->setResponseCallback(this, &KiwoHTTPServiceX::onImageDownLoaded);
+        httpClient()->send(request);
+    }
+}
+
+void KiwoHTTPServiceX::iconDownloadEnded() {
+    if (iconsInFlight_ > 0) {
+        --iconsInFlight_;
+    }
+    startQueuedIcons();
 }
 
 void KiwoHTTPServiceX::onImageDownLoaded(petal::HttpClient* client, petal::HttpResponse* response) {
+    saveDownloadedIcon(response);
+    iconDownloadEnded();
+}
+
+void KiwoHTTPServiceX::saveDownloadedIcon(petal::HttpResponse* response) {
     if (response == nullptr) {
         petal::log("No Response");
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -74,7 +75,9 @@ public:
                                       const std::string& token);
     void onHttpResponseGameImplementation(petal::HttpClient* client, petal::HttpResponse* response);
     // Saves the icon at `url` as "<writable folder><gameName>.png" (RGB); a name that is not a
-    // plain file name downloads nothing.
+    // plain file name downloads nothing. At most `kIconDownloadsAtOnce` icons are fetched at a
+    // time, the others queued in the order asked for.
+    static constexpr std::size_t kIconDownloadsAtOnce = 4;
     void downLoadImageWithParams(const std::string& url, const std::string& gameName);
     void onImageDownLoaded(petal::HttpClient* client, petal::HttpResponse* response);
     // Starts the icon download of every record of `list`.
@@ -106,6 +109,13 @@ public:
     void setDownloadsIcons(bool downloads) { downloadsIcons_ = downloads; }
 
 private:
+    struct QueuedIcon {
+        std::string url;
+        std::string gameName;
+    };
+    void startQueuedIcons();
+    void iconDownloadEnded();
+    void saveDownloadedIcon(petal::HttpResponse* response);
     void readSuperCrossPromoMode(json_t* root);
     // How many entries of `array` are read: at most `maximum`, the rest logged once as dropped.
     std::size_t readableCount(json_t* array, std::size_t maximum, const std::string& place) const;
@@ -124,4 +134,6 @@ private:
     std::string token_;
     ProblemSink problemSink_;
     bool downloadsIcons_ = true;
+    std::deque<QueuedIcon> queuedIcons_;
+    std::size_t iconsInFlight_ = 0;
 };

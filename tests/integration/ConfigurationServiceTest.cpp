@@ -541,6 +541,33 @@ TEST_F(ConfigurationServiceTest, RefusedAnswersWriteNothingAndMergeNothing) {
     }
 }
 
+// Icons come a few at a time against a server that holds every connection open: the rest wait
+// in a queue, so a long list cannot use up the descriptors the game needs for its files.
+TEST_F(ConfigurationServiceTest, IconDownloadsRunAFewAtATimeAndTheRestWait) {
+    FaultServer faults;
+    const std::size_t games = 12;
+    std::string details = R"({"crossPromoDetails":[)";
+    for (std::size_t g = 0; g < games; ++g) {
+        details += (g ? "," : "") + game("G" + std::to_string(g), 1,
+                                         faults.url("/hang/G" + std::to_string(g) + ".png"));
+    }
+    const std::string text = document("", kPlacementsA, details + "]}");
+    faults.setAnswer("/rest/game/impl/" + kKey, 200, text);
+    client()->setServiceUrl(faults.url(""));
+    service->makeGameImplementationCall(kKey, "", "");
+    for (int frame = 0; frame < 20000 && recorder.deliveries.size() < 2; ++frame) {
+        HttpClient::getInstance()->dispatchResponses();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(recorder.deliveries.size(), 2u);
+    EXPECT_EQ(HttpClient::getInstance()->getPendingCount(), KiwoHTTPServiceX::kIconDownloadsAtOnce);
+    ASSERT_TRUE(faults.waitForRequests(1 + KiwoHTTPServiceX::kIconDownloadsAtOnce));
+    faults.releaseHeld();
+    ASSERT_TRUE(framesUntilDelivered(2));
+    EXPECT_EQ(faults.requests().size(), 1 + games);
+    EXPECT_LE(faults.mostConnectionsAtOnce(), KiwoHTTPServiceX::kIconDownloadsAtOnce);
+}
+
 // The request's two forms as they leave the client.
 struct SentRequest {
     std::string url;
