@@ -25,6 +25,7 @@
 #include "petal/RegularFile.h"
 #include "petal/Renderer.h"
 #include "petal/SimpleAudioEngine.h"
+#include "petal/TextureCache.h"
 
 namespace {
 
@@ -282,11 +283,13 @@ int DesktopHost::runScript(const std::vector<ScriptCommand>& commands) {
     frame(dt);  // the first frame is always drawn
     // Off-screen, only shots and photographs need a picture.
     director->setDrawEnabled(!options_.headless);
-    // The script's clock is virtual but transfers are real: each frame first lets those in
-    // flight finish, so a service's answers arrive at the same frame on every run however busy
-    // the machine. Curl's timeouts end every transfer; the bound only keeps a script from hanging.
+    // The script's clock is virtual but transfers and picture work are real: each frame first
+    // lets those in flight finish, so a service's answers and the icons written from them arrive
+    // at the same frame on every run however busy the machine. Curl's timeouts end every
+    // transfer; the bound only keeps a script from hanging.
     ScriptRunner runner(lifeCycle_, options_.shotsDir, [this, dt] {
         petal::HttpClient::waitForTransfers(std::chrono::minutes(3));
+        petal::TextureCache::sharedTextureCache()->waitForAsyncLoads();
         frame(dt);
     });
     std::string error;

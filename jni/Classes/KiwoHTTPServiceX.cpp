@@ -10,6 +10,7 @@
 #include "CrossPromo.h"
 #include "FileOperation.h"
 #include "HostBridge.h"
+#include "IconStore.h"
 #include "KiwoReachabilityX.h"
 #include "NetworkAdObj.h"
 #include "PrioritySort.h"
@@ -18,7 +19,6 @@
 #include "petal/HttpClient.h"
 #include "petal/HttpRequest.h"
 #include "petal/HttpResponse.h"
-#include "petal/Image.h"
 #include "petal/Log.h"
 #include "petal/String.h"
 
@@ -571,34 +571,46 @@ void KiwoHTTPServiceX::iconDownloadEnded() {
 }
 
 void KiwoHTTPServiceX::onImageDownLoaded(petal::HttpClient* client, petal::HttpResponse* response) {
-    saveDownloadedIcon(response);
-    iconDownloadEnded();
+    // The download's place in the queue is given up once its icon is written, so that no more
+    // than a few bodies wait in memory.
+    if (!startSavingIcon(response)) {
+        iconDownloadEnded();
+    }
 }
 
-void KiwoHTTPServiceX::saveDownloadedIcon(petal::HttpResponse* response) {
+bool KiwoHTTPServiceX::startSavingIcon(petal::HttpResponse* response) {
     if (response == nullptr) {
         petal::log("No Response");
-        return;
+        return false;
     }
     petal::log("response code: %d", static_cast<int>(response->getResponseCode()));
     if (!response->isSucceed()) {
         petal::log("response failed");
         petal::log("error buffer: %s", response->getErrorBuffer());
-        return;
+        return false;
     }
-    const std::string& gameName = response->getHttpRequest()->getTag();
+    const std::string gameName = response->getHttpRequest()->getTag();
     const std::string path = localImagePathFor(gameName);
-    const std::vector<char>& body = response->getResponseData();
-    petal::Image image;
-    if (path.empty() ||
-        !image.initWithImageData(reinterpret_cast<const std::uint8_t*>(body.data()), body.size())) {
-        petal::log("SDK::icon of %s not saved: not a picture within the limits", gameName.c_str());
-        return;
+    if (path.empty()) {
+        return false;
     }
-    petal::log("name == %s", iconFileName(gameName).c_str());
-    petal::log("image saved writable path %s", path.c_str());
-    petal::log(image.savePNG(path, true) ? "Image saved successfully"
-                                         : "Image saved unsuccessfully");
+    // Decoded, scaled and written on a worker: the frame only hands the body over.
+    IconStore::saveAsync(
+        response->takeResponseData(), path,
+        [this, gameName, path](IconStore::Outcome outcome) {
+            if (outcome == IconStore::Outcome::NotAPicture) {
+                petal::log("SDK::icon of %s not saved: not a picture within the limits",
+                           gameName.c_str());
+            } else {
+                petal::log("name == %s", iconFileName(gameName).c_str());
+                petal::log("image saved writable path %s", path.c_str());
+                petal::log(outcome == IconStore::Outcome::Saved ? "Image saved successfully"
+                                                                : "Image saved unsuccessfully");
+            }
+            iconDownloadEnded();
+        },
+        this);
+    return true;
 }
 
 std::size_t KiwoHTTPServiceX::readableCount(json_t* array, std::size_t maximum,

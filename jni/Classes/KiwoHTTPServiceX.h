@@ -74,8 +74,9 @@ public:
     void getGameImplementationDetails(const std::string& key, const std::string& email,
                                       const std::string& token);
     void onHttpResponseGameImplementation(petal::HttpClient* client, petal::HttpResponse* response);
-    // Saves the icon at `url` as "<writable folder><gameName>.png" (RGB); a name that is not a
-    // plain file name downloads nothing. At most `kIconDownloadsAtOnce` icons are fetched at a
+    // Saves the icon at `url` as "<writable folder><gameName>.png" through IconStore (scaled
+    // down, RGB, written off the rendering thread); a name that is not a plain file name
+    // downloads nothing. At most `kIconDownloadsAtOnce` icons are fetched at a
     // time, the others queued in the order asked for.
     static constexpr std::size_t kIconDownloadsAtOnce = 4;
     void downLoadImageWithParams(const std::string& url, const std::string& gameName);
@@ -115,7 +116,8 @@ private:
     };
     void startQueuedIcons();
     void iconDownloadEnded();
-    void saveDownloadedIcon(petal::HttpResponse* response);
+    // Hands a downloaded icon to IconStore; false when there is nothing to save.
+    bool startSavingIcon(petal::HttpResponse* response);
     void readSuperCrossPromoMode(json_t* root);
     // How many entries of `array` are read: at most `maximum`, the rest logged once as dropped.
     std::size_t readableCount(json_t* array, std::size_t maximum, const std::string& place) const;

@@ -16,6 +16,7 @@
 #include "FaultServer.h"
 #include "FileOperation.h"
 #include "HostBridge.h"
+#include "IconStore.h"
 #include "KiwoHTTPServiceX.h"
 #include "LogCapture.h"
 #include "NetworkAdObj.h"
@@ -29,6 +30,7 @@
 #include "petal/HttpClient.h"
 #include "petal/Image.h"
 #include "petal/Sprite.h"
+#include "petal/TextureCache.h"
 
 namespace {
 
@@ -133,10 +135,16 @@ const std::string kGamesANormal = "games normal: Ant/1 Bee/2 Cat/2";
 const std::string kGamesB_ = "games normal: Dog/5";
 const std::string kNoGames = "games normal:";
 
-// The bytes of a PNG of `width` × `height` grey pixels ("" when it cannot be made).
-std::string pngOf(int width, int height) {
+// The bytes of a PNG of `width` × `height` grey pixels, or of noise, which packs into no fewer
+// bytes than its pixels ("" when it cannot be made).
+std::string pngOf(int width, int height, bool noise = false) {
     petal::Image picture;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height) * 4, 200);
+    std::uint32_t state = 12345;
+    for (std::size_t i = 0; noise && i < rgba.size(); ++i) {
+        state = state * 1664525u + 1013904223u;
+        rgba[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(state >> 24);
+    }
     TempDirectory scratch;
     if (!picture.initWithRGBAData(rgba.data(), width, height) ||
         !picture.savePNG(scratch.file("icon.png"), false)) {
@@ -198,12 +206,16 @@ protected:
         service->setServiceUrl(nginx->url(base));
         return service;
     }
-    // Runs frames until `count` deliveries have arrived and no transfer is left (bounded).
+    // Runs frames until `count` deliveries have arrived and no transfer or icon is left to
+    // finish (bounded).
     bool framesUntilDelivered(std::size_t count) {
+        petal::TextureCache* pictures = petal::TextureCache::sharedTextureCache();
         for (int frame = 0; frame < 20000; ++frame) {
             HttpClient::getInstance()->dispatchResponses();
+            pictures->dispatchAsyncLoads(nullptr);
             if (recorder.deliveries.size() >= count &&
-                HttpClient::getInstance()->getPendingCount() == 0) {
+                HttpClient::getInstance()->getPendingCount() == 0 &&
+                pictures->pendingAsyncLoads() == 0) {
                 return true;
             }
             std::this_thread::sleep_for(1ms);
@@ -566,6 +578,53 @@ TEST_F(ConfigurationServiceTest, IconDownloadsRunAFewAtATimeAndTheRestWait) {
     ASSERT_TRUE(framesUntilDelivered(2));
     EXPECT_EQ(faults.requests().size(), 1 + games);
     EXPECT_LE(faults.mostConnectionsAtOnce(), KiwoHTTPServiceX::kIconDownloadsAtOnce);
+}
+
+// The frame that receives icons only hands them over: they are decoded, scaled down and written
+// on a worker. A wide icon is written scaled to fit 512 × 512 with its proportions; one past the
+// source limits is not written; nor is one that would take the folder's icons past their total.
+TEST_F(ConfigurationServiceTest, IconsAreScaledOffTheFrameAndBoundedOnDisk) {
+    FaultServer faults;
+    faults.setAnswer("/icons/wide.png", 200, pngOf(1024, 768, true), "image/png");
+    faults.setAnswer("/icons/huge.png", 200, pngOf(2100, 2100), "image/png");
+    const std::string text =
+        document("", kPlacementsA,
+                 R"({"crossPromoDetails":[)" + game("Wide", 1, faults.url("/icons/wide.png")) +
+                     "," + game("Huge", 2, faults.url("/icons/huge.png")) + "]}");
+    faults.setAnswer("/rest/game/impl/" + kKey, 200, text);
+    petal::TextureCache* pictures = petal::TextureCache::sharedTextureCache();
+
+    client()->setServiceUrl(faults.url(""));
+    service->makeGameImplementationCall(kKey, "", "");
+    for (int frame = 0; frame < 20000 && (recorder.deliveries.size() < 2 ||
+                                          HttpClient::getInstance()->getPendingCount() > 0);
+         ++frame) {
+        HttpClient::getInstance()->dispatchResponses();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(faults.requests().size(), 3u);
+    EXPECT_EQ(pictures->pendingAsyncLoads(), 2u);  // both icons handed over, neither waited for
+    ASSERT_TRUE(framesUntilDelivered(2));
+    petal::Image wide;
+    ASSERT_TRUE(wide.initWithImageFile(data.file("Wide.png")));
+    EXPECT_EQ(wide.getWidth(), IconStore::kMaxSide);
+    EXPECT_EQ(wide.getHeight(), IconStore::kMaxSide * 3 / 4);
+    EXPECT_FALSE(wide.hasAlpha());
+    EXPECT_FALSE(std::filesystem::exists(data.file("Huge.png")));
+
+    // The folder's icons already take nearly all the room: the icon is not written.
+    std::remove(data.file("Wide.png").c_str());
+    ASSERT_TRUE(data.write("Filler.png", std::string(IconStore::kMaxFolderBytes - 100000, 'x')));
+    LogCapture log;
+    HttpClient::destroyInstance();
+    recorder.deliveries.clear();
+    client()->setServiceUrl(faults.url(""));
+    service->makeGameImplementationCall(kKey, "", "");
+    ASSERT_TRUE(framesUntilDelivered(2));
+    EXPECT_FALSE(std::filesystem::exists(data.file("Wide.png")));
+    EXPECT_EQ(log.count("SDK::icon " + data.file("Wide.png") + " not saved: the icons would take"),
+              1);
+    EXPECT_EQ(log.count("Image saved unsuccessfully"), 1);
 }
 
 // The request's two forms as they leave the client.

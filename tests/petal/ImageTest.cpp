@@ -211,6 +211,48 @@ TEST_F(ImageTest, PngRoundTripKeepsEveryPixelWithOrWithoutAlpha) {
     EXPECT_NE(stat(dir.file("out.png.tmp").c_str(), &info), 0);
 }
 
+// Scaling down keeps the proportions and averages the pixels each new one covers, weighted by
+// their alpha; a picture that already fits is left alone.
+TEST_F(ImageTest, ScalingDownFitsTheBoundsAndAveragesWhatEachPixelCovers) {
+    // 4 × 2: a red opaque and a transparent green column pair on the left, blue on the right.
+    const Bytes pixels = {255, 0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255, 0, 0, 255, 255,
+                          255, 0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255, 0, 0, 255, 255};
+    Image image;
+    ASSERT_TRUE(image.initWithRGBAData(pixels.data(), 4, 2));
+    ASSERT_TRUE(image.scaleDownToFit(2, 8));
+    EXPECT_EQ(image.getWidth(), 2);
+    EXPECT_EQ(image.getHeight(), 1);
+    EXPECT_EQ(image.getData(), (Bytes{255, 0, 0, 128, 0, 0, 255, 255}));
+
+    const struct {
+        int width, height, maxWidth, maxHeight, wantWidth, wantHeight;
+    } cases[] = {
+        {1024, 768, 512, 512, 512, 384},
+        {300, 1200, 512, 512, 128, 512},
+        {5000, 2, 512, 512, 512, 1},
+        {200, 100, 512, 512, 200, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Bytes grey(static_cast<std::size_t>(c.width) * c.height * 4, 90);
+        ASSERT_TRUE(image.initWithRGBAData(grey.data(), c.width, c.height));
+        ASSERT_TRUE(image.scaleDownToFit(c.maxWidth, c.maxHeight));
+        EXPECT_EQ(image.getWidth(), c.wantWidth);
+        EXPECT_EQ(image.getHeight(), c.wantHeight);
+        EXPECT_EQ(image.getData(),
+                  Bytes(static_cast<std::size_t>(c.wantWidth) * c.wantHeight * 4, 90));
+    }
+    EXPECT_FALSE(image.scaleDownToFit(0, 10));
+    EXPECT_FALSE(Image().scaleDownToFit(10, 10));
+
+    Bytes png;
+    ASSERT_TRUE(image.encodePNG(true, png));
+    Image decoded;
+    ASSERT_TRUE(decoded.initWithImageData(png.data(), png.size()));
+    EXPECT_EQ(pngColourType(png), 2);
+    EXPECT_EQ(decoded.getWidth(), 200);
+}
+
 TEST_F(ImageTest, DecodesJpegAndTiffInBothByteOrders) {
     Image jpeg;
     ASSERT_TRUE(jpeg.initWithImageData(kRedBlueJpeg.data(), kRedBlueJpeg.size()));

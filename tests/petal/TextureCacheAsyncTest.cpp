@@ -9,6 +9,7 @@
 #include "TempDirectory.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/Director.h"
+#include "petal/Log.h"
 #include "petal/Ref.h"
 #include "petal/RefPtr.h"
 #include "petal/Scene.h"
@@ -176,6 +177,35 @@ TEST_F(TextureCacheAsyncTest, PrefetchedPicturesOutliveOnePurgeOnly) {
     EXPECT_NE(cache->textureForKey(pictures.file("a.png")), nullptr);
     cache->removeUnusedTextures();  // the next replacement's: nobody used it
     EXPECT_EQ(cache->textureForKey(pictures.file("a.png")), nullptr);
+}
+
+// Background work runs on a decode thread, its lines and its completion reach the rendering
+// thread at a later frame in that order; a completion whose owner is gone is dropped.
+TEST_F(TextureCacheAsyncTest, BackgroundWorkRunsOffTheFrameAndCompletesOnTheRenderingThread) {
+    std::thread::id worker;
+    std::thread::id completed;
+    LogCapture log;
+    cache->runInBackground(
+        [&] {
+            worker = std::this_thread::get_id();
+            petal::log("from the worker");
+        },
+        [&] {
+            completed = std::this_thread::get_id();
+            EXPECT_EQ(log.count("from the worker"), 1);  // replayed before the completion
+        });
+    RefPtr<Scene> owner = Scene::create();
+    bool ownerless = false;
+    cache->runInBackground([] {}, [&] { ownerless = true; }, owner.get());
+    owner.reset();
+    AutoreleasePool::shared().drain();
+    EXPECT_EQ(cache->pendingAsyncLoads(), 2u);
+    EXPECT_EQ(completed, std::thread::id());  // never from inside the request
+    arrive();
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_EQ(completed, std::this_thread::get_id());
+    EXPECT_FALSE(ownerless);
+    EXPECT_EQ(cache->pendingAsyncLoads(), 0u);
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ public:
     long getResponseCode() const { return status_; }  // 0 when no answer arrived
     const std::vector<char>& getResponseData() const { return body_; }
     std::string getResponseDataString() const { return std::string(body_.begin(), body_.end()); }
+    // Hands the body over without copying it; the response is left without one.
+    std::vector<char> takeResponseData() {
+        std::vector<char> body;
+        body.swap(body_);
+        return body;
+    }
     // Header lines of the final answer, without line ends ("Content-Type: text/html").
     const std::vector<std::string>& getResponseHeaders() const { return headers_; }
     const char* getErrorBuffer() const { return error_.c_str(); }

@@ -61,6 +61,14 @@ public:
     bool hasAlpha() const { return hasAlpha_; }
     Format getFormat() const { return format_; }
 
+    // Scales the picture down so that it fits `maxWidth` × `maxHeight` with its proportions
+    // kept (each side at least 1 pixel), every new pixel the alpha-weighted average of the source
+    // pixels it covers; a picture that already fits is left as it is. False when there are no
+    // pixels or a bound is not positive.
+    bool scaleDownToFit(int maxWidth, int maxHeight);
+
+    // The picture as PNG bytes, RGB (alpha dropped) or RGBA. False on failure, logged.
+    bool encodePNG(bool toRGB, std::vector<std::uint8_t>& png) const;
     // Writes a PNG at `path` (replacing any file there) through `AtomicFile`, so the path never
     // holds half a picture. True on success; failures are logged.
     bool savePNG(const std::string& path, bool toRGB) const;

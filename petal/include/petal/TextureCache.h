@@ -44,6 +44,14 @@ public:
     // Off: prefetch() asks for nothing (every picture is then decoded when first used), for
     // comparisons and hosts short of memory. On by default.
     void setPrefetchEnabled(bool enabled) { prefetchEnabled_ = enabled; }
+    // Runs `work` on a decode thread and then `done` on the rendering thread at a later
+    // dispatchAsyncLoads: for picture work too slow for a frame (decoding a downloaded picture,
+    // scaling it, writing it to a file). `work` must touch no engine object; its log lines reach
+    // the log just before `done` runs. With `owner`, `done` is dropped when the owner has been
+    // deleted by then. Pictures asked for by path are decoded first. Counted by
+    // pendingAsyncLoads, waited for by waitForAsyncLoads; settleAsyncLoads runs the completions.
+    void runInBackground(std::function<void()> work, std::function<void()> done,
+                         Ref* owner = nullptr);
     // `renderer` may be null (no rendering surface): the upload then waits for the first draw.
     void dispatchAsyncLoads(Renderer* renderer);
     // Blocks until every decode in flight has finished (their callbacks still wait for a dispatch).

@@ -93,6 +93,17 @@ void TextureCache::addImageAsync(const std::string& path, Callback callback, Ref
     loader().request(fullPath);
 }
 
+void TextureCache::runInBackground(std::function<void()> work, std::function<void()> done,
+                                   Ref* owner) {
+    if (owner != nullptr) {
+        done = [watched = owner->watch(), done = std::move(done)] {
+            if (!watched.expired() && done)
+                done();
+        };
+    }
+    loader().post(TextureLoader::Task{std::move(work), std::move(done)});
+}
+
 void TextureCache::prefetch(const std::vector<std::string>& paths) {
     // Held from the request on, however late the picture arrives: through the next purge only.
     const unsigned requested = purges_;
@@ -125,6 +136,10 @@ void TextureCache::dispatchAsyncLoads(Renderer* renderer) {
         return;
     for (TextureLoader::Result& result : loader_->takeFinished(uploadBudgetBytes_)) {
         replayLog(result.logLines);
+        if (result.done) {
+            result.done();
+            continue;
+        }
         auto name = names_.find(result.fullPath);
         Texture2D* texture =
             admit(result.fullPath, name != names_.end() ? name->second : result.fullPath,

@@ -15,6 +15,7 @@ TextureLoader::~TextureLoader() {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
         queue_.clear();
+        tasks_.clear();
     }
     queued_.notify_all();
     for (std::thread& thread : threads_)
@@ -27,11 +28,25 @@ bool TextureLoader::request(const std::string& fullPath) {
         if (!pending_.emplace(fullPath, false).second)
             return false;
         queue_.push_back(fullPath);
-        while (threads_.size() < threadCount_)
-            threads_.emplace_back([this] { work(); });
+        startThreads();
     }
     queued_.notify_one();
     return true;
+}
+
+void TextureLoader::post(Task task) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        tasks_.push_back(std::move(task));
+        ++unfinishedTasks_;
+        startThreads();
+    }
+    queued_.notify_one();
+}
+
+void TextureLoader::startThreads() {
+    while (threads_.size() < threadCount_)
+        threads_.emplace_back([this] { work(); });
 }
 
 bool TextureLoader::isPending(const std::string& fullPath) const {
@@ -41,7 +56,7 @@ bool TextureLoader::isPending(const std::string& fullPath) const {
 
 std::size_t TextureLoader::pendingCount() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return pending_.size();
+    return pending_.size() + unfinishedTasks_ + finishedTasks_;
 }
 
 std::vector<TextureLoader::Result> TextureLoader::takeFinished(std::size_t budgetBytes) {
@@ -55,7 +70,10 @@ std::vector<TextureLoader::Result> TextureLoader::takeFinished(std::size_t budge
         ++count;
     }
     for (std::size_t index = 0; index < count; ++index) {
-        pending_.erase(results_[index].fullPath);
+        if (results_[index].done)
+            --finishedTasks_;
+        else
+            pending_.erase(results_[index].fullPath);
         taken.push_back(std::move(results_[index]));
     }
     results_.erase(results_.begin(), results_.begin() + static_cast<std::ptrdiff_t>(count));
@@ -77,8 +95,9 @@ bool TextureLoader::waitFor(const std::string& fullPath, Result& result) {
         return true;
     }
     finished_.wait(lock, [&] { return found->second; });
-    auto done = std::find_if(results_.begin(), results_.end(),
-                             [&](const Result& each) { return each.fullPath == fullPath; });
+    auto done = std::find_if(results_.begin(), results_.end(), [&](const Result& each) {
+        return !each.done && each.fullPath == fullPath;
+    });
     result = std::move(*done);
     results_.erase(done);
     pending_.erase(found);
@@ -88,8 +107,8 @@ bool TextureLoader::waitFor(const std::string& fullPath, Result& result) {
 void TextureLoader::waitForAll() {
     std::unique_lock<std::mutex> lock(mutex_);
     finished_.wait(lock, [&] {
-        return std::all_of(pending_.begin(), pending_.end(),
-                           [](const auto& entry) { return entry.second; });
+        return unfinishedTasks_ == 0 && std::all_of(pending_.begin(), pending_.end(),
+                                                    [](const auto& entry) { return entry.second; });
     });
 }
 
@@ -104,21 +123,42 @@ TextureLoader::Result TextureLoader::decode(const std::string& fullPath) {
     return result;
 }
 
+TextureLoader::Result TextureLoader::run(Task& task) {
+    Result result;
+    DeferredLog capture;
+    if (task.work)
+        task.work();
+    result.logLines = capture.take();
+    result.done = task.done ? std::move(task.done) : [] {};
+    return result;
+}
+
 void TextureLoader::work() {
     // Named so that profiles and debuggers tell decoding from the rendering thread.
     pthread_setname_np(pthread_self(), "petal-decode");
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        queued_.wait(lock, [&] { return stopping_ || !queue_.empty() || !tasks_.empty(); });
         if (stopping_)
             return;
-        const std::string fullPath = std::move(queue_.front());
-        queue_.pop_front();
-        lock.unlock();
-        Result result = decode(fullPath);
-        lock.lock();
-        pending_[result.fullPath] = true;
-        results_.push_back(std::move(result));
+        if (!queue_.empty()) {
+            const std::string fullPath = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            Result result = decode(fullPath);
+            lock.lock();
+            pending_[result.fullPath] = true;
+            results_.push_back(std::move(result));
+        } else {
+            Task task = std::move(tasks_.front());
+            tasks_.pop_front();
+            lock.unlock();
+            Result result = run(task);
+            lock.lock();
+            --unfinishedTasks_;
+            ++finishedTasks_;
+            results_.push_back(std::move(result));
+        }
         finished_.notify_all();
     }
 }

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,14 +17,21 @@
 namespace petal {
 
 // Decodes pictures on a few worker threads. Each full path is decoded once however often it is
-// asked for while in flight; results wait until the rendering thread takes them. The threads
-// start with the first request and live as long as the process.
+// asked for while in flight; results wait until the rendering thread takes them. The same
+// threads also run other picture work handed in as tasks (pictures asked for by path go first);
+// a finished task waits to be taken like a decode, its completion to be run by the taker. The
+// threads start with the first request and live as long as the process.
 class TextureLoader {
 public:
     struct Result {
-        std::string fullPath;
+        std::string fullPath;          // empty for a task
         std::unique_ptr<Image> image;  // null when the picture could not be read
         std::vector<LogLine> logLines;
+        std::function<void()> done;  // a task's completion, for the rendering thread
+    };
+    struct Task {
+        std::function<void()> work;
+        std::function<void()> done;
     };
 
     explicit TextureLoader(unsigned threads);
@@ -34,6 +42,7 @@ public:
     // False when `fullPath` is already queued, decoding or decoded and not yet taken.
     bool request(const std::string& fullPath);
     bool isPending(const std::string& fullPath) const;
+    void post(Task task);
     // Results in the order they finished, until their pixel bytes pass `budgetBytes` (at least
     // one); the rest wait for the next call.
     std::vector<Result> takeFinished(std::size_t budgetBytes);
@@ -45,6 +54,8 @@ public:
 
 private:
     static Result decode(const std::string& fullPath);
+    static Result run(Task& task);
+    void startThreads();
     void work();
 
     unsigned threadCount_;
@@ -53,6 +64,9 @@ private:
     std::condition_variable queued_;
     std::condition_variable finished_;
     std::deque<std::string> queue_;
+    std::deque<Task> tasks_;
+    std::size_t unfinishedTasks_ = 0;      // posted and not yet finished
+    std::size_t finishedTasks_ = 0;        // finished and not yet taken
     std::map<std::string, bool> pending_;  // path → decoded and waiting to be taken
     std::vector<Result> results_;
     bool stopping_ = false;

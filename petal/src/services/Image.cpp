@@ -190,6 +190,69 @@ std::vector<std::uint8_t> Image::takeData() {
     return pixels;
 }
 
+bool Image::scaleDownToFit(int maxWidth, int maxHeight) {
+    if (pixels_.empty() || maxWidth <= 0 || maxHeight <= 0)
+        return false;
+    if (width_ <= maxWidth && height_ <= maxHeight)
+        return true;
+    const double scale =
+        std::min(static_cast<double>(maxWidth) / width_, static_cast<double>(maxHeight) / height_);
+    const int width = std::clamp(static_cast<int>(width_ * scale), 1, maxWidth);
+    const int height = std::clamp(static_cast<int>(height_ * scale), 1, maxHeight);
+    std::vector<std::uint8_t> scaled(static_cast<std::size_t>(width) * height * 4);
+    // Source columns [columnStart(x), columnStart(x + 1)) make up new column x; rows likewise.
+    auto columnStart = [&](int x) {
+        return static_cast<int>(static_cast<long long>(x) * width_ / width);
+    };
+    auto rowStart = [&](int y) {
+        return static_cast<int>(static_cast<long long>(y) * height_ / height);
+    };
+    for (int y = 0; y < height; ++y) {
+        const int top = rowStart(y);
+        const int bottom = std::max(rowStart(y + 1), top + 1);
+        for (int x = 0; x < width; ++x) {
+            const int left = columnStart(x);
+            const int right = std::max(columnStart(x + 1), left + 1);
+            std::uint64_t red = 0, green = 0, blue = 0, alpha = 0;
+            for (int sy = top; sy < bottom; ++sy) {
+                const std::uint8_t* pixel =
+                    &pixels_[(static_cast<std::size_t>(sy) * width_ + left) * 4];
+                for (int sx = left; sx < right; ++sx, pixel += 4) {
+                    red += pixel[0] * pixel[3];
+                    green += pixel[1] * pixel[3];
+                    blue += pixel[2] * pixel[3];
+                    alpha += pixel[3];
+                }
+            }
+            const std::uint64_t count = static_cast<std::uint64_t>(bottom - top) * (right - left);
+            std::uint8_t* out = &scaled[(static_cast<std::size_t>(y) * width + x) * 4];
+            if (alpha > 0) {
+                out[0] = static_cast<std::uint8_t>((red + alpha / 2) / alpha);
+                out[1] = static_cast<std::uint8_t>((green + alpha / 2) / alpha);
+                out[2] = static_cast<std::uint8_t>((blue + alpha / 2) / alpha);
+            }
+            out[3] = static_cast<std::uint8_t>((alpha + count / 2) / count);
+        }
+    }
+    pixels_ = std::move(scaled);
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+bool Image::encodePNG(bool toRGB, std::vector<std::uint8_t>& png) const {
+    if (pixels_.empty()) {
+        log("Image not encoded: no pixels");
+        return false;
+    }
+    std::string error;
+    if (!petal::encodePNG(pixels_.data(), width_, height_, !toRGB, png, error)) {
+        log("Image not encoded: %s", error.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool Image::savePNG(const std::string& path, bool toRGB) const {
     if (pixels_.empty()) {
         log("Image not saved to %s: no pixels", path.c_str());
@@ -197,7 +260,7 @@ bool Image::savePNG(const std::string& path, bool toRGB) const {
     }
     std::vector<std::uint8_t> png;
     std::string error;
-    if (!encodePNG(pixels_.data(), width_, height_, !toRGB, png, error)) {
+    if (!petal::encodePNG(pixels_.data(), width_, height_, !toRGB, png, error)) {
         log("Image not saved to %s: %s", path.c_str(), error.c_str());
         return false;
     }
