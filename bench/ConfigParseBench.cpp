@@ -1,6 +1,7 @@
-// Reading a configuration document of 3 placements × 12 networks and 50 promoted games, from
-// its text to the delegate's two deliveries (the ad placements, then the sorted games), log lines
-// included (written to /dev/null). Icons are not fetched. Target: under 2 ms in release.
+// Reading a configuration document at the maxima a document may hold (16 placements × 32
+// networks and 50 promoted games), from its text to the delegate's two deliveries (the ad
+// placements, then the sorted games), log lines included (written to /dev/null). Icons are not
+// fetched. Target: under 2 ms in release.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,21 +24,23 @@ const char* const kTypes[] = {"Interstitial", "Banner", "Video"};
 std::string document() {
     std::string text = "{\"crossPromoMode\":false,\"adPlacementPriorities\":[";
     const char* const tags[] = {"at_launch", "at_mid", "at_end"};
-    for (int p = 0; p < 3; ++p) {
-        text += std::string(p ? "," : "") + "{\"adPlacementTag\":\"" + tags[p] +
-                "\",\"adPriorities\":[";
-        for (int n = 0; n < 12; ++n) {
-            text += std::string(n ? "," : "") + "{\"adNetworkName\":\"" + kNetworks[n] +
+    for (std::size_t p = 0; p < KiwoHTTPServiceX::kMaxPlacements; ++p) {
+        const std::string tag = p < 3 ? tags[p] : "placement_" + std::to_string(p);
+        text +=
+            std::string(p ? "," : "") + "{\"adPlacementTag\":\"" + tag + "\",\"adPriorities\":[";
+        for (std::size_t n = 0; n < KiwoHTTPServiceX::kMaxNetworksPerPlacement; ++n) {
+            text += std::string(n ? "," : "") + "{\"adNetworkName\":\"" + kNetworks[n % 12] +
                     "\",\"adTypeTag\":\"" + kTypes[n % 3] +
                     "\",\"priority\":" + std::to_string((n * 7) % 12) + "}";
         }
         text += "]}";
     }
     text += "],\"crossPromo\":{\"crossPromoDetails\":[";
-    for (int g = 0; g < 50; ++g) {
+    const int games = static_cast<int>(KiwoHTTPServiceX::kMaxPromotedGames);
+    for (int g = 0; g < games; ++g) {
         const std::string name = "Game" + std::to_string(g);
         // Priorities in reverse order with ties: the sort has real work to do.
-        text += std::string(g ? "," : "") + "{\"priority\":" + std::to_string((50 - g) / 2) +
+        text += std::string(g ? "," : "") + "{\"priority\":" + std::to_string((games - g) / 2) +
                 ",\"gameImpl\":{\"gameImplementationName\":\"" + name +
                 "\",\"icon\":\"https://config.example.com/icons/" + name +
                 ".png\",\"link\":\"market://details?id=com.kiwoapps." + name +
@@ -49,10 +52,13 @@ std::string document() {
 
 struct Counter : KiwoServiceDelegate {
     void onCrossPromoResponse(petal::Array* games, bool) override {
-        deliveries += games != nullptr && games->count() == 50 ? 1 : 100;
+        deliveries +=
+            games != nullptr && games->count() == KiwoHTTPServiceX::kMaxPromotedGames ? 1 : 100;
     }
     void onAdMediationResponse(petal::Dictionary* placements) override {
-        deliveries += placements != nullptr && placements->count() == 3 ? 1 : 100;
+        deliveries +=
+            placements != nullptr && placements->count() == KiwoHTTPServiceX::kMaxPlacements ? 1
+                                                                                             : 100;
     }
     int deliveries = 0;
 };
