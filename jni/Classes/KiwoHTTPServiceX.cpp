@@ -57,9 +57,12 @@ std::string usableToken(const std::string& token) {
     return token.find_first_not_of(" \t") == std::string::npos ? std::string() : token;
 }
 
-// The shared client, trusting the build's certificate authorities when it names some.
+// The shared client, naming the build ("Velora/0.1 (Android)") so that the service's logs can
+// tell builds apart, and trusting the build's certificate authorities when it names some.
 petal::HttpClient* httpClient() {
     petal::HttpClient* client = petal::HttpClient::getInstance();
+    client->setUserAgent(std::string("Velora/") + VeloraSettings::kBuildVersion + " (" +
+                         VeloraSettings::kBuildPlatform + ")");
     if (VeloraSettings::kHttpCaFile[0] != '\0') {
         client->setCaFile(VeloraSettings::kHttpCaFile);
     }

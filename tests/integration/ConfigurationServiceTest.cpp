@@ -654,6 +654,26 @@ TEST_F(ConfigurationServiceTest, NotSignedInPutsTheKeyInTheAddress) {
     EXPECT_EQ(recorder.deliveries, (std::vector<std::string>{kAdsA, kGamesASuper}));
 }
 
+// Every request names the build, so that the service's logs can tell builds apart.
+TEST_F(ConfigurationServiceTest, RequestsNameTheBuildsVersionAndPlatform) {
+    FaultServer faults;
+    faults.setAnswer("/rest/game/impl/" + kKey, 200,
+                     document("", kPlacementsA,
+                              R"({"crossPromoDetails":[)" +
+                                  game("Puzzle", 1, faults.url("/icons/Puzzle.png")) + "]}"));
+    client()->setServiceUrl(faults.url(""));
+    service->makeGameImplementationCall(kKey, "", "");
+    ASSERT_TRUE(framesUntilDelivered(2));
+    const std::string agent = std::string("\r\nUser-Agent: Velora/") +
+                              VeloraSettings::kBuildVersion + " (" +
+                              VeloraSettings::kBuildPlatform + ")\r\n";
+    const std::vector<std::string> heads = faults.requests();
+    ASSERT_EQ(heads.size(), 2u);  // the document and the icon
+    for (const std::string& head : heads) {
+        EXPECT_NE(head.find(agent), std::string::npos) << head;
+    }
+}
+
 // A token goes only over https; to a plain http address the request is the not-signed-in one.
 // Whatever happens, the token is in no log line.
 TEST_F(ConfigurationServiceTest, SignedInSendsTheTokenOnlyOverHttps) {

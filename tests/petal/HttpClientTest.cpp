@@ -171,6 +171,18 @@ TEST_F(HttpClientTest, HeaderLinesGoOnTheWireExactlyAsWritten) {
     EXPECT_NE(head.find("\r\nX-Empty:\r\n"), std::string::npos) << head;
 }
 
+// The User-Agent set goes with every later request; one that would break the line is refused.
+TEST_F(HttpClientTest, UserAgentGoesWithTheRequestsSentAfterIt) {
+    ASSERT_TRUE(client()->setUserAgent("Velora/1.2 (Linux)"));
+    EXPECT_FALSE(client()->setUserAgent("Velora/1.2\r\nX-Injected: 1"));
+    EXPECT_EQ(client()->getUserAgent(), "Velora/1.2 (Linux)");
+    Receiver* echo = get(faults.url("/echo"));
+    ASSERT_TRUE(framesUntilAllCalled());
+    EXPECT_NE(echo->outcome.body.find("\r\nUser-Agent: Velora/1.2 (Linux)\r\n"), std::string::npos)
+        << echo->outcome.body;
+    EXPECT_EQ(echo->outcome.body.find("X-Injected"), std::string::npos);
+}
+
 TEST_F(HttpClientTest, CallbacksRunOnlyInsideTheNextDispatchOnTheRenderingThread) {
     Receiver* receiver = get(faults.url("/body/10"));
     const std::thread::id rendering = std::this_thread::get_id();

@@ -55,6 +55,10 @@ public:
     // empty: the system's.
     void setCaFile(const std::string& path) { caFile_ = path; }
     const std::string& getCaFile() const { return caFile_; }
+    // The User-Agent line of requests sent from now on; empty: curl's own. One holding a line
+    // break or a NUL byte is refused (false) and the previous one kept.
+    bool setUserAgent(const std::string& userAgent);
+    const std::string& getUserAgent() const { return userAgent_; }
     void setMaxResponseSize(std::size_t bytes) { maxBodyBytes_ = bytes; }
     std::size_t getMaxResponseSize() const { return maxBodyBytes_; }
 
@@ -80,6 +84,7 @@ private:
     std::chrono::milliseconds readTimeout_{std::chrono::seconds(60)};
     std::size_t maxBodyBytes_ = 16u << 20;
     std::string caFile_;
+    std::string userAgent_;
 };
 
 }  // namespace petal

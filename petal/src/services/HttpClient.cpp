@@ -153,6 +153,7 @@ void HttpClient::send(HttpRequest* request) {
     task.totalTimeoutMs = static_cast<long>(readTimeout_.count());
     task.maxBodyBytes = maxBodyBytes_;
     task.caFile = caFile_;
+    task.userAgent = userAgent_;
     task.loopbackOnly = loopbackOnly;
     worker_->submit(std::move(task));
 }
@@ -187,6 +188,13 @@ bool HttpClient::waitForTransfers(std::chrono::milliseconds bound) {
     if (client == nullptr || client->inFlight_.empty())
         return true;
     return client->worker_ && client->worker_->waitForResults(client->inFlight_.size(), bound);
+}
+
+bool HttpClient::setUserAgent(const std::string& userAgent) {
+    if (breaksTheLine(userAgent))
+        return false;
+    userAgent_ = userAgent;
+    return true;
 }
 
 void HttpClient::setTimeoutForConnect(int seconds) {

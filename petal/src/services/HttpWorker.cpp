@@ -181,6 +181,8 @@ void HttpClient::Worker::start(HttpTask task) {
                      static_cast<curl_off_t>(transfer->task.maxBodyBytes));
     if (transfer->task.loopbackOnly)
         curl_easy_setopt(easy, CURLOPT_PROXY, "");  // "": no proxy, whatever the environment says
+    if (!transfer->task.userAgent.empty())
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, transfer->task.userAgent.c_str());
     if (!transfer->task.caFile.empty())
         curl_easy_setopt(easy, CURLOPT_CAINFO, transfer->task.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);

@@ -21,7 +21,8 @@ struct HttpTask {
     long connectTimeoutMs = 0;
     long totalTimeoutMs = 0;
     std::size_t maxBodyBytes = 0;
-    std::string caFile;  // empty: the system's authorities
+    std::string caFile;     // empty: the system's authorities
+    std::string userAgent;  // empty: curl's own
     bool loopbackOnly = false;
 };
 
