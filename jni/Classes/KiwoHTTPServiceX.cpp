@@ -3,8 +3,10 @@
 #include <jansson.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "CrossPromo.h"
@@ -387,9 +389,15 @@ bool KiwoHTTPServiceX::parseCrossPromo(json_t* crossPromo, bool fromCache) {
         }
         const std::string name = textMember(game, "gameImplementationName");
         const std::string icon = textMember(game, "icon");
-        CrossPromo* record = CrossPromo::create(
-            priority, name, icon, localImagePathFor(name), textMember(game, "link"),
-            textMember(game, "gameImplementationKey"), textMember(game, "packageName"));
+        std::string link = textMember(game, "link");
+        if (!link.empty() && !isStoreLink(link)) {
+            petal::logWarn("SDK::link of %s dropped: not a store address", name.c_str());
+            reportProblem(place + ".gameImpl.link", "not a store address");
+            link.clear();
+        }
+        CrossPromo* record = CrossPromo::create(priority, name, icon, localImagePathFor(name), link,
+                                                textMember(game, "gameImplementationKey"),
+                                                textMember(game, "packageName"));
         list->addObject(record);
         petal::log(
             "SDK::cPromoObj Name : %s, Image url : %s, LocalImagePath : %s , Market url == %s, "
@@ -509,6 +517,26 @@ petal::Array* KiwoHTTPServiceX::sortPriorities(petal::Array* list) {
         petal::log("priority List %i", priorityOf(entry));
     }
     return list;
+}
+
+bool KiwoHTTPServiceX::isStoreLink(const std::string& url) {
+    const bool printable =
+        std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > ' ' && c < 0x7f; });
+    if (!printable) {
+        return false;
+    }
+    if (url.compare(0, 9, "market://") == 0) {
+        return url.size() > 9;
+    }
+    if (url.compare(0, 8, "https://") != 0) {
+        return false;
+    }
+    // The whole authority must be a store host: a user or a port makes it something else.
+    const std::size_t end = url.find_first_of("/?#", 8);
+    const std::string host = url.substr(8, end == std::string::npos ? std::string::npos : end - 8);
+    return std::any_of(std::begin(VeloraSettings::kStoreHosts),
+                       std::end(VeloraSettings::kStoreHosts),
+                       [&host](const char* store) { return host == store; });
 }
 
 bool KiwoHTTPServiceX::isPlainIconName(const std::string& gameName) {

@@ -95,6 +95,11 @@ public:
     void parseResponseFromFile(const std::optional<std::string>& text, int part);
     void sendResponseCallBacksInCaseOfFailure(int part);
 
+    // Whether a promoted game's link opens a store: "market://…", or "https://" to one of the
+    // build's store hosts (VeloraSettings::kStoreHosts; no user, no port), as the configuration
+    // checker decides. Any other link is dropped when a document is read.
+    static bool isStoreLink(const std::string& url);
+
     // A game name that may become an icon file name: 1 to 64 letters, digits, '-', '_' and '.',
     // not starting with a dot.
     static bool isPlainIconName(const std::string& gameName);

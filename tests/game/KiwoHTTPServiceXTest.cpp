@@ -9,6 +9,7 @@
 #include "LogCapture.h"
 #include "PrioritySort.h"
 #include "TempDirectory.h"
+#include "VeloraSettings.h"
 #include "petal/Array.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/FileUtils.h"
@@ -100,6 +101,61 @@ TEST_F(KiwoHTTPServiceXTest, OnlyPlainNamesBecomeIconFiles) {
         EXPECT_EQ(KiwoHTTPServiceX::isPlainIconName(c.name), c.plain);
         EXPECT_EQ(KiwoHTTPServiceX::localImagePathFor(c.name).empty(), !c.plain);
     }
+}
+
+// Only store addresses survive as links: market://, or https:// to a store host of the build;
+// any other link is dropped (the icon then opens nothing) and reported to the checker.
+TEST_F(KiwoHTTPServiceXTest, OnlyStoreLinksAreKept) {
+    const std::string store = VeloraSettings::kStoreHosts[0];
+    const struct {
+        std::string link;
+        bool kept;
+    } cases[] = {
+        {"market://details?id=com.kiwoapps.zoo", true},
+        {"market://", false},
+        {"https://" + store + "/store/apps/details?id=com.kiwoapps.zoo", true},
+        {"https://" + store, true},
+        {"http://" + store + "/store/apps/details?id=x", false},
+        {"https://" + store + ".evil.example/details", false},
+        {"https://evil.example/?" + store, false},
+        {"https://user@" + store + "/details", false},
+        {"https://" + store + ":8443/details", false},
+        {"https://" + store + "/a b", false},
+        {"javascript:alert(1)", false},
+        {"intent://details#Intent;end", false},
+        {"file:///sdcard/x", false},
+        {"", true},  // no link: nothing to open, nothing to report
+    };
+    std::string details;
+    for (const auto& c : cases) {
+        details += std::string(details.empty() ? "" : ",") +
+                   R"({"priority":1,"gameImpl":{"gameImplementationName":"G","link":")" + c.link +
+                   R"("}})";
+    }
+    KiwoHTTPServiceX* client = KiwoHTTPServiceX::create();
+    client->setDownloadsIcons(false);
+    std::vector<std::string> problems;
+    client->setProblemSink([&problems](const std::string& place, const std::string& problem) {
+        problems.push_back(place + ": " + problem);
+    });
+    client->parseResponseFromFile(
+        R"({"adPlacementPriorities":[],"crossPromo":{"crossPromoDetails":[)" + details + "]}}",
+        KiwoHTTPServiceX::kWholeDocument);
+    petal::Array* games = client->getCrossPromoList();
+    ASSERT_EQ(games->count(), std::size(cases));
+    std::vector<std::string> expectedProblems;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].link);
+        EXPECT_EQ(KiwoHTTPServiceX::isStoreLink(cases[i].link),
+                  cases[i].kept && i + 1 < std::size(cases));
+        EXPECT_EQ(static_cast<CrossPromo*>(games->objectAtIndex(i))->marketUrl(),
+                  cases[i].kept ? cases[i].link : "");
+        if (!cases[i].kept) {
+            expectedProblems.push_back("crossPromo.crossPromoDetails[" + std::to_string(i) +
+                                       "].gameImpl.link: not a store address");
+        }
+    }
+    EXPECT_EQ(problems, expectedProblems);
 }
 
 struct NullDelegate : KiwoServiceDelegate {
