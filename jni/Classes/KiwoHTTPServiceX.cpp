@@ -32,8 +32,9 @@ const std::size_t kMaxIconNameLength = 64;
 
 // A missing member, or one of another type, reads as an empty text.
 std::string textMember(json_t* object, const char* name) {
-    const char* value = json_string_value(json_object_get(object, name));
-    return value != nullptr ? value : "";
+    json_t* member = json_object_get(object, name);
+    const char* value = json_string_value(member);
+    return value != nullptr ? std::string(value, json_string_length(member)) : "";
 }
 
 // A missing member reads as 0; values beyond 32 bits are clamped.
@@ -42,16 +43,10 @@ int intMember(json_t* object, const char* name) {
     return static_cast<int>(std::clamp<json_int_t>(value, INT_MIN, INT_MAX));
 }
 
-// Loads a whole text as JSON; a NUL byte inside it is an error like any other stray byte.
+// Loads a whole text as JSON; a NUL byte inside it is an error like any other stray byte, while
+// a "\u0000" escape is read into its string (a name may hold one; its icon file is encoded).
 json_t* loadDocument(const std::string& text, json_error_t& error) {
-    return json_loadb(text.data(), text.size(), 0, &error);
-}
-
-// "<name>.png", the file an icon is saved as.
-std::string iconFileName(const std::string& gameName) {
-    const petal::RefPtr<petal::String> file =
-        petal::String::createWithFormat("%s.png", gameName.c_str());
-    return file->getString();
+    return json_loadb(text.data(), text.size(), JSON_ALLOW_NUL, &error);
 }
 
 // The host answers " " when it has no token: only a token with text in it signs in.
@@ -551,12 +546,10 @@ bool KiwoHTTPServiceX::isPlainIconName(const std::string& gameName) {
 }
 
 std::string KiwoHTTPServiceX::localImagePathFor(const std::string& gameName) {
-    if (!isPlainIconName(gameName)) {
-        // An empty path: no sprite loads from it, so the banner uses its built-in list.
-        return "";
-    }
+    const std::string file = IconStore::fileNameFor(gameName);
     const std::string folder = petal::FileUtils::sharedFileUtils()->getWritablePath();
-    return folder.empty() ? "" : folder + iconFileName(gameName);
+    // An empty path: no sprite loads from it, so the banner uses its built-in list.
+    return folder.empty() || file.empty() ? "" : folder + file;
 }
 
 void KiwoHTTPServiceX::downloadIcons(petal::Array* list) {
@@ -572,8 +565,8 @@ void KiwoHTTPServiceX::downLoadImageWithParams(const std::string& url,
     if (!downloadsIcons_) {
         return;
     }
-    if (!isPlainIconName(gameName)) {
-        petal::log("SDK::icon not downloaded: the game name is not a plain file name");
+    if (localImagePathFor(gameName).empty()) {
+        petal::log("SDK::icon not downloaded: the game has no name");
         return;
     }
     queuedIcons_.push_back({url, gameName});
@@ -633,7 +626,7 @@ bool KiwoHTTPServiceX::startSavingIcon(petal::HttpResponse* response) {
                 petal::log("SDK::icon of %s not saved: not a picture within the limits",
                            gameName.c_str());
             } else {
-                petal::log("name == %s", iconFileName(gameName).c_str());
+                petal::log("name == %s", IconStore::fileNameFor(gameName).c_str());
                 petal::log("image saved writable path %s", path.c_str());
                 petal::log(outcome == IconStore::Outcome::Saved ? "Image saved successfully"
                                                                 : "Image saved unsuccessfully");

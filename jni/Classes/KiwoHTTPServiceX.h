@@ -100,11 +100,11 @@ public:
     // checker decides. Any other link is dropped when a document is read.
     static bool isStoreLink(const std::string& url);
 
-    // A game name that may become an icon file name: 1 to 64 letters, digits, '-', '_' and '.',
-    // not starting with a dot.
+    // A game name that is its own icon file name, as written: 1 to 64 letters, digits, '-', '_'
+    // and '.', not starting with a dot. (Every other name gets an encoded one.)
     static bool isPlainIconName(const std::string& gameName);
-    // Where a game's icon is saved: the writable folder, the name and ".png"; for a name that
-    // is not plain, a path that never loads.
+    // Where a game's icon is saved: the writable folder and IconStore::fileNameFor(name); ""
+    // for an empty name, a path that never loads.
     static std::string localImagePathFor(const std::string& gameName);
 
     // Where each problem of a document is reported as it is read, with its place in the

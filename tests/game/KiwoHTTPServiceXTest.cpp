@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CrossPromo.h"
+#include "IconStore.h"
 #include "KiwoHTTPServiceX.h"
 #include "LogCapture.h"
 #include "PrioritySort.h"
@@ -99,7 +100,17 @@ TEST_F(KiwoHTTPServiceXTest, OnlyPlainNamesBecomeIconFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(KiwoHTTPServiceX::isPlainIconName(c.name), c.plain);
-        EXPECT_EQ(KiwoHTTPServiceX::localImagePathFor(c.name).empty(), !c.plain);
+        // A plain name is its own file name; every other but the empty one gets an encoded one.
+        const std::string file = IconStore::fileNameFor(c.name);
+        EXPECT_EQ(KiwoHTTPServiceX::localImagePathFor(c.name).empty(), c.name.empty());
+        if (c.plain) {
+            EXPECT_EQ(file, c.name + ".png");
+        } else if (!c.name.empty()) {
+            EXPECT_LE(file.size(), IconStore::kMaxStemLength + 4);
+            EXPECT_NE(file[0], '.');
+            EXPECT_EQ(file.find(".."), std::string::npos);
+            EXPECT_EQ(file.find_first_of(std::string("/\\\0", 3)), std::string::npos);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CrossPromo.h"
+#include "CrossPromoX.h"
 #include "FaultServer.h"
 #include "FileOperation.h"
 #include "HostBridge.h"
@@ -809,50 +810,74 @@ TEST_F(ConfigurationServiceTest, ServiceAnswersBothFormsAndRefusesOtherKeys) {
     }
 }
 
-// Icons come from the service into the writable folder, where the records point, and load as
-// sprites. A name that is not a plain file name fetches nothing and writes nothing anywhere; its
-// record points where no sprite loads, so the banner falls back to the built-in list.
-TEST_F(ConfigurationServiceTest, IconsAreSavedWhereTheRecordsPointAndHostileNamesFetchNothing) {
+// Every game name gets its icon: the file is named from the game's name safely (ordinary names
+// with spaces, apostrophes and accents as well as hostile ones), always inside the writable
+// folder, where the records point; the banner then takes the server's list.
+TEST_F(ConfigurationServiceTest, EveryGameNameGetsItsIconInsideTheWritableFolder) {
     const std::string png = pngOf(8, 6);
     ASSERT_FALSE(png.empty());
     ASSERT_TRUE(nginx->addFile("icons/icon.png", png));
-    ASSERT_TRUE(nginx->addFile("icons/broken.png", "not a picture"));
-
     const std::string icon = nginx->url("/icons/icon.png");
-    const std::string longName(300, 'a');
-    const std::string games = R"({"crossPromoDetails":[)" + game("Puzzle", 1, icon) + "," +
-                              game("Broken", 2, nginx->url("/icons/broken.png")) + "," +
-                              game("../../x", 3, icon) + "," + game("a/b", 4, icon) + "," +
-                              game(".hidden", 5, icon) + "," + game(longName, 6, icon) + "]}";
-    publish(document("", kPlacementsA, games));
+    std::uint32_t hash = 2166136261u;  // FNV-1a of the long name
+    for (int i = 0; i < 300; ++i) {
+        hash = (hash ^ 'a') * 16777619u;
+    }
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08X", hash);
+    const struct {
+        std::string json;  // the name as the document writes it
+        std::string name;  // as read
+        std::string file;
+    } names[] = {
+        {"Puzzle", "Puzzle", "Puzzle.png"},
+        {"Pip-s_Spa.v2", "Pip-s_Spa.v2", "Pip-s_Spa.v2.png"},  // a stored cache's name as it was
+        {"Zoo Zoom", "Zoo Zoom", "Zoo%20Zoom.png"},
+        {"Pip's Pet Spa", "Pip's Pet Spa", "Pip%27s%20Pet%20Spa.png"},
+        {"Caf\u00e9 Cr\u00e8me", "Caf\xc3\xa9 Cr\xc3\xa8me", "Caf%C3%A9%20Cr%C3%A8me.png"},
+        {std::string(300, 'a'), std::string(300, 'a'), std::string(55, 'a') + "~" + hex + ".png"},
+        {"../../x", "../../x", "%2E%2E%2F%2E%2E%2Fx.png"},
+        {"a/b", "a/b", "a%2Fb.png"},
+        {".hidden", ".hidden", "%2Ehidden.png"},
+        {"nul\\u0000name", std::string("nul\0name", 8), "nul%00name.png"},
+    };
+    std::string games = R"({"crossPromoDetails":[)";
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        games += (i ? "," : "") + game(names[i].json, static_cast<int>(i), icon);
+    }
+    publish(document("", kPlacementsA, games + "]}"));
     TempDirectory outer;
     const std::string writable = outer.path() + "/in/deeper/";
     std::filesystem::create_directories(writable);
     petal::FileUtils::sharedFileUtils()->setWritablePath(writable);
-    std::vector<SentRequest>& sent = observeRequests();
     client()->makeGameImplementationCall(kKey, "", "");
     ASSERT_TRUE(framesUntilDelivered(2));
 
-    EXPECT_EQ(sent.size(), 3u);  // the document, Puzzle's icon and Broken's
     ASSERT_NE(recorder.lastGames.get(), nullptr);
-    ASSERT_EQ(recorder.lastGames->count(), 6u);
-    auto* puzzle = static_cast<CrossPromo*>(recorder.lastGames->objectAtIndex(0));
-    EXPECT_EQ(puzzle->localImagePath(), writable + "Puzzle.png");
-    petal::Sprite* sprite = petal::Sprite::create(puzzle->localImagePath());
-    ASSERT_NE(sprite->getTexture(), nullptr);
-    EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 8);
-    for (std::size_t i = 1; i < 6; ++i) {
+    ASSERT_EQ(recorder.lastGames->count(), std::size(names));
+    std::vector<std::string> expectedFiles = {outer.path() + "/in", outer.path() + "/in/deeper",
+                                              writable + "ads.data"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
         auto* entry = static_cast<CrossPromo*>(recorder.lastGames->objectAtIndex(i));
-        SCOPED_TRACE(entry->name().substr(0, 20));
-        EXPECT_EQ(petal::Sprite::create(entry->localImagePath())->getTexture(), nullptr);
+        SCOPED_TRACE(names[i].file);
+        EXPECT_EQ(entry->name(), names[i].name);
+        EXPECT_EQ(entry->localImagePath(), writable + names[i].file);
+        petal::Sprite* sprite = petal::Sprite::create(entry->localImagePath());
+        ASSERT_NE(sprite->getTexture(), nullptr);
+        EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 8);
+        expectedFiles.push_back(writable + names[i].file);
     }
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(outer.path())) {
         files.push_back(entry.path().string());
     }
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{outer.path() + "/in", outer.path() + "/in/deeper",
-                                               writable + "Puzzle.png", writable + "ads.data"}));
+    std::sort(expectedFiles.begin(), expectedFiles.end());
+    EXPECT_EQ(files, expectedFiles);
+
+    CrossPromoX* promotion = CrossPromoX::sharedCrossPromoX();
+    promotion->CPX_setGamesItemsOnResponse(recorder.lastGames);
+    EXPECT_EQ(promotion->getGameItemsFromServer(), recorder.lastGames.get());
+    promotion->CPX_setGamesItemsOnResponse(petal::Array::create());
 }
 
 }  // namespace
