@@ -150,8 +150,10 @@ petal::Scene* CrossPromoX::CPX_showPlayGameScene(petal::Scene* next) {
 }
 
 petal::Scene* CrossPromoX::CPX_showPlayGameSceneFromServer(petal::Scene* next) {
+    // An empty list would leave the scene an empty strip: it shows the built-in games instead.
     petal::Array* list = getGameItemsFromServer();
-    return list != nullptr ? PlayGameScene::scene(next, list) : CPX_showPlayGameScene(next);
+    return list != nullptr && list->count() > 0 ? PlayGameScene::scene(next, list)
+                                                : CPX_showPlayGameScene(next);
 }
 
 void CrossPromoX::bannerLeft(HouseIconsBannerLayer* leaving) {

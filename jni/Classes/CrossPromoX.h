@@ -40,6 +40,7 @@ public:
     void CPX_releaseLoading();
     petal::Scene* CPX_showFreeGamePromoScene(petal::Scene* next);
     petal::Scene* CPX_showPlayGameScene(petal::Scene* next);
+    // With the server list when it is usable and not empty, else with the built-in list.
     petal::Scene* CPX_showPlayGameSceneFromServer(petal::Scene* next);
 
     // A touched game icon: records `action` with the game's package under the kit's analytics

@@ -90,6 +90,21 @@ TEST_F(PromotionScenesTest, EveryGameInstalledLeavesTheTitleCardAlone) {
     EXPECT_EQ(scene->getMenuItems()->count(), 0u);
 }
 
+// A server list that is empty, or whose icons do not all load, gives way to the built-in list.
+TEST_F(PromotionScenesTest, AnEmptyOrUnusableServerListShowsTheBuiltInGames) {
+    installAllBut({1, 5, 9});
+    RefPtr<petal::Array> unusable = petal::Array::create();
+    unusable->addObject(CrossPromo::create(1, "Gone", "", "/nowhere/Gone.png", "market://x", "",
+                                           "com.kiwoapps.gone"));
+    for (petal::Array* list : {petal::Array::create(), unusable.get()}) {
+        SCOPED_TRACE(list->count());
+        promotion->CPX_setGamesItemsOnResponse(list);
+        PlayGameScene* scene = runPlayGame();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(scene->getMenuItems()->count(), 3u);
+    }
+}
+
 TEST_F(PromotionScenesTest, TheStripIsAtLeastFiveIconSlotsWideAndScrollsSideways) {
     for (auto [notInstalled, slots] :
          {std::pair<std::vector<std::size_t>, int>{{1, 5, 9}, 5}, {{0, 1, 2, 3, 4, 5, 6}, 7}}) {
