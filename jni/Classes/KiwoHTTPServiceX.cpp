@@ -234,6 +234,8 @@ void KiwoHTTPServiceX::onHttpResponseGameImplementation(petal::HttpClient* clien
     }
 
     petal::log("SDK::CROSS PROMO PARSING");
+    // Read just before the list it speaks of: a fallback to the cache in between reads another.
+    readPromoteNothing(root.value);
     bool crossPromoRead = false;
     json_t* crossPromo = json_object_get(root.value, "crossPromo");
     if (json_is_object(crossPromo)) {
@@ -254,6 +256,14 @@ void KiwoHTTPServiceX::onHttpResponseGameImplementation(petal::HttpClient* clien
         FileOperation::saveToFile(body);
         // Only an accepted answer changes the icons in the writable folder.
         downloadIcons(getCrossPromoList());
+    }
+}
+
+void KiwoHTTPServiceX::readPromoteNothing(json_t* root) {
+    json_t* flag = json_object_get(root, "promoteNothing");
+    promoteNothing_ = json_is_true(flag);
+    if (flag != nullptr && !json_is_boolean(flag)) {
+        reportProblem("promoteNothing", "not a boolean, ignored");
     }
 }
 
@@ -347,7 +357,16 @@ bool KiwoHTTPServiceX::parseCrossPromo(json_t* crossPromo, bool fromCache) {
     json_t* details = json_object_get(crossPromo, "crossPromoDetails");
     bool ok = true;
     petal::RefPtr<petal::Array> list;
-    if (!json_is_array(details)) {
+    if (promoteNothing_) {
+        // The publisher stops the promotion: an empty list, as good as any other answer.
+        if (!json_is_array(details) || json_array_size(details) != 0) {
+            reportProblem("promoteNothing", "true, but crossPromoDetails is not an empty array");
+            ok = false;
+        } else {
+            petal::log("SDK::cross promo stopped: nothing to promote");
+            list = petal::Array::create();
+        }
+    } else if (!json_is_array(details)) {
         petal::log("SDK::cross Promo Details tag empty");
         std::fprintf(stderr, "error: Cross Promo Details is not a valid JSON Array\n");
         reportProblem("crossPromo.crossPromoDetails", "missing or not an array");
@@ -473,6 +492,8 @@ void KiwoHTTPServiceX::parseResponseFromFile(const std::optional<std::string>& t
         return;
     }
     petal::log("SDK::CROSS PROMO PARSING");
+    // Read just before the list it speaks of: a fallback to the cache in between reads another.
+    readPromoteNothing(root.value);
     json_t* crossPromo = json_object_get(root.value, "crossPromo");
     if (json_is_object(crossPromo)) {
         parseCrossPromo(crossPromo, true);

@@ -89,6 +89,10 @@ public:
 
     // The parsers of the configuration document. `fromCache` says where the value came from:
     // a failure on the service's value falls back to the cache, on the cache's to no result.
+    // An empty or missing "crossPromoDetails" is a failure (an accident keeps the cache); the
+    // publisher stops the promotion with "promoteNothing": true beside "crossPromo":
+    // {"crossPromoDetails": []}: an empty list, delivered and stored like any answer, so that
+    // the banner shows the publisher's picture. The flag beside a list naming games fails.
     bool parseAdPlacementPriorities(json_t* placements, bool fromCache);
     bool parseCrossPromo(json_t* crossPromo, bool fromCache);
     void getGameImplementationFromFile(int part);
@@ -124,6 +128,8 @@ private:
     // Hands a downloaded icon to IconStore; false when there is nothing to save.
     bool startSavingIcon(petal::HttpResponse* response);
     void readSuperCrossPromoMode(json_t* root);
+    // Whether the document read stops the promotion on purpose.
+    void readPromoteNothing(json_t* root);
     // How many entries of `array` are read: at most `maximum`, the rest logged once as dropped.
     std::size_t readableCount(json_t* array, std::size_t maximum, const std::string& place) const;
     // Whether a document's text is short enough to be read; a longer one is logged.
@@ -138,6 +144,7 @@ private:
     petal::RefPtr<petal::Dictionary> adPlacementDictionay_;
     petal::RefPtr<petal::Array> crossPromoList_;
     bool superCrossPromoMode_ = false;
+    bool promoteNothing_ = false;  // of the document being read
     std::string token_;
     ProblemSink problemSink_;
     bool downloadsIcons_ = true;
