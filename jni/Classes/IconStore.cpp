@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include "petal/AtomicFile.h"
@@ -117,6 +118,28 @@ IconStore::Outcome IconStore::save(const std::vector<char>& bytes, const std::st
     }
     return petal::AtomicFile::writeBytes(path, png.data(), png.size(), 0644) ? Outcome::Saved
                                                                              : Outcome::NotWritten;
+}
+
+void IconStore::keepOnly(const std::string& folder, const std::vector<std::string>& kept) {
+    const std::set<std::string> names(kept.begin(), kept.end());
+    petal::TextureCache::sharedTextureCache()->runInBackground(
+        [folder, names] {
+            std::lock_guard<std::mutex> lock(folderLock());
+            std::error_code error;
+            for (std::filesystem::directory_iterator entry(folder, error), end;
+                 !error && entry != end; entry.increment(error)) {
+                const std::filesystem::path& file = entry->path();
+                std::error_code statusError;
+                if (file.extension() == std::filesystem::path(fileNameFor("x")).extension() &&
+                    names.count(file.filename().string()) == 0 &&
+                    std::filesystem::is_regular_file(entry->symlink_status(statusError))) {
+                    std::filesystem::remove(file, statusError);
+                    petal::log("SDK::icon %s removed: no game promoted has it",
+                               file.filename().string().c_str());
+                }
+            }
+        },
+        [] {});
 }
 
 std::uintmax_t IconStore::folderBytes(const std::string& folder, const std::string& except) {

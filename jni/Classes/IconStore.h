@@ -38,6 +38,9 @@ public:
                           petal::Ref* owner);
     // The same work on the calling thread.
     static Outcome save(const std::vector<char>& bytes, const std::string& path);
+    // Removes, in the background, the icon files of `folder` that are not among `kept` (file
+    // names as fileNameFor makes them): the icons of games no longer promoted.
+    static void keepOnly(const std::string& folder, const std::vector<std::string>& kept);
     // The bytes of the icon files in `folder` (the regular files with the extension of
     // `except`), leaving out the file at `except`.
     static std::uintmax_t folderBytes(const std::string& folder, const std::string& except);

@@ -81,6 +81,30 @@ std::string at(const std::string& place, std::size_t index) {
     return place + "[" + std::to_string(index) + "]";
 }
 
+// The value of the answer's header line `name` (any case), "" when there is none.
+std::string headerValue(const petal::HttpResponse& response, const std::string& name) {
+    for (const std::string& line : response.getResponseHeaders()) {
+        if (line.size() > name.size() && line[name.size()] == ':' &&
+            std::equal(name.begin(), name.end(), line.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            })) {
+            const std::size_t start = line.find_first_not_of(" \t", name.size() + 1);
+            return start == std::string::npos ? "" : line.substr(start);
+        }
+    }
+    return "";
+}
+
+// The icon file names of a list of CrossPromo records.
+std::vector<std::string> iconFileNames(petal::Array* list) {
+    std::vector<std::string> names;
+    for (petal::Ref* entry : *list) {
+        names.push_back(IconStore::fileNameFor(static_cast<CrossPromo*>(entry)->name()));
+    }
+    return names;
+}
+
 // Frees a JSON value when it goes out of scope.
 struct JsonHolder {
     json_t* value;
@@ -153,6 +177,7 @@ KiwoServiceDelegate* KiwoHTTPServiceX::getDelagate() const {
 void KiwoHTTPServiceX::makeGameImplementationCall(const std::string& key, const std::string& email,
                                                   const std::string& token) {
     token_ = usableToken(token);
+    key_ = key;
     HostBridge::addSecret(token_);
     if (KiwoReachabilityX::ReturnNetworkStatus() == 2) {
         getGameImplementationDetails(key, email, token_);
@@ -166,16 +191,18 @@ void KiwoHTTPServiceX::getGameImplementationDetails(const std::string& key,
                                                     const std::string& signInToken) {
     const std::string token = usableToken(signInToken);
     token_ = token;
+    key_ = key;
     HostBridge::addSecret(token);
     petal::HttpRequest* request = petal::HttpRequest::create();
     request->setRequestType(petal::HttpRequest::Type::GET);
     const std::string base = getURL();
     std::string url;
+    std::vector<std::string> headers;
     if (!token.empty() && isHttps(base)) {
         petal::log("SDK::Game Center Singned In ");
         petal::log("SDK::email address == %s", scrubbed(email).c_str());
         url = base + "/rest/game/impl";
-        request->setHeaders({"Authorization:" + token, "GIK:" + key});
+        headers = {"Authorization:" + token, "GIK:" + key};
     } else {
         if (!token.empty()) {
             // The token travels only where nobody on the way can read it.
@@ -184,6 +211,17 @@ void KiwoHTTPServiceX::getGameImplementationDetails(const std::string& key,
         petal::log("SDK::User not signed in");
         url = base + "/rest/game/impl/" + key;
     }
+    // The cache this build fetched for this key is asked about rather than fetched again.
+    const std::optional<FileOperation::CacheInfo> cached = FileOperation::cacheInfo(key);
+    revalidating_ = false;
+    if (cached && !cached->etag.empty()) {
+        headers.push_back("If-None-Match:" + cached->etag);
+        revalidating_ = true;
+    } else if (cached && !cached->lastModified.empty()) {
+        headers.push_back("If-Modified-Since:" + cached->lastModified);
+        revalidating_ = true;
+    }
+    request->setHeaders(headers);
     request->setUrl(url);
     petal::log("SDK::urlString: %s", scrubbed(url).c_str());
     request->setResponseCallback(this, &KiwoHTTPServiceX::onHttpResponseGameImplementation);
@@ -197,6 +235,18 @@ void KiwoHTTPServiceX::onHttpResponseGameImplementation(petal::HttpClient* clien
                                                         petal::HttpResponse* response) {
     petal::log("SDK::Http Response Game Implementation");
     if (response == nullptr) {
+        getGameImplementationFromFile(kWholeDocument);
+        return;
+    }
+    if (revalidating_ && response->getResponseCode() == 304) {
+        petal::log("SDK::Not Modified (304): the cached answer stands");
+        getGameImplementationFromFile(kWholeDocument);
+        return;
+    }
+    if (response->getResponseCode() == 0) {
+        // No answer at all (a certificate refused, no connection): said as such, not as a
+        // document that does not parse.
+        petal::logWarn("SDK::no answer from the service: %s", response->getErrorBuffer());
         getGameImplementationFromFile(kWholeDocument);
         return;
     }
@@ -253,8 +303,12 @@ void KiwoHTTPServiceX::onHttpResponseGameImplementation(petal::HttpClient* clien
             return;
         }
         petal::log("SDK::Saving Server Response : %s", scrubbed(body).c_str());
-        FileOperation::saveToFile(body);
+        FileOperation::saveToFile(
+            body, {FileOperation::hashOfKey(key_), VeloraSettings::kBuildVersion,
+                   headerValue(*response, "ETag"), headerValue(*response, "Last-Modified")});
         // Only an accepted answer changes the icons in the writable folder.
+        IconStore::keepOnly(petal::FileUtils::sharedFileUtils()->getWritablePath(),
+                            iconFileNames(getCrossPromoList()));
         downloadIcons(getCrossPromoList());
     }
 }
@@ -446,7 +500,7 @@ bool KiwoHTTPServiceX::parseCrossPromo(json_t* crossPromo, bool fromCache) {
 
 void KiwoHTTPServiceX::getGameImplementationFromFile(int part) {
     petal::log("SDK::Reading game implementation From File");
-    parseResponseFromFile(FileOperation::readFile(), part);
+    parseResponseFromFile(FileOperation::readFile(key_), part);
 }
 
 void KiwoHTTPServiceX::parseResponseFromFile(const std::optional<std::string>& text, int part) {

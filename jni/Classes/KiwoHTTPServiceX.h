@@ -146,6 +146,8 @@ private:
     bool superCrossPromoMode_ = false;
     bool promoteNothing_ = false;  // of the document being read
     std::string token_;
+    std::string key_;            // of the request last made
+    bool revalidating_ = false;  // the request in flight asks whether the cache changed
     ProblemSink problemSink_;
     bool downloadsIcons_ = true;
     std::deque<QueuedIcon> queuedIcons_;

@@ -431,6 +431,7 @@ TEST_F(ConfigurationServiceTest, DocumentsAndWhatTheDelegateHears) {
         SCOPED_TRACE(c.name);
         recorder.deliveries.clear();
         std::remove(data.file("ads.data").c_str());
+        std::remove(data.file("ads.data.info").c_str());
         if (c.cached) {
             ASSERT_TRUE(data.write("ads.data", *c.cached));
         }
@@ -633,7 +634,8 @@ TEST_F(ConfigurationServiceTest, IconsAreScaledOffTheFrameAndBoundedOnDisk) {
         std::this_thread::sleep_for(1ms);
     }
     ASSERT_EQ(faults.requests().size(), 3u);
-    EXPECT_EQ(pictures->pendingAsyncLoads(), 2u);  // both icons handed over, neither waited for
+    // The sweep of icons no game names and both icons handed over, none waited for.
+    EXPECT_EQ(pictures->pendingAsyncLoads(), 3u);
     ASSERT_TRUE(framesUntilDelivered(2));
     petal::Image wide;
     ASSERT_TRUE(wide.initWithImageFile(data.file("Wide.png")));
@@ -642,9 +644,10 @@ TEST_F(ConfigurationServiceTest, IconsAreScaledOffTheFrameAndBoundedOnDisk) {
     EXPECT_FALSE(wide.hasAlpha());
     EXPECT_FALSE(std::filesystem::exists(data.file("Huge.png")));
 
-    // The folder's icons already take nearly all the room: the icon is not written.
+    // The folder's icons already take nearly all the room (Huge's file, which no download
+    // replaces): the icon is not written.
     std::remove(data.file("Wide.png").c_str());
-    ASSERT_TRUE(data.write("Filler.png", std::string(IconStore::kMaxFolderBytes - 100000, 'x')));
+    ASSERT_TRUE(data.write("Huge.png", std::string(IconStore::kMaxFolderBytes - 100000, 'x')));
     LogCapture log;
     HttpClient::destroyInstance();
     recorder.deliveries.clear();
@@ -704,6 +707,134 @@ TEST_F(ConfigurationServiceTest, RequestsNameTheBuildsVersionAndPlatform) {
     }
 }
 
+// The cache this build fetched for the key is revalidated: the next request asks with its ETag,
+// nginx answers 304 and the cached answer is delivered, unchanged; a new document is fetched
+// whole. Icons of games the accepted answer no longer names leave the folder.
+TEST_F(ConfigurationServiceTest, TheCachedAnswerIsRevalidatedWithItsETag) {
+    publish(kDocumentA);
+    ASSERT_TRUE(data.write("Gone.png", "an icon of a game no longer promoted"));
+    ASSERT_TRUE(data.write("UserDefault.xml", "<settings/>"));
+    std::vector<SentRequest>& sent = observeRequests();
+    client()->setDownloadsIcons(false);
+    service->makeGameImplementationCall(kKey, "", "");
+    ASSERT_TRUE(framesUntilDelivered(2));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].headers.empty());
+    EXPECT_FALSE(std::filesystem::exists(data.file("Gone.png")));
+    EXPECT_TRUE(std::filesystem::exists(data.file("UserDefault.xml")));
+
+    LogCapture log;
+    recorder.deliveries.clear();
+    client()->setDownloadsIcons(false);
+    service->makeGameImplementationCall(kKey, "", "");
+    ASSERT_TRUE(framesUntilDelivered(2));
+    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent[1].headers.size(), 1u);
+    EXPECT_EQ(sent[1].headers[0].compare(0, 15, "If-None-Match:\""), 0) << sent[1].headers[0];
+    EXPECT_EQ(log.count("SDK::Not Modified (304): the cached answer stands"), 1);
+    EXPECT_EQ(log.count("error: "), 0);
+    EXPECT_EQ(recorder.deliveries, (std::vector<std::string>{kAdsA, kGamesASuper}));
+    EXPECT_EQ(cache(), kDocumentA);
+
+    publish(kDocumentB + std::string(40, ' '));  // another size, so another ETag
+    recorder.deliveries.clear();
+    client()->setDownloadsIcons(false);
+    service->makeGameImplementationCall(kKey, "", "");
+    ASSERT_TRUE(framesUntilDelivered(2));
+    EXPECT_EQ(log.count("SDK::Not Modified"), 1);
+    EXPECT_EQ(recorder.deliveries, (std::vector<std::string>{kAdsB, kGamesB_}));
+    EXPECT_EQ(cache(), kDocumentB + std::string(40, ' '));
+}
+
+// Read offline, the cache is the answer only for the key and a build not older than the one it
+// was fetched by; otherwise the packaged sample, which came with this build, is read instead.
+// A cache of the form kept before (no info beside it) is read as it is.
+TEST_F(ConfigurationServiceTest, TheCacheKnowsItsKeyAndItsBuild) {
+    const std::string thisBuild = VeloraSettings::kBuildVersion;
+    const struct {
+        const char* name;
+        std::optional<FileOperation::CacheInfo> info;
+        bool sampleReadable;
+        std::vector<std::string> deliveries;
+    } cases[] = {
+        {"this key, this build",
+         FileOperation::CacheInfo{FileOperation::hashOfKey(kKey), thisBuild, "", ""},
+         true,
+         {kAdsB, kGamesB_}},
+        {"a newer build",
+         FileOperation::CacheInfo{FileOperation::hashOfKey(kKey), "999.0", "", ""},
+         true,
+         {kAdsB, kGamesB_}},
+        {"another key",
+         FileOperation::CacheInfo{FileOperation::hashOfKey("another"), thisBuild, "", ""},
+         true,
+         {kSampleAds, kSampleGames}},
+        {"an older build",
+         FileOperation::CacheInfo{FileOperation::hashOfKey(kKey), "0.0.1", "", ""},
+         true,
+         {kSampleAds, kSampleGames}},
+        {"an older build, no sample",
+         FileOperation::CacheInfo{FileOperation::hashOfKey(kKey), "0.0.1", "", ""},
+         false,
+         {kAdsB, kGamesB_}},
+        {"the form kept before", std::nullopt, true, {kAdsB, kGamesB_}},
+    };
+    TempDirectory noResources;
+    setNetworkStatus(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(data.file("ads.data.info").c_str());
+        if (c.info) {
+            ASSERT_TRUE(FileOperation::saveToFile(kDocumentB, *c.info));
+        } else {
+            ASSERT_TRUE(data.write("ads.data", kDocumentB));
+        }
+        petal::FileUtils::sharedFileUtils()->setResourceDirectory(
+            c.sampleReadable ? VELORA_IMAGES_DIR : noResources.path());
+        recorder.deliveries.clear();
+        client()->setDownloadsIcons(false);
+        service->makeGameImplementationCall(kKey, "", "");
+        EXPECT_EQ(recorder.deliveries, c.deliveries);
+        EXPECT_EQ(cache(), kDocumentB);
+    }
+    petal::FileUtils::sharedFileUtils()->setResourceDirectory(VELORA_IMAGES_DIR);
+}
+
+// A certificate the client does not trust ends the request without an answer: that is what the
+// log says, and the cache answers; no document was read, so nothing speaks of JSON.
+TEST_F(ConfigurationServiceTest, AnUntrustedCertificateIsLoggedAsOne) {
+    TempDirectory tls;
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
+        "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+        tls.file("key.pem") + " -out " + tls.file("cert.pem") + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ::chmod(tls.path().c_str(), 0755);
+    ::chmod(tls.file("key.pem").c_str(), 0644);
+    NginxServer::Options options = serviceOptions();
+    options.certificateFile = tls.file("cert.pem");
+    options.keyFile = tls.file("key.pem");
+    NginxServer secure(options);
+    ASSERT_TRUE(secure.running()) << secure.errorLog();
+    ASSERT_TRUE(secure.addFile("games/" + kKey + ".json", kDocumentA));
+    ASSERT_TRUE(data.write("ads.data", kDocumentB));
+    LogCapture log;
+    client()->setDownloadsIcons(false);
+    service->setServiceUrl(secure.url(""));
+    service->makeGameImplementationCall(kKey, "", "");
+    ASSERT_TRUE(framesUntilDelivered(2));
+    EXPECT_EQ(recorder.deliveries, (std::vector<std::string>{kAdsB, kGamesB_}));
+    int certificateLines = 0;
+    for (const std::string& line : log.lines()) {
+        if (line.compare(0, 32, "SDK::no answer from the service:") == 0 &&
+            line.find("certificate") != std::string::npos) {
+            ++certificateLines;
+        }
+    }
+    EXPECT_EQ(certificateLines, 1);
+    EXPECT_EQ(log.count("JSON"), 0);
+}
+
 // A token goes only over https; to a plain http address the request is the not-signed-in one.
 // Whatever happens, the token is in no log line.
 TEST_F(ConfigurationServiceTest, SignedInSendsTheTokenOnlyOverHttps) {
@@ -744,7 +875,9 @@ TEST_F(ConfigurationServiceTest, SignedInSendsTheTokenOnlyOverHttps) {
     ASSERT_TRUE(framesUntilDelivered(2));
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].url, nginx->url("/rest/game/impl/" + kKey));
-    EXPECT_TRUE(sent[1].headers.empty());
+    // Only the question whether the cached answer changed.
+    ASSERT_EQ(sent[1].headers.size(), 1u);
+    EXPECT_EQ(sent[1].headers[0].compare(0, 14, "If-None-Match:"), 0) << sent[1].headers[0];
     EXPECT_EQ(
         recorder.deliveries,
         (std::vector<std::string>{"ads at_end(HEYZAP/0/1/Interstitial) at_launch(ADMOB/0/2/Banner "
@@ -762,7 +895,7 @@ TEST_F(ConfigurationServiceTest, SignedInSendsTheTokenOnlyOverHttps) {
     }
     const std::string traced = tls.read("trace.txt");
     EXPECT_NE(traced.find("request GET " + secure.url("/rest/game/impl") +
-                          " [Authorization:<redacted>, GIK:<redacted>]\n"),
+                          " [Authorization:<redacted>, GIK:<redacted>, If-None-Match:"),
               std::string::npos)
         << traced;
     EXPECT_EQ(traced.find("token-4711"), std::string::npos);
@@ -884,7 +1017,7 @@ TEST_F(ConfigurationServiceTest, EveryGameNameGetsItsIconInsideTheWritableFolder
     ASSERT_NE(recorder.lastGames.get(), nullptr);
     ASSERT_EQ(recorder.lastGames->count(), std::size(names));
     std::vector<std::string> expectedFiles = {outer.path() + "/in", outer.path() + "/in/deeper",
-                                              writable + "ads.data"};
+                                              writable + "ads.data", writable + "ads.data.info"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         auto* entry = static_cast<CrossPromo*>(recorder.lastGames->objectAtIndex(i));
         SCOPED_TRACE(names[i].file);

@@ -348,6 +348,7 @@ TEST_F(DesktopHostTest, ConfigurationClientPlaysAgainstALocalService) {
     NginxServer secure(site);
     ASSERT_TRUE(secure.running()) << secure.errorLog();
     ASSERT_TRUE(secure.addFile("games/" + key + ".json", sample));
+    std::remove(dir.file("data/ads.data.info").c_str());  // fetched afresh, not revalidated
     run = runScript(dir, "wait 1\n",
                     {"--config-url", secure.url(""), "--ca-file", dir.file("cert.pem"),
                      "--signed-in", "kid@example.com", "--trace", dir.file("secure.txt")});
