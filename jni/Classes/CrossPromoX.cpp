@@ -8,12 +8,14 @@
 #include "GoogleAnalyticsX.h"
 #include "HostBridge.h"
 #include "HouseIconsBannerLayer.h"
+#include "KiwoHTTPServiceX.h"
 #include "KiwoParentalGateX.h"
 #include "LoadingScene.h"
 #include "PlayGameScene.h"
 #include "petal/ActionInterval.h"
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
+#include "petal/Log.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 
@@ -169,6 +171,11 @@ void CrossPromoX::openGamePage(petal::Array* list, int index, const char* action
     auto* entry = static_cast<CrossPromo*>(list->objectAtIndex(static_cast<std::size_t>(index)));
     const std::string url = entry->marketUrl();
     if (url.empty()) {
+        return;
+    }
+    if (!KiwoHTTPServiceX::isStoreLink(url)) {
+        petal::logWarn("CrossPromoX: the link of %s is not opened: not a store address",
+                       entry->name().c_str());
         return;
     }
     GoogleAnalyticsX::GA_sendEvent("CrossPromoX", action, entry->packageName());

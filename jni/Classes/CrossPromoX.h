@@ -45,7 +45,8 @@ public:
 
     // A touched game icon: records `action` with the game's package under the kit's analytics
     // category and opens its market page (behind the parental gate when link-outs are gated).
-    // An index outside `list` or an entry without a page does nothing.
+    // An index outside `list`, an entry without a page or one whose link leads to no store
+    // (KiwoHTTPServiceX::isStoreLink) does nothing; the last is logged.
     static void openGamePage(petal::Array* list, int index, const char* action);
 
     // Told by a banner leaving its scene or destroyed: forgets it if it is the remembered one.

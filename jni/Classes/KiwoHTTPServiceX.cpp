@@ -457,11 +457,11 @@ bool KiwoHTTPServiceX::parseCrossPromo(json_t* crossPromo, bool fromCache) {
         }
         const std::string name = textMember(game, "gameImplementationName");
         const std::string icon = textMember(game, "icon");
-        std::string link = textMember(game, "link");
+        const std::string link = textMember(game, "link");
         if (!link.empty() && !isStoreLink(link)) {
-            petal::logWarn("SDK::link of %s dropped: not a store address", name.c_str());
-            reportProblem(place + ".gameImpl.link", "not a store address");
-            link.clear();
+            // Kept in the record as the document says (the checker shows it), never opened.
+            petal::logWarn("SDK::link of %s is not a store address: it will not be opened",
+                           name.c_str());
         }
         CrossPromo* record = CrossPromo::create(priority, name, icon, localImagePathFor(name), link,
                                                 textMember(game, "gameImplementationKey"),

@@ -101,7 +101,7 @@ public:
 
     // Whether a promoted game's link opens a store: "market://…", or "https://" to one of the
     // build's store hosts (VeloraSettings::kStoreHosts; no user, no port), as the configuration
-    // checker decides. Any other link is dropped when a document is read.
+    // checker decides. Any other link is logged when a document is read and never opened.
     static bool isStoreLink(const std::string& url);
 
     // A game name that is its own icon file name, as written: 1 to 64 letters, digits, '-', '_'

@@ -114,13 +114,13 @@ TEST_F(KiwoHTTPServiceXTest, OnlyPlainNamesBecomeIconFiles) {
     }
 }
 
-// Only store addresses survive as links: market://, or https:// to a store host of the build;
-// any other link is dropped (the icon then opens nothing) and reported to the checker.
-TEST_F(KiwoHTTPServiceXTest, OnlyStoreLinksAreKept) {
+// Only store addresses count as links to open: market://, or https:// to a store host of the
+// build; any other link is logged once when the document is read.
+TEST_F(KiwoHTTPServiceXTest, OnlyStoreAddressesAreLinksToOpen) {
     const std::string store = VeloraSettings::kStoreHosts[0];
     const struct {
         std::string link;
-        bool kept;
+        bool store;
     } cases[] = {
         {"market://details?id=com.kiwoapps.zoo", true},
         {"market://", false},
@@ -135,38 +135,25 @@ TEST_F(KiwoHTTPServiceXTest, OnlyStoreLinksAreKept) {
         {"javascript:alert(1)", false},
         {"intent://details#Intent;end", false},
         {"file:///sdcard/x", false},
-        {"", true},  // no link: nothing to open, nothing to report
     };
     std::string details;
+    int refused = 0;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        EXPECT_EQ(KiwoHTTPServiceX::isStoreLink(c.link), c.store);
+        refused += c.store ? 0 : 1;
         details += std::string(details.empty() ? "" : ",") +
                    R"({"priority":1,"gameImpl":{"gameImplementationName":"G","link":")" + c.link +
                    R"("}})";
     }
     KiwoHTTPServiceX* client = KiwoHTTPServiceX::create();
     client->setDownloadsIcons(false);
-    std::vector<std::string> problems;
-    client->setProblemSink([&problems](const std::string& place, const std::string& problem) {
-        problems.push_back(place + ": " + problem);
-    });
+    LogCapture log;
     client->parseResponseFromFile(
         R"({"adPlacementPriorities":[],"crossPromo":{"crossPromoDetails":[)" + details + "]}}",
         KiwoHTTPServiceX::kWholeDocument);
-    petal::Array* games = client->getCrossPromoList();
-    ASSERT_EQ(games->count(), std::size(cases));
-    std::vector<std::string> expectedProblems;
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].link);
-        EXPECT_EQ(KiwoHTTPServiceX::isStoreLink(cases[i].link),
-                  cases[i].kept && i + 1 < std::size(cases));
-        EXPECT_EQ(static_cast<CrossPromo*>(games->objectAtIndex(i))->marketUrl(),
-                  cases[i].kept ? cases[i].link : "");
-        if (!cases[i].kept) {
-            expectedProblems.push_back("crossPromo.crossPromoDetails[" + std::to_string(i) +
-                                       "].gameImpl.link: not a store address");
-        }
-    }
-    EXPECT_EQ(problems, expectedProblems);
+    EXPECT_EQ(client->getCrossPromoList()->count(), std::size(cases));
+    EXPECT_EQ(log.count("SDK::link of G is not a store address: it will not be opened"), refused);
 }
 
 struct NullDelegate : KiwoServiceDelegate {

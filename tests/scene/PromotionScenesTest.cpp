@@ -10,6 +10,7 @@
 #include "FreeGamePromoScene.h"
 #include "PlayGameScene.h"
 #include "PromoTitleCard.h"
+#include "petal/FileUtils.h"
 #include "petal/LabelTTF.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
@@ -103,6 +104,27 @@ TEST_F(PromotionScenesTest, AnEmptyOrUnusableServerListShowsTheBuiltInGames) {
         ASSERT_NE(scene, nullptr);
         ASSERT_EQ(scene->getMenuItems()->count(), 3u);
     }
+}
+
+// A server list's link that leads to no store opens nothing and records nothing.
+TEST_F(PromotionScenesTest, ALinkThatLeadsToNoStoreOpensNothing) {
+    installAllBut({});
+    RefPtr<petal::Array> games = petal::Array::create();
+    const std::string icon =
+        petal::FileUtils::sharedFileUtils()->fullPathForFilename("CrossPromoX/Icon-PP.png");
+    games->addObject(
+        CrossPromo::create(1, "Evil", "", icon, "http://evil.example/page", "", "com.evil"));
+    games->addObject(
+        CrossPromo::create(2, "Good", "", icon, "market://details?id=com.good", "", "com.good"));
+    promotion->CPX_setGamesItemsOnResponse(games);
+    PlayGameScene* scene = runPlayGame();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getMenuItems()->count(), 2u);
+    test::tapCentre(static_cast<petal::Node*>(scene->getMenuItems()->objectAtIndex(0)));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(events.empty());
+    test::tapCentre(static_cast<petal::Node*>(scene->getMenuItems()->objectAtIndex(1)));
+    EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=com.good"});
 }
 
 TEST_F(PromotionScenesTest, TheStripIsAtLeastFiveIconSlotsWideAndScrollsSideways) {
