@@ -143,7 +143,7 @@ DocumentCheck DocumentCheck::read(const std::string& text) {
             check.games.push_back({game->name(), game->getPriority(), game->packageName(),
                                    game->imageUrl(), game->marketUrl(),
                                    game->gameImplementationKey(),
-                                   KiwoHTTPServiceX::isPlainIconName(game->name())});
+                                   !KiwoHTTPServiceX::localImagePathFor(game->name()).empty()});
         }
     }
     client.reset();
@@ -221,10 +221,8 @@ void DocumentCheck::checkWhatWasRead() {
         const Game& game = games[i];
         const std::string at = "promoted game " + quoted(game.name);
         if (!game.iconSaved) {
-            warnings.push_back(at +
-                               ": the name is not a plain file name (letters, digits, - _ ., "
-                               "at most 64, no leading dot): no icon is fetched and the "
-                               "banner uses its built-in list");
+            warnings.push_back(at + ": no name: no icon is fetched and the banner uses its "
+                                    "built-in list");
         }
         if (!isWebAddress(game.icon)) {
             warnings.push_back(at + ": the icon " + quoted(game.icon) + " is no web address");

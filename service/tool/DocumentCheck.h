@@ -31,7 +31,7 @@ public:
         std::string icon;
         std::string market;
         std::string key;
-        bool iconSaved = false;  // false: the name cannot be a file name, no icon is fetched
+        bool iconSaved = false;  // false: the game has no name, so no icon is fetched
     };
 
     static DocumentCheck read(const std::string& text);

@@ -124,7 +124,6 @@ TEST_F(ConfigToolTest, NamesEveryProblemWithItsPlace) {
           "warning: placement \"at_start\": the mediation reads only at_launch, at_mid and at_end",
           "warning: placement \"at_start\" network 0: \"Chartboost\" is no known network",
           "warning: placement \"at_start\" network 0: type \"Popup\" is not Interstitial",
-          "warning: promoted game \"../../x\": the name is not a plain file name",
           "warning: promoted game \"../../x\": the icon \"\" is no web address",
           "document usable"}},
     };
