@@ -19,6 +19,7 @@
 #include "TempDirectory.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/FileUtils.h"
+#include "petal/Image.h"
 #include "petal/Layer.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
@@ -143,6 +144,25 @@ TEST_F(HouseIconsBannerLayerTest, UsesTheServerListOnlyWhenEveryIconLoads) {
         }
         EXPECT_EQ(shown, c.expected);
     }
+}
+
+// A server's icon of 512 pixels is shrunk into the slot the packaged 90-pixel icons fill, so it
+// stays inside the strip; one smaller than the slot keeps its size.
+TEST_F(HouseIconsBannerLayerTest, AServersLargeIconIsShrunkIntoItsSlot) {
+    TempDirectory folder;
+    const std::string large = folder.file("large.png");
+    std::vector<std::uint8_t> pixels(512 * 512 * 4, 200);
+    petal::Image image;
+    ASSERT_TRUE(image.initWithRGBAData(pixels.data(), 512, 512));
+    ASSERT_TRUE(image.savePNG(large, true));
+    promotion->CPX_setGamesItemsOnResponse(listWithIcons({large, "CrossPromoX/Icon-GG.png"}));
+    HouseIconsBannerLayer* banner = showBanner();
+    ASSERT_EQ(banner->getMenuItems()->count(), 2u);
+    const float strip = banner->getContentSize().height;
+    const petal::Rect shrunk = item(banner, 0)->boundingBox();
+    EXPECT_NEAR(shrunk.size.height, 0.88f * strip, 0.01f);
+    EXPECT_LE(shrunk.getMaxY(), strip);
+    EXPECT_FLOAT_EQ(item(banner, 1)->getScale(), 1.0f);
 }
 
 // On the first offline launch the server's icons were never downloaded: the banner takes the
