@@ -96,17 +96,18 @@ void SoapScene::addCharacterElements() {
 }
 
 void SoapScene::addProgressBar() {
-    const ProgressBarHandler::Parts progress = ProgressBarHandler::addTo(this, kProgressZOrder);
+    const ProgressBarHandler::Parts progress =
+        ProgressBarHandler::addTo(this, roomInWindow(), kProgressZOrder);
     progressFrame = progress.frame;
     progressBar = progress.bar;
 }
 
 void SoapScene::moveInProgressBar() {
-    ProgressBarHandler::moveIn({progressFrame, progressBar});
+    ProgressBarHandler::moveIn({progressFrame, progressBar, roomInWindow()});
 }
 
 void SoapScene::moveOutProgressBar() {
-    ProgressBarHandler::moveOut({progressFrame, progressBar});
+    ProgressBarHandler::moveOut({progressFrame, progressBar, roomInWindow()});
 }
 
 void SoapScene::getRepeatingAction() {
@@ -150,7 +151,7 @@ void SoapScene::slideOut(petal::Sprite* tool, void (SoapScene::*done)()) {
 
 void SoapScene::advanceProgress(const petal::Sprite* tool, double step) {
     if (isOnGirl(tool)) {
-        ProgressBarHandler::advance({progressFrame, progressBar}, step);
+        ProgressBarHandler::advance({progressFrame, progressBar, roomInWindow()}, step);
     }
 }
 
