@@ -144,7 +144,7 @@ void AcnneScene::touchesMoved(const petal::TouchSet& touches) {
 }
 
 void AcnneScene::pluckHairAt(const petal::Point& finger) {
-    hairPlucker->setPosition(finger);
+    hairPlucker->setPosition(keepToolInRoom(hairPlucker, finger));
     hairTip->setPosition(at(0.85 * finger.x), at(0.9 * finger.y));
     const petal::Rect tip = hairTip->boundingBox();
     for (petal::Sprite* hair : hairs) {
@@ -164,7 +164,7 @@ void AcnneScene::pluckHairAt(const petal::Point& finger) {
 }
 
 void AcnneScene::squeezePimpleAt(const petal::Point& finger) {
-    pimplePlucker->setPosition(finger);
+    pimplePlucker->setPosition(keepToolInRoom(pimplePlucker, finger));
     pimpleTip->setPosition(at(0.8 * finger.x), at(0.85 * finger.y));
     const petal::Rect tip = pimpleTip->boundingBox();
     for (petal::Sprite* pimple : {pimpleFront, pimpleLeft, pimpleRight, pimpleBottom}) {

@@ -16,12 +16,13 @@ class Sprite;
 
 // The third facial scene: four pimples and six stray hairs on the girl's face, and two wobbling
 // tools below her. Dragging the pimple plucker over a pimple makes it shrink away; dragging the
-// hair plucker over a hair makes it jump off and shrink away. Each tool works through a small
-// tip that follows the finger at a fraction of its coordinates, down and to the left of it. At
-// most one target reacts per move, in a fixed order. A lifted finger or a cancelled touch lets go
-// of the tool. Touches are off for the first second. Once
-// every target has shrunk to nothing, the next touch shows the next button (to the face mask);
-// previous and the back key go back to the steam scene, home to the mode selection.
+// hair plucker over a hair makes it jump off and shrink away. Each tool works through a small tip
+// that follows the finger at a fraction of its coordinates, down and to the left of it. At most one
+// target reacts per move, in a fixed order. A dragged tool stays wholly in the room and clear of
+// the icon banner; a lifted finger or a cancelled touch lets go of the tool. Touches are off for
+// the first second. Once every target has shrunk to nothing, the next touch shows the next button
+// (to the face mask); previous and the back key go back to the steam scene, home to the mode
+// selection.
 class AcnneScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "2_FacialMode/background_Facial.png";

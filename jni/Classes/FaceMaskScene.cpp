@@ -256,7 +256,7 @@ petal::Rect FaceMaskScene::boxInWindow(const petal::Rect& shelfBox) const {
 }
 
 void FaceMaskScene::paintWithBrush(const petal::Point& finger) {
-    brush->setPosition(finger + grabOffset);
+    brush->setPosition(keepToolInRoom(brush, finger + grabOffset));
     brushColor->setVisible(true);
     if (boxInWindow(brush->boundingBox()).intersectsRect(maskRect) && !maskDone) {
         SoundManager::sharedSoundManager()->playBrushStroke();
@@ -280,7 +280,7 @@ void FaceMaskScene::paintWithBrush(const petal::Point& finger) {
 void FaceMaskScene::wipeWithSponge(const petal::Point& finger) {
     // The sponge counts where it was before this move.
     const petal::Rect before = boxInWindow(sponge->boundingBox());
-    sponge->setPosition(finger + grabOffset);
+    sponge->setPosition(keepToolInRoom(sponge, finger + grabOffset));
     if (before.intersectsRect(maskRect) && !maskDone) {
         SoundManager::sharedSoundManager()->playWipeStroke();
         const int opacity = std::max(0, static_cast<int>(faceMask->getOpacity() - 1.5));

@@ -188,7 +188,7 @@ void SoapScene::touchesMoved(const petal::TouchSet& touches) {
 
 void SoapScene::rubSoap(const petal::Point& point) {
     soap->stopAllActions();
-    soap->setPosition(point);
+    soap->setPosition(keepToolInRoom(soap, point));
     if (!isOnGirl(soap)) {
         return;
     }
@@ -204,7 +204,7 @@ void SoapScene::rubSoap(const petal::Point& point) {
 
 void SoapScene::pourBottle(const petal::Point& point) {
     bottle->stopAllActions();
-    bottle->setPosition(point);
+    bottle->setPosition(keepToolInRoom(bottle, point));
     addShower();
     if (!isOnGirl(bottle)) {
         return;
@@ -233,7 +233,7 @@ void SoapScene::addShower() {
 
 void SoapScene::rubWipe(const petal::Point& point) {
     wipe->stopAllActions();
-    wipe->setPosition(point);
+    wipe->setPosition(keepToolInRoom(wipe, point));
     if (!isOnGirl(wipe)) {
         return;
     }

@@ -222,13 +222,13 @@ TEST_F(AcnneSceneTest, ACancelledTouchLetsGoOfThePlucker) {
     Sprite* plucker = acne->getPimplePlucker();
     test::Finger finger(background());
     finger.down(plucker->getPosition());
-    finger.moveTo(at(0.3f, 0.1f));
+    finger.moveTo(at(0.3f, 0.15f));
     finger.cancel();
     EXPECT_FALSE(acne->isPimplePluckerHeld());
     finger.down(at(0.9f, 0.9f));
     finger.moveAlong(test::line(at(0.9f, 0.9f), at(0.6f, 0.8f), 5));
     finger.up();
-    test::expectNear(plucker->getPosition(), at(0.3f, 0.1f));
+    test::expectNear(plucker->getPosition(), at(0.3f, 0.15f));
 }
 
 TEST_F(AcnneSceneTest, NextShowsInTheFrameTheLastTargetIsGoneWithoutATouch) {
