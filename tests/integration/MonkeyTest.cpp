@@ -285,7 +285,7 @@ private:
     void tapAnywhere();
     void dragTool();
     bool work();
-    std::vector<Point> blemishAims() const;
+    std::vector<Point> blemishAims(const Point& grabbed) const;
     void scribble();
     void twoFingers();
     void mash();
@@ -697,7 +697,7 @@ bool Monkey::work() {
         tapAt(at);
         return true;
     }
-    const std::vector<Point> aims = blemishAims();
+    const std::vector<Point> aims = blemishAims(at);
     say("work: rub from %.0f %.0f, %zu blemishes", at.x, at.y, aims.size());
     down(0, at);
     frames(1);
@@ -714,20 +714,27 @@ bool Monkey::work() {
     return true;
 }
 
-// Where a finger takes the acne scene's plucker tips onto the blemishes left: a tip works at
-// about 0.85 of the finger's place on the background.
-std::vector<Point> Monkey::blemishAims() const {
+// Where a finger that grabbed the acne scene's plucker at `grabbed` takes its tip onto the
+// blemishes left: the tip rides on the tool where its picture draws it.
+std::vector<Point> Monkey::blemishAims(const Point& grabbed) const {
     std::vector<Point> aims;
-    BaseScene* layer = currentLayer();
-    if (!dynamic_cast<AcnneScene*>(layer))
+    auto* acne = dynamic_cast<AcnneScene*>(currentLayer());
+    if (!acne)
         return aims;
-    petal::Sprite* background = layer->getBackground();
+    petal::Sprite* background = acne->getBackground();
+    const Point onBackground = background->convertToNodeSpace(grabbed);
+    // Where the two overlap, the hair plucker is taken.
+    const bool hair = acne->getHairPlucker()->boundingBox().containsPoint(onBackground);
+    petal::Sprite* tool = hair ? acne->getHairPlucker() : acne->getPimplePlucker();
+    const Point tip = AcnneScene::drawnTip(
+        tool, hair ? AcnneScene::kHairTipOnTool : AcnneScene::kPimpleTipOnTool);
+    const Point fromTip = tool->getPosition() - tip;
     for (const char* picture : {FacialDecor::kPimpleLeftPicture, FacialDecor::kPimpleRightPicture,
                                 FacialDecor::kPimpleFrontPicture, FacialDecor::kPimpleBottomPicture,
                                 FacialDecor::kHairPicture}) {
         for (petal::Sprite* blemish : test::findSprites(picture, background)) {
             if (blemish->getParent() == background && blemish->getScaleX() > 0)
-                aims.push_back(background->convertToWorldSpace(blemish->getPosition() / 0.85f));
+                aims.push_back(background->convertToWorldSpace(blemish->getPosition() + fromTip));
         }
     }
     return aims;
