@@ -143,9 +143,15 @@ void AcnneScene::touchesMoved(const petal::TouchSet& touches) {
     }
 }
 
+petal::Point AcnneScene::drawnTip(const petal::Sprite* tool, const petal::Point& onTool) {
+    const petal::Size size = tool->getContentSize();
+    return tool->nodeToParentTransform().apply(
+        petal::Point(onTool.x * size.width, onTool.y * size.height));
+}
+
 void AcnneScene::pluckHairAt(const petal::Point& finger) {
-    hairPlucker->setPosition(finger);
-    hairTip->setPosition(at(0.85 * finger.x), at(0.9 * finger.y));
+    hairPlucker->setPosition(keepToolInRoom(hairPlucker, finger));
+    hairTip->setPosition(drawnTip(hairPlucker, kHairTipOnTool));
     const petal::Rect tip = hairTip->boundingBox();
     for (petal::Sprite* hair : hairs) {
         if (hair->boundingBox().intersectsRect(tip)) {
@@ -164,8 +170,8 @@ void AcnneScene::pluckHairAt(const petal::Point& finger) {
 }
 
 void AcnneScene::squeezePimpleAt(const petal::Point& finger) {
-    pimplePlucker->setPosition(finger);
-    pimpleTip->setPosition(at(0.8 * finger.x), at(0.85 * finger.y));
+    pimplePlucker->setPosition(keepToolInRoom(pimplePlucker, finger));
+    pimpleTip->setPosition(drawnTip(pimplePlucker, kPimpleTipOnTool));
     const petal::Rect tip = pimpleTip->boundingBox();
     for (petal::Sprite* pimple : {pimpleFront, pimpleLeft, pimpleRight, pimpleBottom}) {
         if (pimple->boundingBox().intersectsRect(tip)) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "BaseScene.h"
+#include "petal/Geometry.h"
 #include "petal/ObserverPtr.h"
 #include "petal/Touch.h"
 
@@ -16,12 +17,13 @@ class Sprite;
 
 // The third facial scene: four pimples and six stray hairs on the girl's face, and two wobbling
 // tools below her. Dragging the pimple plucker over a pimple makes it shrink away; dragging the
-// hair plucker over a hair makes it jump off and shrink away. Each tool works through a small
-// tip that follows the finger at a fraction of its coordinates, down and to the left of it. At
-// most one target reacts per move, in a fixed order. A lifted finger or a cancelled touch lets go
-// of the tool. Touches are off for the first second. Once
-// every target has shrunk to nothing, the next touch shows the next button (to the face mask);
-// previous and the back key go back to the steam scene, home to the mode selection.
+// hair plucker over a hair makes it jump off and shrink away. Each tool works through a small tip
+// that it carries where its picture draws the tip (the pimple plucker's loop, the points of the
+// hair plucker's arms), whichever way the tool is turned and wherever it goes. At most one target
+// reacts per move, in a fixed order. A dragged tool stays wholly in the room and clear of the icon
+// banner; a lifted finger or a cancelled touch lets go of the tool. Touches are off for the first
+// second. Once every target has shrunk to nothing, the next touch shows the next button (to the
+// face mask); previous and the back key go back to the steam scene, home to the mode selection.
 class AcnneScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "2_FacialMode/background_Facial.png";
@@ -35,6 +37,10 @@ public:
     static constexpr float kHairJumpSeconds = 1;
     static constexpr float kHairJumpHeight = 20;
     static constexpr float kHairShrinkSeconds = 2;
+    // Where each tool's picture draws its tip, as fractions of the picture from its lower-left
+    // corner (the tools are drawn with their tips at the lower left).
+    static constexpr petal::Point kPimpleTipOnTool{0.12f, 0.14f};
+    static constexpr petal::Point kHairTipOnTool{0.15f, 0.15f};
 
     static petal::Scene* scene();
     static AcnneScene* create();
@@ -73,6 +79,9 @@ public:
     bool isHairPluckerHeld() const { return hairPluckerHeld; }
     bool isPimplePluckerHeld() const { return pimplePluckerHeld; }
     bool isAllDone() const { return allDone; }
+    // Where `tool`'s picture draws its tip (`onTool`, one of the fractions above), in the
+    // background's coordinates, the tool standing and turned as it is.
+    static petal::Point drawnTip(const petal::Sprite* tool, const petal::Point& onTool);
 
 private:
     // All ten targets in the order the all-done test reads them.

@@ -1,5 +1,6 @@
 #include "BaseScene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -51,6 +52,7 @@ void BaseScene::setBackground(const char* path) {
     backgroundSize = background->getContentSize();
     addChild(background, kBackgroundZOrder);
     addTallBackground(path);
+    clipToRoom();
     GameManager* game = GameManager::sharedGameManager();
     if (game->sceneAdmitsBanner && game->isHouseAdBannerOn) {
         attachIconBanner();
@@ -86,12 +88,59 @@ petal::Rect BaseScene::roomInWindow() const {
     return room.intersection(petal::Rect(petal::Point(), getContentSize()));
 }
 
+// What a scene places goes by the room; whatever reaches past it (a tool waiting or sliding in,
+// a bar moving out, stars flying) is not drawn in the window's bands beside it.
+void BaseScene::clipToRoom() {
+    if (backgroundSize.height <= 0) {
+        return;
+    }
+    const petal::Rect room = roomInWindow();
+    const petal::Size window = getContentSize();
+    constexpr float kRounding = 0.5f;
+    if (room.size.width < window.width - kRounding ||
+        room.size.height < window.height - kRounding) {
+        setClipRect(room);
+    }
+}
+
 void BaseScene::attachIconBanner() {
     if (HouseIconsBannerLayer* banner =
             CrossPromoX::sharedCrossPromoX()->CPX_showHouseIconsBannerFromServer()) {
+        const petal::Rect room = roomInWindow();
+        banner->layOutOver(room.getMinX() - banner->getPositionX(), room.size.width);
         addChild(banner, kIconBannerZOrder);
         iconBanner = banner;
     }
+}
+
+petal::Rect BaseScene::roomClearOfBanner() const {
+    // An empty background (its picture could not be read) leaves the whole window.
+    const petal::Rect room =
+        backgroundSize.height > 0 ? roomInWindow() : petal::Rect(petal::Point(), getContentSize());
+    const auto* banner = dynamic_cast<const HouseIconsBannerLayer*>(getIconBanner());
+    if (banner == nullptr || !banner->isVisible()) {
+        return room;
+    }
+    const petal::Rect strip = banner->getRestingBox();
+    if (strip.getMidY() > room.getMidY()) {
+        const float top = std::min(room.getMaxY(), strip.getMinY());
+        return petal::Rect(room.getMinX(), room.getMinY(), room.size.width, top - room.getMinY());
+    }
+    const float bottom = std::max(room.getMinY(), strip.getMaxY());
+    return petal::Rect(room.getMinX(), bottom, room.size.width, room.getMaxY() - bottom);
+}
+
+petal::Point BaseScene::keepToolInRoom(const petal::Node* tool, const petal::Point& wanted) const {
+    const petal::Node* parent = tool->getParent();
+    if (parent == nullptr) {
+        return wanted;
+    }
+    const petal::AffineTransform layerToParent =
+        petal::AffineTransform::concat(nodeToWorldTransform(), parent->worldToNodeTransform());
+    const petal::Rect area = layerToParent.apply(roomClearOfBanner());
+    petal::Rect box = tool->boundingBox();
+    box.origin += wanted - tool->getPosition();
+    return wanted + box.offsetInto(area);
 }
 
 void BaseScene::setNavButtons(bool showNext) {

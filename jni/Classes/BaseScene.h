@@ -42,8 +42,10 @@ public:
 
     // The background at the window's centre (z-order 0); its size becomes W and H. In a window
     // taller than it, its taller picture ("name_tall.png", the room continued up and down) goes
-    // behind it (z-order -1), when there is one, and fills the window. Then the icon
-    // banner, when the scene admits it and house ads hold the banner slot.
+    // behind it (z-order -1), when there is one, and fills the window. Where the window reaches
+    // past the room (the bands beside it on a landscape window) the scene draws nothing. Then
+    // the icon banner, when the scene admits it and house ads hold the banner slot, its icons
+    // over the room.
     void setBackground(const char* path);
     // The taller picture of a background's path: "a/b.png" → "a/b_tall.png".
     static std::string tallBackgroundPath(const std::string& path);
@@ -69,6 +71,10 @@ public:
     // The room in this layer's (the window's) coordinates: the background and its taller picture,
     // within the window. On a window wider than the room the black bands beside it are left out.
     petal::Rect roomInWindow() const;
+    // Where a tool that a finger drags to `wanted` (in the tool's parent's coordinates) goes:
+    // there, or the nearest place at which the whole tool stays in the room and clear of the
+    // icon banner, so that it always shows and can always be picked up again.
+    petal::Point keepToolInRoom(const petal::Node* tool, const petal::Point& wanted) const;
 
 protected:
     enum class NavSound { SceneTransition, ButtonClick };
@@ -118,6 +124,9 @@ private:
     static bool moveIn(petal::Scene* next, bool fromRight);
     static void play(NavSound sound);
     void addTallBackground(const char* path);
+    void clipToRoom();
+    // The room without the strip the icon banner rests on, when it shows.
+    petal::Rect roomClearOfBanner() const;
     void attachIconBanner();
     void startNextButtonSway();
 };

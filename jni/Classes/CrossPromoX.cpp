@@ -13,7 +13,6 @@
 #include "LoadingScene.h"
 #include "PlayGameScene.h"
 #include "petal/ActionInterval.h"
-#include "petal/Director.h"
 #include "petal/FileUtils.h"
 #include "petal/Log.h"
 #include "petal/Scene.h"
@@ -98,15 +97,12 @@ HouseIconsBannerLayer* CrossPromoX::showBanner(petal::Array* list) {
     if (built == nullptr) {
         return nullptr;
     }
-    const petal::Size window = petal::Director::sharedDirector()->getWinSize();
+    // From just beyond its edge of the window, by its own height.
     const float height = built->getContentSize().height;
-    if (GameManager::sharedGameManager()->bannerPosition == 1) {
-        built->setPosition(0, window.height);
-        built->runAction(petal::MoveBy::create(kSlideSeconds, petal::Point(0, -height)));
-    } else {
-        built->setPosition(0, -height);
-        built->runAction(petal::MoveBy::create(kSlideSeconds, petal::Point(0, height)));
-    }
+    const float rise = GameManager::sharedGameManager()->bannerPosition == 1 ? -height : height;
+    const petal::Point rest = built->getRestingPosition();
+    built->setPosition(rest.x, rest.y - rise);
+    built->runAction(petal::MoveBy::create(kSlideSeconds, petal::Point(0, rise)));
     banner = built;
     return built;
 }

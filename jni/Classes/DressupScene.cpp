@@ -158,7 +158,8 @@ void DressupScene::touchMoved(petal::Touch* touch) {
     if (!isCrownGrabbed) {
         return;
     }
-    const petal::Point point = background->convertTouchToNodeSpace(touch);
+    const petal::Point point =
+        keepToolInRoom(crownSprite, background->convertTouchToNodeSpace(touch));
     crownSprite->setPosition(point);
     player()->crown->setPosition(point);
 }

@@ -11,15 +11,14 @@ class Sprite;
 }  // namespace petal
 
 // Where the player chooses hair, necklace and crown for the girl, who comes in her whole current
-// look (a necklace chosen before slides up onto her neck). Built like the makeup scene. A
-// necklace or crown shows the next button, a hair only once all three kinds are chosen; a crown,
-// and a hair with all three chosen, add three camera splashes. The crown is a sprite of its own
-// above the girl and the table, hidden until a crown is chosen in this visit; the player can
-// then drag it, from a touch that begins on it until that finger lifts (or the touch is
-// cancelled), and the chosen crown remembers where it was put for the end scene. A touch that
-// begins on the shown crown takes it even over the buttons it covers (an open grid still comes
-// first). Next leads to the end scene, previous and the
-// back key to the makeup scene.
+// look (a necklace chosen before slides up onto her neck). Built like the makeup scene. A necklace
+// or crown shows the next button, a hair only once all three kinds are chosen; a crown, and a hair
+// with all three chosen, add three camera splashes. The crown is a sprite of its own above the girl
+// and the table, hidden until a crown is chosen in this visit; the player can then drag it, from a
+// touch that begins on it until that finger lifts (or the touch is cancelled), never past the room
+// or under the icon banner, and the chosen crown remembers where it was put for the end scene. A
+// touch that begins on the shown crown takes it even over the buttons it covers (an open grid still
+// comes first). Next leads to the end scene, previous and the back key to the makeup scene.
 class DressupScene : public WardrobeScene {
 public:
     static constexpr const char* kHairButtonPicture = "Common/button_hair.png";

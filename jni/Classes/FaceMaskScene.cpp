@@ -77,16 +77,19 @@ void FaceMaskScene::setContents() {
 
     const double width = backgroundSize.width;
     const double height = backgroundSize.height;
-    const petal::Size window = getContentSize();
+    const petal::Rect room = roomInWindow();
 
+    // On the floor of the room the window shows, across its middle.
     shelf = petal::Sprite::create(kShelfPicture);
-    shelf->setPosition(at(0.5 * window.width), at(0.5 * shelf->getContentSize().height));
+    shelf->setPosition(room.getMidX(), at(room.getMinY() + 0.5 * shelf->getContentSize().height));
     addChild(shelf);
 
+    // The cucumber comes to rest where the shelf stands in that room, taken as a point on the
+    // shelf: its middle (on 3:4 the room is the window).
     shelfCucumber = petal::Sprite::create(kCucumberPicture);
     shelfCucumber->setPosition(shelfPoint(2, 1));
     shelf->addChild(shelfCucumber, kCucumberZOrder);
-    const petal::Point shelfPlace = shelf->getPosition();
+    const petal::Point shelfPlace = shelf->getPosition() - room.origin;
     shelfCucumber->runAction(petal::Sequence::create(
         petal::MoveTo::create(kCucumberSlideSeconds,
                               petal::Point(shelfPlace.x, at(2.5 * shelfPlace.y))),
@@ -128,17 +131,18 @@ void FaceMaskScene::addCharacterLayer() {
 }
 
 void FaceMaskScene::addProgressBar() {
-    const ProgressBarHandler::Parts progress = ProgressBarHandler::addTo(this, kProgressZOrder);
+    const ProgressBarHandler::Parts progress =
+        ProgressBarHandler::addTo(this, roomInWindow(), kProgressZOrder);
     progressFrame = progress.frame;
     progressBar = progress.bar;
 }
 
 void FaceMaskScene::moveInProgressBar() {
-    ProgressBarHandler::moveIn({progressFrame, progressBar});
+    ProgressBarHandler::moveIn({progressFrame, progressBar, roomInWindow()});
 }
 
 void FaceMaskScene::moveOutProgressBar() {
-    ProgressBarHandler::moveOut({progressFrame, progressBar});
+    ProgressBarHandler::moveOut({progressFrame, progressBar, roomInWindow()});
 }
 
 void FaceMaskScene::onCocumberAddedEnd() {
@@ -210,7 +214,7 @@ void FaceMaskScene::brushCallBack() {
 void FaceMaskScene::bringInBrush() {
     const petal::Size window = getContentSize();
     shelf = petal::Sprite::create(kShelfPicture);
-    shelf->setPosition(at(0.5 * window.width), at(-1.5 * window.height));
+    shelf->setPosition(roomInWindow().getMidX(), at(-1.5 * window.height));
     addChild(shelf);
 
     bowl = petal::Sprite::create(kBowlPicture);
@@ -252,7 +256,7 @@ petal::Rect FaceMaskScene::boxInWindow(const petal::Rect& shelfBox) const {
 }
 
 void FaceMaskScene::paintWithBrush(const petal::Point& finger) {
-    brush->setPosition(finger + grabOffset);
+    brush->setPosition(keepToolInRoom(brush, finger + grabOffset));
     brushColor->setVisible(true);
     if (boxInWindow(brush->boundingBox()).intersectsRect(maskRect) && !maskDone) {
         SoundManager::sharedSoundManager()->playBrushStroke();
@@ -276,7 +280,7 @@ void FaceMaskScene::paintWithBrush(const petal::Point& finger) {
 void FaceMaskScene::wipeWithSponge(const petal::Point& finger) {
     // The sponge counts where it was before this move.
     const petal::Rect before = boxInWindow(sponge->boundingBox());
-    sponge->setPosition(finger + grabOffset);
+    sponge->setPosition(keepToolInRoom(sponge, finger + grabOffset));
     if (before.intersectsRect(maskRect) && !maskDone) {
         SoundManager::sharedSoundManager()->playWipeStroke();
         const int opacity = std::max(0, static_cast<int>(faceMask->getOpacity() - 1.5));
@@ -303,7 +307,7 @@ void FaceMaskScene::wipeWithSponge(const petal::Point& finger) {
 // stand, the bar would fill where the tool is not on the mask, and stay empty where it is.
 void FaceMaskScene::advanceProgress(petal::Sprite* tool, double step) {
     if (boxInWindow(tool->boundingBox()).intersectsRect(maskRect)) {
-        ProgressBarHandler::advance({progressFrame, progressBar}, step);
+        ProgressBarHandler::advance({progressFrame, progressBar, roomInWindow()}, step);
     }
 }
 
@@ -351,9 +355,10 @@ void FaceMaskScene::startSpongeMode() {
 
     mode = kSpongeMode;
     maskDone = false;
-    // Over the sponge's shelf, which stands on the window's bottom edge: a fifth of the room's
-    // height up from that edge (a fifth of the window on 3:4, where the room is the window).
-    addStars(this, petal::Point(at(0.5 * getContentSize().width), at(0.2 * backgroundSize.height)));
+    // Over the sponge's shelf, which stands on the floor of the room the window shows: a fifth
+    // of the background's height up from it (a fifth of the window on 3:4).
+    const petal::Rect room = roomInWindow();
+    addStars(this, petal::Point(room.getMidX(), at(room.getMinY() + 0.2 * backgroundSize.height)));
     moveInProgressBar();
 }
 

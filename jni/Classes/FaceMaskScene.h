@@ -16,14 +16,15 @@ class Sprite;
 // The last facial scene, with the girl's eyes closed, in three stages. A cucumber slides onto a
 // shelf at the bottom; tapping it lays two slices on her eyes. A second shelf then rises with a
 // bowl and a brush: every move of the brush over the face paints the mask one step more opaque
-// until it is complete. The brush goes back and a sponge takes its place: the first stroke over
-// the mask takes the cucumbers away, and rubbing wipes the mask off. A progress bar fills during
-// each painting stage. When the mask is gone the next button (to the makeup scene) shows and
-// three sparkles twinkle. The back key does nothing here; previous goes back to the acne scene,
-// home to the mode selection. Tools are dragged in the current shelf's coordinates, keeping the
-// offset between the tool and the finger from the moment it was grabbed; a tool counts, for the
-// mask and for the bar alike, where it meets the mask as drawn (both boxes in window
-// coordinates). A lifted finger or a cancelled touch sends the held tool back.
+// until it is complete. The brush goes back and a sponge takes its place: the first stroke over the
+// mask takes the cucumbers away, and rubbing wipes the mask off. A progress bar fills during each
+// painting stage. When the mask is gone the next button (to the makeup scene) shows and three
+// sparkles twinkle. The back key does nothing here; previous goes back to the acne scene, home to
+// the mode selection. Tools are dragged in the current shelf's coordinates, keeping the offset
+// between the tool and the finger from the moment it was grabbed, never past the room or under the
+// icon banner; a tool counts, for the mask and for the bar alike, where it meets the mask as drawn
+// (both boxes in window coordinates). A lifted finger or a cancelled touch sends the held tool
+// back.
 class FaceMaskScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "2_FacialMode/background_Facial.png";

@@ -14,10 +14,11 @@ float at(double value) {
 
 }  // namespace
 
-ProgressBarHandler::Parts ProgressBarHandler::addTo(petal::Node* layer, int zOrder) {
+ProgressBarHandler::Parts ProgressBarHandler::addTo(petal::Node* layer, const petal::Rect& room,
+                                                    int zOrder) {
     petal::Sprite* frame = petal::Sprite::create(kFramePicture);
     const petal::Size size = frame->getContentSize();
-    frame->setPosition(size.width, at(0.75 * layer->getContentSize().height));
+    frame->setPosition(room.getMinX() + size.width, at(room.getMinY() + 0.75 * room.size.height));
     layer->addChild(frame, zOrder);
 
     petal::ProgressTimer* bar = petal::ProgressTimer::create(petal::Sprite::create(kBarPicture));
@@ -27,20 +28,21 @@ ProgressBarHandler::Parts ProgressBarHandler::addTo(petal::Node* layer, int zOrd
     bar->setPosition(at(size.width / 1.965), at(size.height * 0.5));
     frame->addChild(bar);
     bar->setPercentage(0);
-    return Parts{frame, bar};
+    return Parts{frame, bar, room};
 }
 
 void ProgressBarHandler::moveIn(const Parts& progress) {
     progress.bar->setPercentage(0);
-    const petal::Point place(progress.frame->getContentSize().width,
+    const petal::Point place(progress.room.getMinX() + progress.frame->getContentSize().width,
                              progress.frame->getPositionY());
     progress.frame->runAction(
         petal::EaseBounceIn::create(petal::MoveTo::create(kSlideSeconds, place)));
 }
 
 void ProgressBarHandler::moveOut(const Parts& progress) {
-    const petal::Point away(at(-1.3 * progress.frame->getContentSize().width),
-                            progress.frame->getPositionY());
+    const petal::Point away(
+        at(progress.room.getMinX() - 1.3 * progress.frame->getContentSize().width),
+        progress.frame->getPositionY());
     progress.frame->runAction(
         petal::EaseBounceOut::create(petal::MoveTo::create(kSlideSeconds, away)));
 }

@@ -96,17 +96,18 @@ void SoapScene::addCharacterElements() {
 }
 
 void SoapScene::addProgressBar() {
-    const ProgressBarHandler::Parts progress = ProgressBarHandler::addTo(this, kProgressZOrder);
+    const ProgressBarHandler::Parts progress =
+        ProgressBarHandler::addTo(this, roomInWindow(), kProgressZOrder);
     progressFrame = progress.frame;
     progressBar = progress.bar;
 }
 
 void SoapScene::moveInProgressBar() {
-    ProgressBarHandler::moveIn({progressFrame, progressBar});
+    ProgressBarHandler::moveIn({progressFrame, progressBar, roomInWindow()});
 }
 
 void SoapScene::moveOutProgressBar() {
-    ProgressBarHandler::moveOut({progressFrame, progressBar});
+    ProgressBarHandler::moveOut({progressFrame, progressBar, roomInWindow()});
 }
 
 void SoapScene::getRepeatingAction() {
@@ -150,7 +151,7 @@ void SoapScene::slideOut(petal::Sprite* tool, void (SoapScene::*done)()) {
 
 void SoapScene::advanceProgress(const petal::Sprite* tool, double step) {
     if (isOnGirl(tool)) {
-        ProgressBarHandler::advance({progressFrame, progressBar}, step);
+        ProgressBarHandler::advance({progressFrame, progressBar, roomInWindow()}, step);
     }
 }
 
@@ -187,7 +188,7 @@ void SoapScene::touchesMoved(const petal::TouchSet& touches) {
 
 void SoapScene::rubSoap(const petal::Point& point) {
     soap->stopAllActions();
-    soap->setPosition(point);
+    soap->setPosition(keepToolInRoom(soap, point));
     if (!isOnGirl(soap)) {
         return;
     }
@@ -203,7 +204,7 @@ void SoapScene::rubSoap(const petal::Point& point) {
 
 void SoapScene::pourBottle(const petal::Point& point) {
     bottle->stopAllActions();
-    bottle->setPosition(point);
+    bottle->setPosition(keepToolInRoom(bottle, point));
     addShower();
     if (!isOnGirl(bottle)) {
         return;
@@ -232,7 +233,7 @@ void SoapScene::addShower() {
 
 void SoapScene::rubWipe(const petal::Point& point) {
     wipe->stopAllActions();
-    wipe->setPosition(point);
+    wipe->setPosition(keepToolInRoom(wipe, point));
     if (!isOnGirl(wipe)) {
         return;
     }

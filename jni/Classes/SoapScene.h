@@ -13,16 +13,17 @@ class Ref;
 class Sprite;
 }  // namespace petal
 
-// The first facial scene: the girl's face is washed in three steps, each with a tool that
-// slides in from the right, is dragged over her and slides out when its step is done. Rubbing
-// the soap over her builds up the foam; pouring the bottle rinses the foam away with water, a
-// shower falling from the bottle on every move; rubbing the wipe dries the water off. A tool can
-// be grabbed once its entrance has ended; it counts only where its rectangle meets the girl as
-// drawn (her body picture's box), and every such move steps the foam or the water by one opacity
-// level (two when it falls). A cancelled touch lets go of the tool like a lifted finger. A vertical
-// progress bar on the left fills during each step and slides out when full. After the wipe the next
-// button (to the steam scene) shows and three sparkles twinkle; previous and home go back to the
-// mode selection. The girl is the player's own character layer.
+// The first facial scene: the girl's face is washed in three steps, each with a tool that slides in
+// from the right, is dragged over her and slides out when its step is done. Rubbing the soap over
+// her builds up the foam; pouring the bottle rinses the foam away with water, a shower falling from
+// the bottle on every move; rubbing the wipe dries the water off. A tool can be grabbed once its
+// entrance has ended; it counts only where its rectangle meets the girl as drawn (her body
+// picture's box), and every such move steps the foam or the water by one opacity level (two when it
+// falls). A dragged tool stays wholly in the room and clear of the icon banner; a cancelled touch
+// lets go of it like a lifted finger. A vertical progress bar on the left fills during each step
+// and slides out when full. After the wipe the next button (to the steam scene) shows and three
+// sparkles twinkle; previous and home go back to the mode selection. The girl is the player's own
+// character layer.
 class SoapScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "2_FacialMode/background_Facial.png";

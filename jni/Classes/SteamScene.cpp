@@ -206,7 +206,7 @@ void SteamScene::touchesMoved(const petal::TouchSet& touches) {
 
 void SteamScene::rubSteam(const petal::Point& point) {
     // The wipe follows the finger even while it is sliding somewhere.
-    wipe->setPosition(point);
+    wipe->setPosition(keepToolInRoom(wipe, point));
     if (steam == nullptr || !wipe->boundingBox().intersectsRect(getRectForSprite(steam))) {
         return;
     }

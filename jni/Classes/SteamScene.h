@@ -12,15 +12,15 @@ class Ref;
 class Sprite;
 }  // namespace petal
 
-// The second facial scene. A second after it starts a face steamer slides in from the left,
-// a pointing arrow bobbing beside it. Pressing the steamer's button turns its light red; it
-// sweeps up and down in front of the girl for ten seconds, water drops falling from it, while
-// a cloud of steam fades in over her face, then its light turns green and it leaves. Touches
-// are off until the first second is over and again while it steams. A wipe then slides in and
-// rubbing it over the steam wipes the cloud away; once it is gone the wiping ends and the wipe
-// leaves, and then the next button (to the acne scene) shows. A cancelled touch lets go of the
-// wipe like a lifted finger. Previous and the back key go back to the soap scene, home to the mode
-// selection.
+// The second facial scene. A second after it starts a face steamer slides in from the left, a
+// pointing arrow bobbing beside it. Pressing the steamer's button turns its light red; it sweeps up
+// and down in front of the girl for ten seconds, water drops falling from it, while a cloud of
+// steam fades in over her face, then its light turns green and it leaves. Touches are off until the
+// first second is over and again while it steams. A wipe then slides in and rubbing it over the
+// steam wipes the cloud away; once it is gone the wiping ends and the wipe leaves, and then the
+// next button (to the acne scene) shows. A cancelled touch lets go of the wipe like a lifted
+// finger; the dragged wipe stays wholly in the room and clear of the icon banner. Previous and the
+// back key go back to the soap scene, home to the mode selection.
 class SteamScene : public BaseScene {
 public:
     static constexpr const char* kBackground = "2_FacialMode/background_Facial.png";

@@ -6,8 +6,9 @@
 // sequences that once left a child stuck or tapping through (a grid closed while the table sinks,
 // taps on an open grid's panel, the crown dropped on a button, strokes after the steam cleared,
 // a stroke cancelled by the system, touches and back off the privacy notice's and the parental
-// gate's buttons), each with its own check. When random play stops finding
-// new scenes it steers towards the ones not yet seen.
+// gate's buttons, a tool dragged past the window's edge or under the icon banner), each with its
+// own check. When random play stops finding new scenes it steers towards the ones not yet seen.
+// One of the publisher's-flow seeds plays on a landscape window.
 //
 // Every game run is a process of its own, forked from the test: when the back key on the title
 // screen quits the game, the next run starts it again with the same settings folder, as a
@@ -284,8 +285,10 @@ private:
     void tapButton();
     void tapAnywhere();
     void dragTool();
+    // Now and then past the window's edge (with its checks), else as dragTool.
+    void dragToolAnywhere();
     bool work();
-    std::vector<Point> blemishAims() const;
+    std::vector<Point> blemishAims(const Point& grabbed) const;
     void scribble();
     void twoFingers();
     void mash();
@@ -314,6 +317,18 @@ private:
     // `columns` is off; false when none was found.
     bool pointMissing(const std::vector<Rect>& avoid, bool columns, Point& found,
                       const std::vector<Rect>& aims = {});
+
+    // ---- dragged tools at the window's edges and under the icon banner, each with its check
+    bool dragPastTheEdge(BaseScene* layer);
+    // The part of the window that shows the room: the background's width (not the bands beside
+    // it on a landscape window), the window's height.
+    Rect visibleRoom(const BaseScene* layer) const;
+    // Where the icon banner of the scene rests, or an empty rectangle.
+    Rect bannerStrip(BaseScene* layer) const;
+    // A point of `tool` that no button and no other tool covers, if there is one.
+    bool gripOn(petal::Sprite* tool, const std::vector<petal::Sprite*>& others, Point& grip) const;
+    // Where the finger goes: past one of the window's edges or corners, or onto the banner.
+    Point pastAnEdge(const Rect& strip);
     void tapNode(petal::Node* node);
     // The scene has not begun to change since `layer` arrived.
     bool stillIn(const BaseScene* layer) const;
@@ -605,7 +620,7 @@ void Monkey::act() {
     else if (roll < 37)
         tapAnywhere();
     else if (roll < 54)
-        dragTool();
+        dragToolAnywhere();
     else if (roll < 61)
         scribble();
     else if (roll < 64)
@@ -672,8 +687,11 @@ void Monkey::dragTool() {
     frames(1 + below(10));
 }
 
-// The scenes' own tools: rubbed over her face (or the crown about), or tapped.
+// The scenes' own tools: rubbed over her face (or the crown about), or tapped; now and then
+// dragged past the window's edge instead.
 bool Monkey::work() {
+    if (chance(0.2) && dragPastTheEdge(currentLayer()))
+        return true;
     static const std::vector<std::string> rubbed = {
         SoapScene::kSoapPicture,         SoapScene::kBottlePicture,
         SoapScene::kWipePicture,         AcnneScene::kPimplePluckerPicture,
@@ -697,7 +715,7 @@ bool Monkey::work() {
         tapAt(at);
         return true;
     }
-    const std::vector<Point> aims = blemishAims();
+    const std::vector<Point> aims = blemishAims(at);
     say("work: rub from %.0f %.0f, %zu blemishes", at.x, at.y, aims.size());
     down(0, at);
     frames(1);
@@ -714,20 +732,27 @@ bool Monkey::work() {
     return true;
 }
 
-// Where a finger takes the acne scene's plucker tips onto the blemishes left: a tip works at
-// about 0.85 of the finger's place on the background.
-std::vector<Point> Monkey::blemishAims() const {
+// Where a finger that grabbed the acne scene's plucker at `grabbed` takes its tip onto the
+// blemishes left: the tip rides on the tool where its picture draws it.
+std::vector<Point> Monkey::blemishAims(const Point& grabbed) const {
     std::vector<Point> aims;
-    BaseScene* layer = currentLayer();
-    if (!dynamic_cast<AcnneScene*>(layer))
+    auto* acne = dynamic_cast<AcnneScene*>(currentLayer());
+    if (!acne)
         return aims;
-    petal::Sprite* background = layer->getBackground();
+    petal::Sprite* background = acne->getBackground();
+    const Point onBackground = background->convertToNodeSpace(grabbed);
+    // Where the two overlap, the hair plucker is taken.
+    const bool hair = acne->getHairPlucker()->boundingBox().containsPoint(onBackground);
+    petal::Sprite* tool = hair ? acne->getHairPlucker() : acne->getPimplePlucker();
+    const Point tip = AcnneScene::drawnTip(
+        tool, hair ? AcnneScene::kHairTipOnTool : AcnneScene::kPimpleTipOnTool);
+    const Point fromTip = tool->getPosition() - tip;
     for (const char* picture : {FacialDecor::kPimpleLeftPicture, FacialDecor::kPimpleRightPicture,
                                 FacialDecor::kPimpleFrontPicture, FacialDecor::kPimpleBottomPicture,
                                 FacialDecor::kHairPicture}) {
         for (petal::Sprite* blemish : test::findSprites(picture, background)) {
             if (blemish->getParent() == background && blemish->getScaleX() > 0)
-                aims.push_back(background->convertToWorldSpace(blemish->getPosition() / 0.85f));
+                aims.push_back(background->convertToWorldSpace(blemish->getPosition() + fromTip));
         }
     }
     return aims;
@@ -1195,6 +1220,144 @@ bool Monkey::cancelStroke(BaseScene* layer) {
     return true;
 }
 
+// ---- dragged tools at the window's edges and under the icon banner
+
+Rect Monkey::visibleRoom(const BaseScene* layer) const {
+    const Rect background = test::worldBox(layer->getBackground());
+    const float left = std::max(0.f, background.getMinX());
+    const float right = std::min(size_.width, background.getMaxX());
+    return Rect(left, 0, right - left, size_.height);
+}
+
+Rect Monkey::bannerStrip(BaseScene* layer) const {
+    HouseIconsBannerLayer* banner = test::findFirst<HouseIconsBannerLayer>(layer);
+    if (!banner || !test::isShown(banner) || banner->numberOfRunningActions() > 0)
+        return Rect();
+    return test::worldBox(banner);
+}
+
+bool Monkey::gripOn(petal::Sprite* tool, const std::vector<petal::Sprite*>& others,
+                    Point& grip) const {
+    std::vector<Rect> covers;
+    for (petal::MenuItem* item : buttons())
+        covers.push_back(test::worldBox(item));
+    for (petal::Sprite* other : others) {
+        if (other != tool)
+            covers.push_back(test::worldBox(other));
+    }
+    const Rect box = test::worldBox(tool);
+    for (float fx : {0.5f, 0.3f, 0.7f}) {
+        for (float fy : {0.5f, 0.3f, 0.7f}) {
+            const Point at(box.origin.x + fx * box.size.width, box.origin.y + fy * box.size.height);
+            if (std::none_of(covers.begin(), covers.end(),
+                             [&at](const Rect& cover) { return cover.containsPoint(at); })) {
+                grip = at;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Point Monkey::pastAnEdge(const Rect& strip) {
+    const float w = size_.width, h = size_.height;
+    const float past = static_cast<float>(uniform(0, 60));
+    switch (below(strip.size.height > 0 ? 9 : 8)) {
+        case 0:
+            return Point(-past, uniform(0, h));
+        case 1:
+            return Point(w + past, uniform(0, h));
+        case 2:
+            return Point(uniform(0, w), h + past);
+        case 3:
+            return Point(uniform(0, w), -past);
+        case 4:
+            return Point(-past, -past);
+        case 5:
+            return Point(w + past, h + past);
+        case 6:
+            return Point(-past, h + past);
+        case 7:
+            return Point(w + past, -past);
+        default:
+            return insideOf(strip);
+    }
+}
+
+void Monkey::dragToolAnywhere() {
+    if (chance(0.25) && dragPastTheEdge(currentLayer()))
+        return;
+    dragTool();
+}
+
+// A tool dragged past an edge of the window, into a corner or under the icon banner: while the
+// finger holds it, the whole tool stays in the room the window shows and clear of the banner,
+// and once let go it can be picked up again where it lies.
+bool Monkey::dragPastTheEdge(BaseScene* layer) {
+    if (!layer)
+        return false;
+    static const std::vector<std::string> dragged = {
+        SoapScene::kSoapPicture,           SoapScene::kBottlePicture,
+        SoapScene::kWipePicture,  // also the steamer's wipe and the face mask's sponge
+        AcnneScene::kPimplePluckerPicture, AcnneScene::kHairPluckerPicture,
+        FaceMaskScene::kBrushPicture,      DressupScene::kCrownPicture};
+    std::vector<petal::Sprite*> shown;
+    for (const std::string& picture : dragged) {
+        for (petal::Sprite* sprite : test::findSprites(picture, layer)) {
+            if (test::isShown(sprite) && onScreen(test::worldBox(sprite)))
+                shown.push_back(sprite);
+        }
+    }
+    if (shown.empty() || !stillIn(layer) || !layer->isTouchEnabled())
+        return false;
+    petal::RefPtr<petal::Sprite> tool(pick(shown));
+    Point grip;
+    if (!gripOn(tool, shown, grip))
+        return false;
+    const Rect strip = bannerStrip(layer);
+    const Point target = pastAnEdge(strip);
+    say("replay: a tool dragged from %.0f %.0f past the edge to %.0f %.0f", grip.x, grip.y,
+        target.x, target.y);
+    const Point before = tool->getPosition();
+    down(0, grip);
+    frames(1);
+    stroke(grip, target, 6 + below(10));
+    if (!stillIn(layer) || !tool->getParent()) {
+        up(0, target);
+        return true;
+    }
+    // Only a tool that followed the finger is held (it may not be its step's tool yet).
+    const bool followed = tool->getPosition() != before && tool->numberOfRunningActions() == 0;
+    const Rect held = test::worldBox(tool);
+    const Rect room = visibleRoom(layer);
+    if (followed &&
+        (held.getMinX() < room.getMinX() - 0.5f || held.getMaxX() > room.getMaxX() + 0.5f ||
+         held.getMinY() < room.getMinY() - 0.5f || held.getMaxY() > room.getMaxY() + 0.5f))
+        fault("a tool dragged in " + visitScene_ + " left the room the window shows");
+    const Rect under = strip.intersection(held);
+    if (followed && strip.size.height > 0 && under.size.width > 0.5f && under.size.height > 0.5f)
+        fault("a tool dragged in " + visitScene_ + " went under the icon banner");
+    up(0, target);
+    frames(45);  // a tool that goes back to its place gets there
+    if (!followed || !stillIn(layer) || !tool->getParent() || !test::isShown(tool) ||
+        tool->numberOfRunningActions() > 0 || !layer->isTouchEnabled())
+        return true;
+    // Picked up again where it lies, it follows the finger once more.
+    Point again;
+    if (!gripOn(tool, shown, again))
+        return true;
+    const Point lying = tool->getPosition();
+    const Point middle(room.getMidX(), room.getMidY());
+    down(0, again);
+    frames(1);
+    stroke(again, again + (middle - again) * 0.3f, 4);
+    if (stillIn(layer) && tool->getParent() && tool->getPosition() == lying)
+        fault("a tool dragged past the edge in " + visitScene_ + " could not be picked up again");
+    up(0, again + (middle - again) * 0.3f);
+    frames(1 + below(10));
+    return true;
+}
+
 // Towards the scenes not seen yet, by what a player would press; false when none of it is on
 // screen.
 // ---- the privacy notice and the parental gate, modal over the whole window
@@ -1608,11 +1771,13 @@ TEST_P(MonkeyTest, PlaysEverySceneWithoutFault) {
 // the next window size and ad plan in turn.
 std::vector<Plan> plans() {
     std::vector<Plan> all = {
-        Plan{1, "all=fills", 576, 768}, Plan{2, "all=fails", 720, 1280},
+        Plan{1, "all=fills", 576, 768},
+        Plan{2, "all=fails", 720, 1280},
         Plan{3, "all=slow", 480, 800},
         Plan{4, "heyzap=fills,chartboost=fails:1,admob=slow,leadbolt=fills:0,inmobi=fails:0", 768,
              1024},
-        Plan{5, "all=fills", 576, 768, true}};
+        Plan{5, "all=fills", 576, 768, true},
+        Plan{6, "all=fails", 1024, 768, true}};
     const char* extra = std::getenv("VELORA_MONKEY_SEEDS");
     const long count = extra ? std::strtol(extra, nullptr, 10) : 0;
     static const char* const kAds[] = {"all=fills", "all=fails", "all=slow",

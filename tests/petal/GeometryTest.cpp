@@ -35,6 +35,26 @@ TEST(Rect, EdgesCountForContainsAndIntersects) {
     EXPECT_EQ(r.unionWithRect(Rect(0, 0, 1, 1)), Rect(0, 0, 40, 60));
 }
 
+// A dragged thing is kept in its area by the shortest move: not at all inside it, back over the
+// edge it crossed (two at a corner), and centred along an axis it is too long for.
+TEST(Rect, OffsetIntoIsTheShortestMoveInside) {
+    const Rect bounds(0, 0, 100, 50);
+    struct Case {
+        Rect box;
+        Point offset;
+    } cases[] = {
+        {{10, 10, 20, 20}, {0, 0}},     {{0, 30, 100, 20}, {0, 0}},        // inside, edges touching
+        {{-15, 10, 20, 20}, {15, 0}},   {{90, 10, 20, 20}, {-10, 0}},      // past the left, right
+        {{10, -5, 20, 20}, {0, 5}},     {{10, 45, 20, 20}, {0, -15}},      // below, above
+        {{-30, 60, 20, 20}, {30, -30}}, {{200, -90, 20, 20}, {-120, 90}},  // past two corners
+        {{-10, 10, 140, 20}, {-10, 0}}, {{10, 30, 20, 70}, {0, -40}},      // longer: centred
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.box.origin.x << ", " << c.box.origin.y);
+        expectNear(c.box.offsetInto(bounds), c.offset);
+    }
+}
+
 TEST(AffineTransform, RotationIsClockwiseInAYUpFrame) {
     expectNear(AffineTransform::rotation(90).apply(Point(1, 0)), Point(0, -1));
     expectNear(AffineTransform::rotation(-90).apply(Point(1, 0)), Point(0, 1));

@@ -173,6 +173,36 @@ TEST_F(RenderTest, ClipRectanglesNest) {
     expectPixel(frame, 400, 550, Color4B(255, 255, 255, 255));
 }
 
+// A node's clip rectangle holds what it and its children draw, follows the node when it moves
+// (or its parent does), and is gone once cleared.
+TEST_F(RenderTest, AClipRectangleHoldsTheNodeAndItsChildren) {
+    Node* holder = Node::create();
+    holder->setPosition(100, 500);
+    holder->setClipRect(Rect(0, 0, 100, 100));
+    Sprite* big = Sprite::create(white);
+    big->setScale(30);  // 300 x 300 around the clip's corner
+    holder->addChild(big);
+    scene->addChild(holder);
+    EXPECT_TRUE(holder->hasClipRect());
+    EXPECT_EQ(holder->getClipRect(), Rect(0, 0, 100, 100));
+
+    FrameCapture frame = test::capture();
+    expectPixel(frame, 150, 550, Color4B(255, 255, 255, 255));
+    expectPixel(frame, 90, 550, kGround);
+    expectPixel(frame, 150, 490, kGround);
+    expectPixel(frame, 210, 610, kGround);
+
+    holder->setPosition(300, 500);
+    frame = test::capture();
+    expectPixel(frame, 350, 550, Color4B(255, 255, 255, 255));
+    expectPixel(frame, 150, 550, kGround);
+
+    holder->clearClipRect();
+    frame = test::capture();
+    expectPixel(frame, 150, 550, Color4B(255, 255, 255, 255));
+    expectPixel(frame, 440, 640, Color4B(255, 255, 255, 255));
+}
+
 TEST_F(RenderTest, FrameWrittenAsPngKeepsItsPixels) {
     place(halves, 100, 100)->setScale(2);
     LayerColor* corner = LayerColor::create(Color4B(0, 255, 0, 255), 10, 10);

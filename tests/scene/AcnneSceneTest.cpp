@@ -37,12 +37,19 @@ protected:
     Point at(float x, float y) const { return Point(x * W, y * H); }
     petal::Sprite* background() const { return acne->getBackground(); }
 
-    // The finger point that puts the hair plucker's tip, or the pimple plucker's, on `target`.
-    static Point fingerForHairTip(const Point& target) {
-        return Point(target.x / 0.85f, target.y / 0.9f);
+    // The finger point that puts the hair plucker's tip, or the pimple plucker's, on `target`:
+    // the tip is where the tool's picture draws it, the tool turned as it is now.
+    Point fingerForHairTip(const Point& target) const {
+        return target - tipFromTool(acne->getHairPlucker(), AcnneScene::kHairTipOnTool);
     }
-    static Point fingerForPimpleTip(const Point& target) {
-        return Point(target.x / 0.8f, target.y / 0.85f);
+    Point fingerForPimpleTip(const Point& target) const {
+        return target - tipFromTool(acne->getPimplePlucker(), AcnneScene::kPimpleTipOnTool);
+    }
+    static Point tipFromTool(const Sprite* tool, const Point& onTool) {
+        const petal::Size size = tool->getContentSize();
+        return tool->nodeToParentTransform().apply(
+                   Point(onTool.x * size.width, onTool.y * size.height)) -
+               tool->getPosition();
     }
 
     // Grabs the pimple plucker and squeezes each pimple once, then lets go.
@@ -175,10 +182,15 @@ TEST_F(AcnneSceneTest, GrabbingAToolStopsItsWobbleForGood) {
     EXPECT_EQ(acne->getHairPlucker()->numberOfRunningActions(), 0u);
     EXPECT_GT(acne->getPimplePlucker()->numberOfRunningActions(), 0u);
 
-    // The tool follows the finger, its tip down and to the left of it; released, it stays.
+    // The tool follows the finger, carrying its tip where its picture draws it; released, it
+    // stays.
     finger.moveAlong(test::line(overlap, at(0.3f, 0.8f), 5));
     expectNear(acne->getHairPlucker()->getPosition(), at(0.3f, 0.8f));
-    expectNear(acne->getHairTip()->getPosition(), Point(0.85f * 0.3f * W, 0.9f * 0.8f * H));
+    const petal::Size hairTool = acne->getHairPlucker()->getContentSize();
+    expectNear(acne->getHairPlucker()->convertToNodeSpace(
+                   background()->convertToWorldSpace(acne->getHairTip()->getPosition())),
+               Point(AcnneScene::kHairTipOnTool.x * hairTool.width,
+                     AcnneScene::kHairTipOnTool.y * hairTool.height));
     finger.up();
     EXPECT_FALSE(acne->isHairPluckerHeld());
     const float rotation = acne->getHairPlucker()->getRotation();
@@ -187,11 +199,15 @@ TEST_F(AcnneSceneTest, GrabbingAToolStopsItsWobbleForGood) {
     EXPECT_EQ(acne->getHairPlucker()->getRotation(), rotation);
     EXPECT_EQ(acne->getHairPlucker()->numberOfRunningActions(), 0u);
 
-    // The pimple plucker's tip follows at its own fractions.
+    // The pimple plucker's tip at its own drawn tip.
     finger.down(acne->getPimplePlucker()->getPosition());
     EXPECT_TRUE(acne->isPimplePluckerHeld());
-    finger.moveTo(at(0.9f, 0.9f));
-    expectNear(acne->getPimpleTip()->getPosition(), Point(0.8f * 0.9f * W, 0.85f * 0.9f * H));
+    finger.moveTo(at(0.8f, 0.8f));
+    const petal::Size pimpleTool = acne->getPimplePlucker()->getContentSize();
+    expectNear(acne->getPimplePlucker()->convertToNodeSpace(
+                   background()->convertToWorldSpace(acne->getPimpleTip()->getPosition())),
+               Point(AcnneScene::kPimpleTipOnTool.x * pimpleTool.width,
+                     AcnneScene::kPimpleTipOnTool.y * pimpleTool.height));
     finger.up();
     EXPECT_FALSE(acne->isPimplePluckerHeld());
 }
@@ -222,13 +238,13 @@ TEST_F(AcnneSceneTest, ACancelledTouchLetsGoOfThePlucker) {
     Sprite* plucker = acne->getPimplePlucker();
     test::Finger finger(background());
     finger.down(plucker->getPosition());
-    finger.moveTo(at(0.3f, 0.1f));
+    finger.moveTo(at(0.3f, 0.15f));
     finger.cancel();
     EXPECT_FALSE(acne->isPimplePluckerHeld());
     finger.down(at(0.9f, 0.9f));
     finger.moveAlong(test::line(at(0.9f, 0.9f), at(0.6f, 0.8f), 5));
     finger.up();
-    test::expectNear(plucker->getPosition(), at(0.3f, 0.1f));
+    test::expectNear(plucker->getPosition(), at(0.3f, 0.15f));
 }
 
 TEST_F(AcnneSceneTest, NextShowsInTheFrameTheLastTargetIsGoneWithoutATouch) {
@@ -313,6 +329,60 @@ TEST_F(AcnneSceneTest, OneHairPerMoveInTheFixedOrder) {
     }
     finger.up();
     EXPECT_EQ(firstHits, (std::vector<int>{0, 4}));
+}
+
+// A plucker works where its picture draws its tip (the pimple plucker's loop, the points of the
+// hair plucker's arms, at the lower left of the picture), the tip riding on the tool: it lies as
+// far from the finger, in the room's own lengths, wherever the finger is, on every window shape.
+TEST(AcnneSceneTipTest, TheTipKeepsOnePlaceBesideTheFingerEverywhere) {
+    struct Tool {
+        const char* name;
+        Sprite* (AcnneScene::*tool)() const;
+        Sprite* (AcnneScene::*tip)() const;
+    };
+    const Tool tools[] = {
+        {"pimple plucker", &AcnneScene::getPimplePlucker, &AcnneScene::getPimpleTip},
+        {"hair plucker", &AcnneScene::getHairPlucker, &AcnneScene::getHairTip}};
+    // Fractions of the room from its lower-left corner, across the face and far from it.
+    const Point fingers[] = {
+        {0.5f, 0.5f}, {0.2f, 0.22f}, {0.8f, 0.8f}, {0.22f, 0.8f}, {0.8f, 0.25f}};
+    std::vector<Point> firstOffsets;
+    for (const petal::Size window : {petal::Size(576, 768), petal::Size(450, 975),
+                                     petal::Size(1024, 768), petal::Size(1080, 2520)}) {
+        SCOPED_TRACE(::testing::Message() << window.width << " x " << window.height);
+        test::startOffscreen(window);
+        petal::RefPtr<petal::Scene> scene = AcnneScene::scene();
+        test::run(scene);
+        AcnneScene* acne = test::findFirst<AcnneScene>(scene);
+        ASSERT_NE(acne, nullptr);
+        const petal::Size room = acne->getBackgroundSize();
+        test::advance(1);
+        for (std::size_t t = 0; t < 2; ++t) {
+            SCOPED_TRACE(tools[t].name);
+            Sprite* tool = (acne->*tools[t].tool)();
+            Sprite* tip = (acne->*tools[t].tip)();
+            test::Finger finger(acne->getBackground());
+            finger.down(tool->getPosition());
+            for (const Point& at : fingers) {
+                const Point place(at.x * room.width, at.y * room.height);
+                finger.moveTo(place);
+                const Point offset = (tip->getPosition() - place) / room.width;
+                if (firstOffsets.size() <= t)
+                    firstOffsets.push_back(offset);
+                expectNear(offset, firstOffsets[t], 2e-3);
+                // On the tool, at the lower left of its picture.
+                const Point onTool = tool->convertToNodeSpace(
+                    acne->getBackground()->convertToWorldSpace(tip->getPosition()));
+                const petal::Size picture = tool->getContentSize();
+                EXPECT_LT(onTool.x, 0.25f * picture.width);
+                EXPECT_LT(onTool.y, 0.25f * picture.height);
+                EXPECT_GT(onTool.x, 0);
+                EXPECT_GT(onTool.y, 0);
+            }
+            finger.up();
+        }
+        test::resetOffscreen();
+    }
 }
 
 TEST_F(AcnneSceneTest, ButtonsLeadToTheirNeighbours) {

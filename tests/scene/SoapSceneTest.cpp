@@ -209,10 +209,11 @@ TEST_F(SoapSceneTest, TheSoapSlidesInThenSparklesBurstAndEveryToolWobbles) {
 
 TEST_F(SoapSceneTest, RubbingAwayFromTheGirlOnlyMovesTheSoap) {
     test::advance(1);
-    // Above her head, and beside her at the right edge: her body picture's box is nowhere met.
-    const Rect aboveHer(at(0.05f, 0.82f), petal::Size(0.9f * W, 0.15f * H));
-    const Rect besideHer(at(0.995f, 0.05f), petal::Size(0.005f * W, 0.6f * H));
-    for (const Rect& area : {aboveHer, besideHer}) {
+    // Above her head, on the left and on the right, the whole soap in the room: her body
+    // picture's box is nowhere met.
+    const Rect aboveLeft(at(0.15f, 0.8f), petal::Size(0.3f * W, 0.12f * H));
+    const Rect aboveRight(at(0.55f, 0.8f), petal::Size(0.3f * W, 0.12f * H));
+    for (const Rect& area : {aboveLeft, aboveRight}) {
         test::Finger finger = grab(soapScene->getSoap());
         const std::vector<Point> path = test::scribble(area, 300);
         finger.moveAlong(path);

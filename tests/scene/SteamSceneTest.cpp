@@ -349,15 +349,15 @@ TEST_F(SteamSceneTest, TheWipeCountsWithItsScaledBox) {
     Sprite* wipe = steamScene->getWipe();
     const Rect steamRect = SteamScene::getRectForSprite(steamScene->getSteam());
     const petal::Size unscaled = wipe->getContentSize();
-    // Right of the steam by less than half the unscaled width, more than half the scaled one.
-    const float x = steamRect.getMaxX() + 0.45f * unscaled.width;
-    ASSERT_GT(x - 0.4f * unscaled.width, steamRect.getMaxX());
+    // Above the steam by less than half the unscaled height, more than half the scaled one.
+    const float y = steamRect.getMaxY() + 0.45f * unscaled.height;
+    ASSERT_GT(y - 0.4f * unscaled.height, steamRect.getMaxY());
 
     test::Finger finger(background());
     finger.down(wipe->getPosition());
-    finger.moveAlong(test::line(Point(x, 0.2f * H), Point(x, 0.6f * H), 30));
+    finger.moveAlong(test::line(Point(0.3f * W, y), Point(0.7f * W, y), 30));
     EXPECT_EQ(steam(), 255);
-    finger.moveTo(Point(x - 0.1f * unscaled.width, 0.6f * H));
+    finger.moveTo(Point(0.7f * W, y - 0.1f * unscaled.height));
     EXPECT_EQ(steam(), 253);
     finger.up();
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "DressupScene.h"
 #include "EndGameScene.h"
 #include "FaceMaskScene.h"
+#include "Finger.h"
 #include "GameManager.h"
 #include "HouseIconsBannerLayer.h"
 #include "KiwoParentalGateX.h"
@@ -42,6 +44,7 @@
 
 namespace {
 
+using petal::Point;
 using petal::Rect;
 using petal::Size;
 namespace test = petal::test;
@@ -482,6 +485,135 @@ TEST_P(WindowSizesTest, TheKitsPanelsFlyWhollyOutOfTheWindow) {
         ASSERT_EQ(layer->getParent(), scene.get());
         const Rect gone = test::worldBox(c.panel(layer));
         EXPECT_FALSE(gone.intersectsRect(inside)) << "gone to " << describe(gone);
+        test::resetOffscreen();
+        start();
+    }
+}
+
+// The room the running scene's window shows: the background's width (the bands beside it on a
+// landscape window left out) and the whole window's height (a taller window shows the room
+// carried on above and below the background).
+Rect visibleRoom() {
+    const Size window = petal::Director::sharedDirector()->getWinSize();
+    const Rect background = test::worldBox(running<BaseScene>()->getBackground());
+    const float left = std::max(0.f, background.getMinX());
+    const float right = std::min(window.width, background.getMaxX());
+    return Rect(left, 0, right - left, window.height);
+}
+
+// What a scene holds over the room on its own layer stands by the room, not by the window's
+// edge: the facial scenes' progress bar at the room's left edge, the face mask's cucumber in the
+// middle of its shelf, and the icon banner's stars and icons at their fractions of the room.
+TEST_P(WindowSizesTest, WhatTheScenesHoldOverTheRoomStandsByIt) {
+    auto expectAtTheRoomsLeftEdge = [](const petal::Sprite* frame) {
+        ASSERT_NE(frame, nullptr);
+        const Rect room = visibleRoom();
+        const Rect box = test::worldBox(frame);
+        EXPECT_NEAR(box.getMinX() - room.getMinX(), 0.5f * box.size.width, 0.5f)
+            << "the bar at " << describe(box) << ", the room " << describe(room);
+        EXPECT_GE(box.getMinY(), room.getMinY() - 0.5f);
+        EXPECT_LE(box.getMaxY(), room.getMaxY() + 0.5f);
+    };
+    {
+        SCOPED_TRACE("soap");
+        petal::RefPtr<petal::Scene> scene = SoapScene::scene();
+        test::run(scene);
+        test::advance(2.5);  // the soap's entrance, then the bar's
+        expectAtTheRoomsLeftEdge(running<SoapScene>()->getProgressFrame());
+    }
+    {
+        SCOPED_TRACE("face mask");
+        petal::RefPtr<petal::Scene> scene = FaceMaskScene::scene();
+        test::run(scene);
+        test::advance(FaceMaskScene::kCucumberSlideSeconds + 0.1);
+        FaceMaskScene* mask = running<FaceMaskScene>();
+        expectAtTheRoomsLeftEdge(mask->getProgressFrame());
+        const Rect shelf = test::worldBox(mask->getShelf());
+        const Rect cucumber = restBox(mask->getShelfCucumber());
+        EXPECT_NEAR(cucumber.getMidX(), shelf.getMidX(), 0.5f)
+            << "the cucumber at " << describe(cucumber);
+        EXPECT_NEAR(shelf.getMidX(), visibleRoom().getMidX(), 0.5f);
+    }
+    {
+        SCOPED_TRACE("icon banner");
+        petal::RefPtr<petal::Scene> scene = withIconBanner();
+        test::run(scene);
+        test::advance(1);
+        const Rect room = visibleRoom();
+        HouseIconsBannerLayer* banner = test::findFirst<HouseIconsBannerLayer>(scene);
+        ASSERT_NE(banner, nullptr);
+        const Rect strip = test::worldBox(banner);
+        EXPECT_LE(strip.getMinX(), room.getMinX()) << "the strip at " << describe(strip);
+        EXPECT_GE(strip.getMaxX(), room.getMaxX()) << "the strip at " << describe(strip);
+        petal::Node* stars = banner->getChildByTag(HouseIconsBannerLayer::kStarsTag);
+        ASSERT_NE(stars, nullptr);
+        EXPECT_NEAR(banner->convertToWorldSpace(stars->getPosition()).x,
+                    room.getMinX() + 0.05f * room.size.width, 0.5f);
+        const double fractions[] = {0.10, 0.32, 0.54, 0.76};
+        ASSERT_EQ(banner->getMenuItems()->count(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Rect icon =
+                test::worldBox(static_cast<petal::Node*>(banner->getMenuItems()->objectAtIndex(i)));
+            EXPECT_NEAR(icon.getMinX(), room.getMinX() + fractions[i] * room.size.width, 0.5f);
+        }
+    }
+}
+
+// A scene at a moment when something of it (at rest, waiting, moving or flying) would reach past
+// the room.
+struct BandsCase {
+    const char* name;
+    std::function<petal::Scene*()> make;
+    std::function<void()> then;
+};
+
+std::vector<BandsCase> bandsCases() {
+    return {
+        {"soap arrived, the bottle and the wipe waiting, the bar in",
+         [] { return SoapScene::scene(); }, [] { test::advance(2.5); }},
+        {"soap dragged to the window's edges", [] { return SoapScene::scene(); },
+         [] {
+             test::advance(1.1);
+             const Size window = petal::Director::sharedDirector()->getWinSize();
+             const Rect soap = test::worldBox(running<SoapScene>()->getSoap());
+             test::Finger finger(nullptr);
+             finger.down(Point(soap.getMidX(), soap.getMidY()));
+             finger.moveAlong(test::line(Point(soap.getMidX(), soap.getMidY()),
+                                         Point(2, 0.6f * window.height), 10));
+             test::keepFrame("bands-soap-left.png");
+             finger.moveAlong(test::line(Point(2, 0.6f * window.height),
+                                         Point(window.width - 2, 0.6f * window.height), 20));
+         }},
+        {"face mask, the cucumber on its shelf", [] { return FaceMaskScene::scene(); },
+         [] { test::advance(FaceMaskScene::kCucumberSlideSeconds + 0.1); }},
+        {"end, the stars falling", [] { return EndGameScene::scene(); },
+         [] { test::advance(3.2); }},
+        {"mode selection with the icon banner", withIconBanner, [] { test::advance(1); }},
+    };
+}
+
+// On a window wider than the room nothing is drawn in the bands beside it: they stay black.
+TEST_P(WindowSizesTest, NothingIsDrawnInTheBandsBesideTheRoom) {
+    for (const BandsCase& c : bandsCases()) {
+        SCOPED_TRACE(c.name);
+        test::forgetChoices();
+        petal::RefPtr<petal::Scene> scene = c.make();
+        test::run(scene);
+        c.then();
+        const Rect room = visibleRoom();
+        const petal::FrameCapture frame = test::capture();
+        test::keepFrame(std::string("bands-") + c.name + ".png");
+        int drawn = 0;
+        for (int y = 0; y < frame.height; y += 3) {
+            for (int x = 0; x < frame.width; x += 3) {
+                if (x > room.getMinX() - 2 && x < room.getMaxX() + 2)
+                    continue;
+                const petal::Color4B pixel = frame.pixelAtWorld(x, y);
+                if (pixel.r + pixel.g + pixel.b > 0 && ++drawn <= 3)
+                    ADD_FAILURE() << "drawn at " << x << ", " << y << " beside the room "
+                                  << describe(room);
+            }
+        }
         test::resetOffscreen();
         start();
     }

@@ -66,6 +66,9 @@ struct Rect {
     Rect intersection(const Rect& other) const;
     // The smallest rectangle holding both.
     Rect unionWithRect(const Rect& other) const;
+    // The shortest move that brings this rectangle inside `bounds`: none when it is inside;
+    // along an axis on which it is longer than `bounds`, the move that centres it there.
+    Point offsetInto(const Rect& bounds) const;
     bool equals(const Rect& other) const { return origin == other.origin && size == other.size; }
     bool operator==(const Rect& other) const { return equals(other); }
     bool operator!=(const Rect& other) const { return !equals(other); }

@@ -175,9 +175,16 @@ public:
     void unscheduleSelector(SEL_SCHEDULE selector);
 
     // Drawing: visit draws children with negative z, then the node itself, then the rest, all
-    // under this node's world transform.
+    // under this node's world transform (and inside its clip rectangle when it has one).
     virtual void visit(Renderer& renderer, const AffineTransform& parentTransform);
     virtual void draw(Renderer& renderer, const AffineTransform& worldTransform) {}
+    // A clip rectangle, in the node's own frame: the node and everything below it draw only
+    // inside it (inside its axis-aligned box on the surface), wherever the node moves. Touches
+    // are not clipped.
+    void setClipRect(const Rect& rect);
+    void clearClipRect() { clipping_ = false; }
+    bool hasClipRect() const { return clipping_; }
+    const Rect& getClipRect() const { return clipRect_; }
 
 protected:
     void markTransformDirty() { transformDirty_ = true; }
@@ -204,6 +211,8 @@ private:
     std::vector<Node*> children_;
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
+    Rect clipRect_;
+    bool clipping_ = false;
 };
 
 }  // namespace petal

@@ -6,8 +6,21 @@
 namespace petal {
 
 namespace {
+
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.f;
+
+// The move along one axis that brings [low, high] into [boundLow, boundHigh].
+float offsetAlong(float low, float high, float boundLow, float boundHigh) {
+    if (high - low > boundHigh - boundLow)
+        return (boundLow + boundHigh) / 2 - (low + high) / 2;
+    if (low < boundLow)
+        return boundLow - low;
+    if (high > boundHigh)
+        return boundHigh - high;
+    return 0;
 }
+
+}  // namespace
 
 float Point::length() const {
     return std::sqrt(x * x + y * y);
@@ -47,6 +60,11 @@ Rect Rect::unionWithRect(const Rect& other) const {
     float right = std::max(getMaxX(), other.getMaxX());
     float top = std::max(getMaxY(), other.getMaxY());
     return Rect(left, bottom, right - left, top - bottom);
+}
+
+Point Rect::offsetInto(const Rect& bounds) const {
+    return Point(offsetAlong(getMinX(), getMaxX(), bounds.getMinX(), bounds.getMaxX()),
+                 offsetAlong(getMinY(), getMaxY(), bounds.getMinY(), bounds.getMaxY()));
 }
 
 AffineTransform AffineTransform::translation(float tx, float ty) {

@@ -6,6 +6,7 @@
 #include "petal/Action.h"
 #include "petal/ActionManager.h"
 #include "petal/Director.h"
+#include "petal/Renderer.h"
 #include "petal/Touch.h"
 
 namespace petal {
@@ -426,16 +427,25 @@ void Node::unscheduleAllSelectors() {
 
 // ---- drawing
 
+void Node::setClipRect(const Rect& rect) {
+    clipRect_ = rect;
+    clipping_ = true;
+}
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!visible_)
         return;
     AffineTransform world = AffineTransform::concat(nodeToParentTransform(), parentTransform);
+    if (clipping_)
+        renderer.pushClip(world.apply(clipRect_));
     std::size_t index = 0;
     for (; index < children_.size() && children_[index]->zOrder_ < 0; ++index)
         children_[index]->visit(renderer, world);
     draw(renderer, world);
     for (; index < children_.size(); ++index)
         children_[index]->visit(renderer, world);
+    if (clipping_)
+        renderer.popClip();
 }
 
 }  // namespace petal
