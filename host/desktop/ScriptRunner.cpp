@@ -5,6 +5,7 @@
 #include "HostCallbacks.h"
 #include "LifeCycle.h"
 #include "SceneDump.h"
+#include "SceneNames.h"
 #include "petal/Director.h"
 #include "petal/GLView.h"
 #include "petal/Scene.h"
@@ -125,6 +126,9 @@ bool ScriptRunner::writeOutput(const ScriptCommand& command, std::string& reason
         return false;
     }
     petal::Director* director = petal::Director::sharedDirector();
+    if (command.kind == Kind::Dump) {
+        SceneNames::nameMembers(director->getRunningScene());
+    }
     const bool written = command.kind == Kind::Shot
                              ? director->saveFrameToPNG(path)
                              : SceneDump::writeFile(director->getRunningScene(), path);

@@ -653,6 +653,49 @@ TEST_F(DesktopHostTest, PrivacyNoticeOnFirstLaunchUntilOkayWasPressed) {
     EXPECT_EQ(countInDump(dir.file("shots/button.json"), "KiwoPrivacyPolicyX"), 1u);
 }
 
+// The first node, depth first, named `name`.
+json_t* findName(json_t* node, const std::string& name) {
+    if (!json_is_object(node)) {
+        return nullptr;
+    }
+    const char* own = json_string_value(json_object_get(node, "name"));
+    if (own != nullptr && name == own) {
+        return node;
+    }
+    json_t* children = json_object_get(node, "children");
+    for (std::size_t i = 0; i < json_array_size(children); ++i) {
+        if (json_t* found = findName(json_array_get(children, i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The nodes a scene keeps are named after its members in a dump: the title's play button, then
+// the soap scene's tools.
+TEST_F(DesktopHostTest, DumpsNameTheNodesTheScenesKeep) {
+    const HostRun run =
+        runScript(dir,
+                  "wait 3.5\ntap 0.5 0.7585\nwait 1.5\ndump title.json\n"
+                  "tap 0.75 0.52\nwait 2.2\ntap 0.45 0.25\nwait 2\ndump soap.json\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    Json title = loadJson(dir.file("shots/title.json"));
+    ASSERT_NE(title, nullptr);
+    json_t* titleScene = json_object_get(title.get(), "scene");
+    for (const char* name : {"background", "title", "playButton", "privacyButton"}) {
+        EXPECT_NE(findName(titleScene, name), nullptr) << name;
+    }
+    Json soap = loadJson(dir.file("shots/soap.json"));
+    ASSERT_NE(soap, nullptr);
+    json_t* soapScene = json_object_get(soap.get(), "scene");
+    for (const char* name : {"soap", "foam", "progressBar", "characterLayer", "backButton"}) {
+        EXPECT_NE(findName(soapScene, name), nullptr) << name;
+    }
+    json_t* play = findName(titleScene, "playButton");
+    ASSERT_NE(play, nullptr);
+    EXPECT_STREQ(json_string_value(json_object_get(play, "type")), "MenuItemImage");
+}
+
 // A node's box in a dump, in the script's fractions from the top-left, is where a "tap" finds it:
 // the notice's okay button, tapped at the centre its dump gives, accepts the notice.
 TEST_F(DesktopHostTest, ADumpedNodesCentreIsWhereATapFindsIt) {
