@@ -68,7 +68,7 @@ Texture2D* TextureCache::admit(const std::string& fullPath, const std::string& n
     auto texture = RefPtr<Texture2D>::adopt(image ? new Texture2D() : nullptr);
     if (!texture || !texture->initWithImage(*image, fullPath)) {
         if (reportedMissing_.insert(fullPath).second)
-            log("TextureCache: cannot read picture \"%s\"", name.c_str());
+            logWarn("TextureCache: cannot read picture \"%s\"", name.c_str());
         return nullptr;
     }
     reportedMissing_.erase(fullPath);

@@ -71,7 +71,8 @@ void lockFolder(int folder, const std::string& path) {
             return;
         ::usleep(kLockPollMicros);
     }
-    log("Writing %s without the folder lock: another writer has held it too long", path.c_str());
+    logWarn("Writing %s without the folder lock: another writer has held it too long",
+            path.c_str());
 }
 
 constexpr std::size_t kSuffixDigits = 16;
@@ -166,8 +167,8 @@ int AtomicFile::removeLeftovers(const std::string& folderPath) {
         if (isTemporaryName(name) &&
             ::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(info.st_mode) && ::unlinkat(folder.get(), name.c_str(), 0) == 0) {
-            log("Removed %s%s%s, left unfinished by an earlier run", folderPath.c_str(),
-                folderPath.back() == '/' ? "" : "/", name.c_str());
+            logWarn("Removed %s%s%s, left unfinished by an earlier run", folderPath.c_str(),
+                    folderPath.back() == '/' ? "" : "/", name.c_str());
             ++removed;
         }
     }

@@ -94,8 +94,8 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
         return filename;
     }
     if (!isResourceName(filename)) {
-        log("Refusing the file name \"%s\": it leads outside the resource folder",
-            filename.c_str());
+        logWarn("Refusing the file name \"%s\": it leads outside the resource folder",
+                filename.c_str());
         return "";
     }
     return resourceDirectory_ + filename;
@@ -114,9 +114,9 @@ std::vector<std::uint8_t> FileUtils::getFileData(const std::string& path, bool& 
     const RegularFile::Result read = RegularFile::read(fullPath, bytes, why);
     ok = read == RegularFile::Result::Read;
     if (read == RegularFile::Result::Refused) {
-        log("Refusing the file %s: %s", fullPath.c_str(), why.c_str());
+        logWarn("Refusing the file %s: %s", fullPath.c_str(), why.c_str());
     } else if (!ok && popupNotify_) {
-        log("Cannot read file %s", fullPath.c_str());
+        logWarn("Cannot read file %s", fullPath.c_str());
     }
     return bytes;
 }
@@ -164,14 +164,14 @@ std::string FileUtils::getWritablePath() {
     if (!writableCreated_) {
         writableCreated_ = makeDirectories(writablePath_);
         if (!writableCreated_) {
-            log("Cannot create the writable directory %s: %s", writablePath_.c_str(),
-                std::strerror(errno));
+            logError("Cannot create the writable directory %s: %s", writablePath_.c_str(),
+                     std::strerror(errno));
             return "";
         }
         const char* refusal =
             writablePath_ == fallbackWritablePath() ? whyNotPrivate(writablePath_) : nullptr;
         if (refusal != nullptr) {
-            log("Refusing the data folder %s: %s", writablePath_.c_str(), refusal);
+            logError("Refusing the data folder %s: %s", writablePath_.c_str(), refusal);
             writableCreated_ = false;
             return "";
         }

@@ -62,7 +62,7 @@ LoopbackRule& loopbackRule() {
 
 void logRefusalOnce(const std::string& host) {
     if (loopbackRule().logged.insert(host).second)
-        log("HttpClient: %s", loopbackRefusal(host).c_str());
+        logWarn("HttpClient: %s", loopbackRefusal(host).c_str());
 }
 
 }  // namespace

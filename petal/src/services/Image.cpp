@@ -100,7 +100,7 @@ bool Image::initWithImageData(const std::uint8_t* data, std::size_t size) {
 bool Image::initWithImageData(const std::uint8_t* data, std::size_t size, const Limits& limits) {
     std::string why;
     if (!decode(data, size, limits, why)) {
-        log("Image refused: %s", why.c_str());
+        logWarn("Image refused: %s", why.c_str());
         return false;
     }
     return true;
@@ -119,7 +119,7 @@ bool Image::initWithImageFile(const std::string& path, const Limits& limits) {
         return false;
     }
     if (read == RegularFile::Result::Refused || !decode(bytes.data(), bytes.size(), limits, why)) {
-        log("Image refused: %s: %s", path.c_str(), why.c_str());
+        logWarn("Image refused: %s: %s", path.c_str(), why.c_str());
         return false;
     }
     return true;
@@ -242,12 +242,12 @@ bool Image::scaleDownToFit(int maxWidth, int maxHeight) {
 
 bool Image::encodePNG(bool toRGB, std::vector<std::uint8_t>& png) const {
     if (pixels_.empty()) {
-        log("Image not encoded: no pixels");
+        logError("Image not encoded: no pixels");
         return false;
     }
     std::string error;
     if (!petal::encodePNG(pixels_.data(), width_, height_, !toRGB, png, error)) {
-        log("Image not encoded: %s", error.c_str());
+        logError("Image not encoded: %s", error.c_str());
         return false;
     }
     return true;
@@ -255,17 +255,17 @@ bool Image::encodePNG(bool toRGB, std::vector<std::uint8_t>& png) const {
 
 bool Image::savePNG(const std::string& path, bool toRGB) const {
     if (pixels_.empty()) {
-        log("Image not saved to %s: no pixels", path.c_str());
+        logError("Image not saved to %s: no pixels", path.c_str());
         return false;
     }
     std::vector<std::uint8_t> png;
     std::string error;
     if (!petal::encodePNG(pixels_.data(), width_, height_, !toRGB, png, error)) {
-        log("Image not saved to %s: %s", path.c_str(), error.c_str());
+        logError("Image not saved to %s: %s", path.c_str(), error.c_str());
         return false;
     }
     if (!AtomicFile::writeBytes(path, png.data(), png.size(), kPictureMode)) {
-        log("Image not saved to %s: %s", path.c_str(), std::strerror(errno));
+        logError("Image not saved to %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
     return true;

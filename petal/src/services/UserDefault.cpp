@@ -57,7 +57,7 @@ void UserDefault::purgeSharedUserDefault() {
 UserDefault::UserDefault() {
     std::string directory = FileUtils::sharedFileUtils()->getWritablePath();
     if (directory.empty()) {
-        log("Settings are kept in memory only: no writable directory");
+        logWarn("Settings are kept in memory only: no writable directory");
         return;
     }
     path_ = directory + kFileName;
@@ -70,15 +70,15 @@ void UserDefault::load() {
     bool readable = false;
     std::vector<std::uint8_t> bytes = FileUtils::sharedFileUtils()->getFileData(path_, readable);
     if (!readable) {
-        log("Settings file %s is unreadable; starting with no settings", path_.c_str());
+        logWarn("Settings file %s is unreadable; starting with no settings", path_.c_str());
         return;
     }
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
     pugi::xml_node root = document.child(kRoot);
     if (!parsed || !root) {
-        log("Settings file %s is corrupt (%s); starting with no settings", path_.c_str(),
-            parsed ? "no settings element" : parsed.description());
+        logWarn("Settings file %s is corrupt (%s); starting with no settings", path_.c_str(),
+                parsed ? "no settings element" : parsed.description());
         return;
     }
     for (pugi::xml_node entry : root.children(kEntry)) {
@@ -146,7 +146,7 @@ bool UserDefault::flush() {
     if (path_.empty())
         return false;
     if (!AtomicFile::write(path_, serialise())) {
-        log("Cannot write settings file %s: %s", path_.c_str(), std::strerror(errno));
+        logError("Cannot write settings file %s: %s", path_.c_str(), std::strerror(errno));
         return false;
     }
     dirty_ = false;

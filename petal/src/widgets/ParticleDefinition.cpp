@@ -33,7 +33,7 @@ ParticleDefinition ParticleDefinition::fromPropertyList(const PropertyList& list
     if (d.maxParticles < 0) {
         d.maxParticles = 0;
     } else if (d.maxParticles > kMaxParticles) {
-        log("ParticleDefinition: maxParticles %d clamped to %d", d.maxParticles, kMaxParticles);
+        logWarn("ParticleDefinition: maxParticles %d clamped to %d", d.maxParticles, kMaxParticles);
         d.maxParticles = kMaxParticles;
     }
     d.duration = list.floatForKey("duration", d.duration);

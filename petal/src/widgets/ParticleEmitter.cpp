@@ -19,8 +19,8 @@ void reportDroppedBirths() {
     static bool reported = false;
     if (!reported) {
         reported = true;
-        log("ParticleEmitter: more than %zu particles due in one update, the rest dropped",
-            ParticleEmitter::kMaxEmittedPerUpdate);
+        logWarn("ParticleEmitter: more than %zu particles due in one update, the rest dropped",
+                ParticleEmitter::kMaxEmittedPerUpdate);
     }
 }
 

@@ -49,7 +49,7 @@ const ParticleDefinition* definitionForFile(const std::string& path) {
     FileUtils* files = FileUtils::sharedFileUtils();
     PropertyList list;
     if (!files->isFileExist(path)) {
-        log("ParticleSystem: %s: no such file", path.c_str());
+        logWarn("ParticleSystem: %s: no such file", path.c_str());
     } else if (list.loadFromFile(path)) {
         return &cache.loaded.emplace(path, ParticleDefinition::fromPropertyList(list))
                     .first->second;
@@ -112,8 +112,8 @@ bool ParticleSystem::initWithFile(const std::string& plistPath) {
     setPosition(definition->sourcePosition);
     const std::string& textureName = definition->textureFileName;
     if (!textureName.empty() && !FileUtils::isResourceName(textureName)) {
-        log("ParticleSystem: %s: refusing the texture \"%s\" outside the list's folder",
-            plistPath.c_str(), textureName.c_str());
+        logWarn("ParticleSystem: %s: refusing the texture \"%s\" outside the list's folder",
+                plistPath.c_str(), textureName.c_str());
     } else if (!textureName.empty()) {
         std::string texturePath = besideList(plistPath, textureName);
         TextureCache* textures = TextureCache::sharedTextureCache();

@@ -156,11 +156,11 @@ bool PropertyList::loadFromFile(const std::string& path) {
         root_ = Value{Type::Dictionary};
         loaded_ = false;
         error_ = "cannot read the file";
-        log("PropertyList: %s: %s", path.c_str(), error_.c_str());
+        logWarn("PropertyList: %s: %s", path.c_str(), error_.c_str());
         return false;
     }
     if (!loadFromString(std::string(bytes.begin(), bytes.end()))) {
-        log("PropertyList: %s: %s", path.c_str(), error_.c_str());
+        logWarn("PropertyList: %s: %s", path.c_str(), error_.c_str());
         return false;
     }
     return true;
