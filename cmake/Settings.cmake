@@ -136,8 +136,15 @@ velora_setting(VELORA_FEEDBACK_EMAIL "feedback@example.com" "e-mail address, no 
     "^[^@ \"\\\\]+@[^@ \"\\\\]+\\.[^@ \"\\\\]+$")
 string(REGEX REPLACE "^https://" "" VELORA_PRIVACY_PAGE_ADDRESS "${VELORA_PRIVACY_PAGE_URL}")
 
-# Parental gate: ON puts a gate in front of every action that leaves the game or asks for money
-velora_setting(VELORA_GATE_LINK_OUTS "OFF" "ON or OFF" "^(ON|OFF)$")
+# Parental gate: ON puts a gate in front of every action that leaves the game or asks for money.
+# It used to be OFF by default: a build folder configured then still holds that OFF, which gives
+# way to the new default once (an OFF chosen afterwards is kept).
+if(NOT DEFINED CACHE{VELORA_GATE_LINK_OUTS_DEFAULT_ON} AND DEFINED CACHE{VELORA_FEEDBACK_EMAIL}
+   AND VELORA_GATE_LINK_OUTS STREQUAL "OFF")
+    unset(VELORA_GATE_LINK_OUTS CACHE)
+endif()
+set(VELORA_GATE_LINK_OUTS_DEFAULT_ON TRUE CACHE INTERNAL "the gate's default is ON")
+velora_setting(VELORA_GATE_LINK_OUTS "ON" "ON or OFF" "^(ON|OFF)$")
 if(VELORA_GATE_LINK_OUTS STREQUAL "ON")
     set(VELORA_GATE_LINK_OUTS_VALUE true)
 else()

@@ -162,8 +162,8 @@ bool DesktopHost::prepare(std::string& error) {
         error = "cannot write the trace " + options_.tracePath;
         return false;
     }
-    if (options_.gateLinkOuts) {
-        KiwoParentalGateX::setLinkOutsGated(true);
+    if (options_.gateLinkOuts.has_value()) {
+        KiwoParentalGateX::setLinkOutsGated(*options_.gateLinkOuts);
     }
     if (options_.hasGateSeed) {
         KiwoParentalGateX::seedQuestions(options_.gateSeed);

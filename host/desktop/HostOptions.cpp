@@ -77,6 +77,13 @@ Apply setFlag(bool HostOptions::*field) {
     };
 }
 
+Apply setGating(bool gated) {
+    return [gated](HostOptions& options, const std::string&, std::string&) {
+        options.gateLinkOuts = gated;
+        return true;
+    };
+}
+
 Apply setText(std::string HostOptions::*field) {
     return [field](HostOptions& options, const std::string& value, std::string&) {
         options.*field = value;
@@ -174,7 +181,11 @@ const std::vector<OptionSpec>& optionTable() {
          "sets the delay; all=... for every network)",
          setText(&HostOptions::ads)},
         {"--gate-link-outs", nullptr, "a parental gate in front of every way out of the game",
-         setFlag(&HostOptions::gateLinkOuts)},
+         setGating(true)},
+        {"--no-gate-link-outs", nullptr,
+         "no gate: every way out opens at once (the build's setting\n"
+         "decides when neither is given; it gates by default)",
+         setGating(false)},
         {"--gate-seed", "N", "the same parental-gate questions in every run", applyGateSeed},
         {"--launch-through-loading", nullptr,
          "start at the loading scene, which asks the configuration\n"

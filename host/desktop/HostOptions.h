@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "petal/Log.h"
@@ -19,8 +20,9 @@ struct HostOptions {
                                // the host was started in
     std::string scriptPath;
     std::string tracePath;
-    std::string ads;            // the simulated ad networks' plan; empty: none
-    bool gateLinkOuts = false;  // a parental gate in front of every link out of the game
+    std::string ads;  // the simulated ad networks' plan; empty: none
+    // A parental gate in front of every link out of the game; unset: the build's setting.
+    std::optional<bool> gateLinkOuts;
     bool hasGateSeed = false;
     std::uint32_t gateSeed = 0;  // the parental gate's questions, the same in every run
     std::string configUrl;       // the configuration service's address; empty: the build's

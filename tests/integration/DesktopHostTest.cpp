@@ -225,7 +225,8 @@ TEST_F(DesktopHostTest, TraceShowsEntriesHostCallsAndCallbacksInOrder) {
                                   "background\nforeground\nwait 3.5\ntap 0.5 0.696\nwait 1.5\n"
                                   "tap 0.73 0.76\nwait 0.1\n"
                                   "callback interstitialReady 6 game_start\n",
-                                  {"--trace", dir.file("trace.txt"), "--size", "720x1280"});
+                                  {"--trace", dir.file("trace.txt"), "--size", "720x1280",
+                                   "--no-gate-link-outs"});
     ASSERT_EQ(run.status, 0) << run.output;
     const std::vector<std::string> trace = lines(dir.read("trace.txt"));
 
@@ -392,7 +393,8 @@ TEST_F(DesktopHostTest, CrossPromotionScriptPlaysThePublisherFlow) {
         ASSERT_TRUE(service.addFile("icons/" + name, sourceFile("Images/CrossPromoX/" + name)));
     }
     const std::string script = sourceFile("host/desktop/cross-promo.script") + "dump mode.json\n";
-    const std::vector<std::string> flow = {"--launch-through-loading",
+    const std::vector<std::string> flow = {"--no-gate-link-outs",
+                                           "--launch-through-loading",
                                            "--play-game-promo",
                                            "--server-ad-priorities",
                                            "--ads",
@@ -470,6 +472,7 @@ TEST_F(DesktopHostTest, BadCommandLinesAreRefused) {
                                                {"--warp"},
                                                {"--headless=yes"},
                                                {"--gate-link-outs=yes"},
+                                               {"--no-gate-link-outs=1"},
                                                {"--gate-seed", "4294967296"},
                                                {"--gate-seed", "-1"},
                                                {"--config-url", "ftp://x"},
@@ -610,8 +613,9 @@ TEST_F(DesktopHostTest, ReadyDescriptorNotOpenAtStartIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("shots/played.png")));
 }
 
-// The gate script: with link-outs gated, more fun answered wrongly opens nothing; pressed again
-// and answered rightly, it opens the publisher's page.
+// The gate script: with link-outs gated (the build's default, or --gate-link-outs), more fun
+// answered wrongly opens nothing; pressed again and answered rightly, it opens the publisher's
+// page. With --no-gate-link-outs the first press opens it at once.
 TEST_F(DesktopHostTest, GateScriptOpensThePublisherPageOnlyAfterTheRightAnswer) {
     std::ifstream file(std::string(VELORA_SOURCE_DIR) + "/host/desktop/gate.script");
     std::stringstream text;
@@ -620,23 +624,40 @@ TEST_F(DesktopHostTest, GateScriptOpensThePublisherPageOnlyAfterTheRightAnswer) 
     const std::string marker = "# answered wrongly\n";
     const std::size_t wrongEnds = script.find(marker);
     ASSERT_NE(wrongEnds, std::string::npos);
-    const std::vector<std::string> gated = {"--gate-link-outs", "--gate-seed", "7", "--trace",
-                                            dir.file("trace.txt")};
-
-    HostRun run = runScript(dir, script.substr(0, wrongEnds) + "dump wrong.json\n", gated);
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(openedURLs(dir.read("trace.txt")).empty());
-    EXPECT_EQ(countInDump(dir.file("shots/wrong.json"), "KiwoParentalGateX"), 0u);
-    EXPECT_EQ(countInDump(dir.file("shots/wrong.json"), "MainMenuScene"), 1u);
-
-    run = runScript(dir, script, gated);
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(openedURLs(dir.read("trace.txt")),
-              std::vector<std::string>{"call org/petal/lib/PetalActivity.openURL("
-                                       "Ljava/lang/String;)V \"market://search?q=pub:Kiwo Apps\""});
-    for (const char* shot : {"gate-asked.png", "gate-failed.png", "gate-passed.png"}) {
-        EXPECT_EQ(access(dir.file(std::string("shots/") + shot).c_str(), R_OK), 0) << shot;
+    const std::string publisherPage =
+        "call org/petal/lib/PetalActivity.openURL("
+        "Ljava/lang/String;)V \"market://search?q=pub:Kiwo Apps\"";
+    std::vector<std::vector<std::string>> gatings = {{"--gate-link-outs"}};
+    if (VeloraSettings::kGateLinkOuts) {
+        gatings.push_back({});
     }
+    for (const std::vector<std::string>& gating : gatings) {
+        SCOPED_TRACE(gating.empty() ? "the build's setting" : gating[0]);
+        std::vector<std::string> gated = {"--gate-seed", "7", "--trace", dir.file("trace.txt")};
+        gated.insert(gated.end(), gating.begin(), gating.end());
+
+        HostRun run = runScript(dir, script.substr(0, wrongEnds) + "dump wrong.json\n", gated);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(openedURLs(dir.read("trace.txt")).empty());
+        EXPECT_EQ(countInDump(dir.file("shots/wrong.json"), "KiwoParentalGateX"), 0u);
+        EXPECT_EQ(countInDump(dir.file("shots/wrong.json"), "MainMenuScene"), 1u);
+
+        run = runScript(dir, script, gated);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(openedURLs(dir.read("trace.txt")), std::vector<std::string>{publisherPage});
+        for (const char* shot : {"gate-asked.png", "gate-failed.png", "gate-passed.png"}) {
+            EXPECT_EQ(access(dir.file(std::string("shots/") + shot).c_str(), R_OK), 0) << shot;
+        }
+    }
+
+    // The notice's okay first: it holds every touch while it is up.
+    HostRun run = runScript(dir,
+                            "wait 3.5\ntap 0.5 0.7585\nwait 2\ntap 0.73 0.85\nwait 2\n"
+                            "dump open.json\n",
+                            {"--no-gate-link-outs", "--trace", dir.file("trace.txt")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(openedURLs(dir.read("trace.txt")), std::vector<std::string>{publisherPage});
+    EXPECT_EQ(countInDump(dir.file("shots/open.json"), "KiwoParentalGateX"), 0u);
 }
 
 // The privacy notice drops in on the first launch; okay is remembered in the settings file, so

@@ -12,7 +12,9 @@
 #include "CrossPromoX.h"
 #include "GameManager.h"
 #include "HostBridge.h"
+#include "KiwoParentalGateX.h"
 #include "SceneTestSupport.h"
+#include "VeloraSettings.h"
 #include "petal/Array.h"
 
 namespace petal {
@@ -22,6 +24,8 @@ class CrossPromoFixture : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
+        // Link-outs open at once unless a test gates them.
+        KiwoParentalGateX::setLinkOutsGated(false);
         test::recordOpenedURLs(opened);
         HostBridge::registerMethod(HostBridge::kAdsHandler, "isApplicationInstalled",
                                    "(Ljava/lang/String;)Z",
@@ -38,6 +42,7 @@ protected:
         });
     }
     void TearDown() override {
+        KiwoParentalGateX::setLinkOutsGated(VeloraSettings::kGateLinkOuts);
         HostBridge::setTraceHook(nullptr);
         HostBridge::unregisterAllMethods();
         GameManager* manager = GameManager::sharedGameManager();

@@ -3,6 +3,7 @@
 // and scene-change paths.
 
 #include "KiwoHouseAdsX.h"
+#include "VeloraSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +69,13 @@ class KiwoHouseAdsXTest : public test::OffscreenTest {
 protected:
     void SetUp() override {
         test::OffscreenTest::SetUp();
+        // Link-outs open at once unless a test gates them.
+        KiwoParentalGateX::setLinkOutsGated(false);
         test::recordOpenedURLs(opened);
         test::run(first.scene);
     }
     void TearDown() override {
+        KiwoParentalGateX::setLinkOutsGated(VeloraSettings::kGateLinkOuts);
         KiwoParentalGateX::setLinkOutsGated(false);
         houseAds()->NHA_hideHouseBannerAd();
         houseAds()->NHA_hideHouseInterstitialAd();

@@ -4,6 +4,7 @@
 // runGuarded.
 
 #include "KiwoParentalGateX.h"
+#include "VeloraSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -55,12 +56,15 @@ class KiwoParentalGateXTest : public test::OffscreenTest {
 protected:
     void SetUp() override {
         test::OffscreenTest::SetUp();
+        // Link-outs open at once unless a test gates them.
+        KiwoParentalGateX::setLinkOutsGated(false);
         scene = petal::Scene::create();
         beneath = petal::createAutoreleased<BeneathLayer>();
         scene->addChild(beneath);
         test::run(scene);
     }
     void TearDown() override {
+        KiwoParentalGateX::setLinkOutsGated(VeloraSettings::kGateLinkOuts);
         KiwoParentalGateX::setLinkOutsGated(false);
         test::OffscreenTest::TearDown();
     }

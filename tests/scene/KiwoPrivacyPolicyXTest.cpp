@@ -35,12 +35,14 @@ class KiwoPrivacyPolicyXTest : public test::OffscreenTest {
 protected:
     void SetUp() override {
         test::OffscreenTest::SetUp();
+        // Link-outs open at once unless a test gates them.
+        KiwoParentalGateX::setLinkOutsGated(false);
         test::recordOpenedURLs(opened);
         scene = petal::Scene::create();
         test::run(scene);
     }
     void TearDown() override {
-        KiwoParentalGateX::setLinkOutsGated(false);
+        KiwoParentalGateX::setLinkOutsGated(VeloraSettings::kGateLinkOuts);
         HostBridge::unregisterAllMethods();
         test::OffscreenTest::TearDown();
     }

@@ -14,6 +14,7 @@
 #include "SceneTestSupport.h"
 #include "SoundManager.h"
 #include "TempSettings.h"
+#include "VeloraSettings.h"
 #include "petal/Director.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
@@ -38,10 +39,12 @@ protected:
     // Not the run's first entry unless a test says so: no privacy notice drops in.
     void SetUp() override {
         OffscreenTest::SetUp();
+        // Link-outs open at once unless a test gates them.
+        KiwoParentalGateX::setLinkOutsGated(false);
         game->isFirstMainMenuEntry = false;
     }
     void TearDown() override {
-        KiwoParentalGateX::setLinkOutsGated(false);
+        KiwoParentalGateX::setLinkOutsGated(VeloraSettings::kGateLinkOuts);
         HostBridge::unregisterAllMethods();
         OffscreenTest::TearDown();
     }
