@@ -174,6 +174,11 @@ void CrossPromoX::openGamePage(petal::Array* list, int index, const char* action
                        entry->name().c_str());
         return;
     }
-    GoogleAnalyticsX::GA_sendEvent("CrossPromoX", action, entry->packageName());
-    KiwoParentalGateX::runGuarded([url] { HostBridge::openURL(url); });
+    // Counted when the page opens, not when a gate is shown and then cancelled or failed.
+    const std::string label = entry->packageName();
+    const std::string event = action;
+    KiwoParentalGateX::runGuarded([url, label, event] {
+        GoogleAnalyticsX::GA_sendEvent("CrossPromoX", event, label);
+        HostBridge::openURL(url);
+    });
 }

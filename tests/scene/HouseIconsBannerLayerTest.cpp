@@ -234,8 +234,8 @@ TEST_F(HouseIconsBannerLayerTest, WithLinkOutsGatedAnIconOpensItsPageOnlyBehindT
     KiwoParentalGateX::setLinkOutsGated(false);
     EXPECT_TRUE(opened.empty());
     EXPECT_NE(test::findFirst<KiwoParentalGateX>(), nullptr);
-    EXPECT_EQ(events, std::vector<std::string>{
-                          "CrossPromoX Banner>MarketAppURL com.kiwoapps.starlitballet"});
+    // Counted only once the page opens.
+    EXPECT_TRUE(events.empty());
 }
 
 // A scene whose button lies under the banner, between the first two icons.
