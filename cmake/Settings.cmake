@@ -151,6 +151,15 @@ else()
     set(VELORA_GATE_LINK_OUTS_VALUE false)
 endif()
 
+# Children's audience: ON tells the host, before any ad network starts, that the ads are for
+# children (child-directed treatment: no personalised ads, no ad identifiers).
+velora_setting(VELORA_CHILD_DIRECTED "ON" "ON or OFF" "^(ON|OFF)$")
+if(VELORA_CHILD_DIRECTED STREQUAL "ON")
+    set(VELORA_CHILD_DIRECTED_VALUE true)
+else()
+    set(VELORA_CHILD_DIRECTED_VALUE false)
+endif()
+
 # Cross-promotion: the publisher's art (1 Kiwo Apps, 2 Lumzo Games), where the icon banner enters
 # (1 from the top, 2 from the bottom), whether the loading scene leads through the play-game
 # promotion, and whether the game starts through the loading scene (which asks the configuration

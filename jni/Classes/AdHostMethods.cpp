@@ -98,6 +98,8 @@ constexpr std::array<AdHostMethod, AdHostMethods::kCount> kMethods = {{
      "showMoreApps", kNoArgs},
     {AdHostMethods::IsApplicationInstalled, "KiwoAdServiceX::NAS_isApplicationInstalled", kAds,
      "isApplicationInstalled", "(Ljava/lang/String;)Z"},
+    {AdHostMethods::SetChildDirected, "ChildDirectedX::setChildDirected", kAds, "setChildDirected",
+     "(Z)V"},
 }};
 
 // A row out of place would send an adapter to another operation's method.

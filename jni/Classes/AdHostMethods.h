@@ -70,6 +70,7 @@ public:
         ChartboostCacheMoreApps,
         ChartboostShowMoreApps,
         IsApplicationInstalled,
+        SetChildDirected,
         kCount
     };
 

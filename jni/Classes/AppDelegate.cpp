@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ChartboostX.h"
+#include "ChildDirectedX.h"
 #include "CrossPromoX.h"
 #include "GameManager.h"
 #include "HeyZapX.h"
@@ -41,6 +42,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     director->runWithScene(firstScene());
 
+    // Before any network starts: every one the host starts knows its audience.
+    ChildDirectedX::tellHost();
     startAdvertising(frame.height);
     return true;
 }

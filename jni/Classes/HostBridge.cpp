@@ -79,6 +79,8 @@ bool argumentFits(const HostArg& arg, JavaType type) {
             return type == JavaType::Int || type == JavaType::Long;
         case HostArg::Kind::Long:
             return type == JavaType::Long;
+        case HostArg::Kind::Boolean:
+            return type == JavaType::Boolean;
     }
     return false;
 }
@@ -191,6 +193,8 @@ bool makeJavaArguments(JNIEnv* env, LocalFrame& frame, const Signature& signatur
             if (values[k].l == nullptr) {
                 return false;
             }
+        } else if (arg.kind == HostArg::Kind::Boolean) {
+            values[k].z = arg.number != 0 ? JNI_TRUE : JNI_FALSE;
         } else if (signature.parameters[k] == JavaType::Long) {
             values[k].j = static_cast<jlong>(arg.number);
         } else {
@@ -340,6 +344,12 @@ HostArg HostArg::longValue(int64_t value) {
     return arg;
 }
 
+HostArg HostArg::booleanValue(bool value) {
+    HostArg arg(value ? 1 : 0);
+    arg.kind = Kind::Boolean;
+    return arg;
+}
+
 HostArg HostArg::secretText(std::string value) {
     HostArg arg(std::move(value));
     arg.secret = true;
@@ -349,6 +359,9 @@ HostArg HostArg::secretText(std::string value) {
 std::string HostArg::traceText() const {
     if (secret) {
         return "<redacted>";
+    }
+    if (kind == Kind::Boolean) {
+        return number != 0 ? "true" : "false";
     }
     if (kind != Kind::Text) {
         return std::to_string(number);

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-// One argument of a host call: a UTF-8 text, a Java int, or a Java long (where the signature
-// says "J"). Texts that carry a secret are marked so that traces write them redacted.
+// One argument of a host call: a UTF-8 text, a Java int, a Java long (where the signature
+// says "J") or a Java boolean ("Z"). Texts that carry a secret are marked so that traces write
+// them redacted.
 struct HostArg {
-    enum class Kind { Text, Int, Long };
+    enum class Kind { Text, Int, Long, Boolean };
 
     Kind kind = Kind::Text;
     std::string text;
@@ -20,9 +21,11 @@ struct HostArg {
     HostArg(std::string value);
     HostArg(int32_t value);
     static HostArg longValue(int64_t value);
+    static HostArg booleanValue(bool value);
     static HostArg secretText(std::string value);
 
-    // The argument as a trace writes it: texts quoted, numbers in decimal, secrets redacted.
+    // The argument as a trace writes it: texts quoted, numbers in decimal, booleans as true or
+    // false, secrets redacted.
     std::string traceText() const;
 };
 

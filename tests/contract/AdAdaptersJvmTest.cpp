@@ -14,6 +14,7 @@
 #include "Airpush.h"
 #include "AppNextX.h"
 #include "ChartboostX.h"
+#include "ChildDirectedX.h"
 #include "FlurryX.h"
 #include "HeyZapX.h"
 #include "HostBridge.h"
@@ -164,6 +165,8 @@ TEST_F(AdAdaptersJvmTest, EveryAdapterOperationReachesItsJavaMethod) {
         {M::IsApplicationInstalled,
          [] { KiwoAdServiceX::sharedKiwoAdServiceX()->NAS_isApplicationInstalled("com.x"); },
          u"AdsHandler.isApplicationInstalled(com.x)"},
+        {M::SetChildDirected, [] { ChildDirectedX::setChildDirected(true); },
+         u"AdsHandler.setChildDirected(true)"},
     };
     std::set<std::size_t> reached;
     for (const AdapterCase& c : cases) {

@@ -552,7 +552,11 @@ TEST_F(HostBridgeJvmTest, TheRendererEntryDeclaredInJavaStartsTheLibrary) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getFrameSize().width, 576.0f);
     EXPECT_EQ(view->getFrameSize().height, 768.0f);
-    takeCalls();
+    // The launch tells the host the ads' audience before it starts anything else.
+    const std::vector<std::u16string> calls = takeCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0], VeloraSettings::kChildDirected ? u"AdsHandler.setChildDirected(true)"
+                                                       : u"AdsHandler.setChildDirected(false)");
 }
 
 // Host calls belong to the rendering thread: one from a worker thread reaches no Java method, is

@@ -1,5 +1,6 @@
-// The launch handler's advertising start: the networks it starts itself, in order, with the
-// Leadbolt section of the frame's height band, then the ad mediation on its built-in lists.
+// The launch handler's advertising start: the ads' audience told first, then the networks it
+// starts itself, in order, with the Leadbolt section of the frame's height band, then the ad
+// mediation on its built-in lists.
 
 #include <gtest/gtest.h>
 
@@ -41,9 +42,9 @@ std::string advertisingCall(const HostCall& call) {
     std::string line = call.method + "(";
     for (std::size_t i = 0; i < call.args.size(); ++i) {
         line += i == 0 ? "" : ", ";
-        line += call.args[i].secret                        ? "<redacted>"
-                : call.args[i].kind == HostArg::Kind::Text ? call.args[i].text
-                                                           : std::to_string(call.args[i].number);
+        line += call.args[i].kind == HostArg::Kind::Text && !call.args[i].secret
+                    ? call.args[i].text
+                    : call.args[i].traceText();
     }
     return line + ")";
 }
@@ -68,6 +69,8 @@ TEST(LaunchAdvertisingTest, LaunchStartsTheNetworksThenTheMediation) {
         return "GASendEvent(" + category + ", Ad Requested, " + label + ")";
     };
     std::vector<std::string> expected = {
+        std::string("setChildDirected(") + (VeloraSettings::kChildDirected ? "true" : "false") +
+            ")",
         heyzap,
         appId,
         signature,

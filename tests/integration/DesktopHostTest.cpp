@@ -198,7 +198,10 @@ TEST_F(DesktopHostTest, TraceShowsEntriesHostCallsAndCallbacksInOrder) {
         return ads + "GASendEvent(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V \"" +
                category + "\", \"Ad Requested\", \"" + label + "\"" + missing;
     };
-    std::vector<std::string> launchHostCalls = {heyzap};
+    std::vector<std::string> launchHostCalls = {
+        ads + "setChildDirected(Z)V " + (VeloraSettings::kChildDirected ? "true" : "false") +
+            missing,
+        heyzap};
     launchHostCalls.insert(launchHostCalls.end(), chartboostInit.begin(), chartboostInit.end());
     launchHostCalls.insert(launchHostCalls.end(),
                            {ads + "initializePHInterstial" + text + "main_menu\"" + missing,

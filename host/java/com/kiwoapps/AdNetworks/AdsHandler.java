@@ -167,6 +167,15 @@ public final class AdsHandler {
         return HostCallRecord.answerBool();
     }
 
+    /**
+     * The audience of the ads: true for children. The library calls it once at launch, before it
+     * starts any ad network; a real host passes it to every network it starts (child-directed
+     * treatment, no personalised ads, no advertising identifier).
+     */
+    public static void setChildDirected(boolean childDirected) {
+        HostCallRecord.record("AdsHandler.setChildDirected", childDirected);
+    }
+
     public static void GAStartServices(String a0) {
         HostCallRecord.record("AdsHandler.GAStartServices", a0);
     }
