@@ -135,6 +135,9 @@ velora_setting(VELORA_PRIVACY_PAGE_URL "https://www.example.com/privacy"
 velora_setting(VELORA_FEEDBACK_EMAIL "feedback@example.com" "e-mail address, no spaces or quotes"
     "^[^@ \"\\\\]+@[^@ \"\\\\]+\\.[^@ \"\\\\]+$")
 string(REGEX REPLACE "^https://" "" VELORA_PRIVACY_PAGE_ADDRESS "${VELORA_PRIVACY_PAGE_URL}")
+# The privacy policy's version: raising it shows the notice again, once, to everyone who accepted
+# an older one.
+velora_setting(VELORA_PRIVACY_POLICY_VERSION "1" "a whole number from 1" "^[1-9][0-9]*$")
 
 # Parental gate: ON puts a gate in front of every action that leaves the game or asks for money.
 # It used to be OFF by default: a build folder configured then still holds that OFF, which gives

@@ -7,6 +7,7 @@
 #include "KiwoParentalGateX.h"
 #include "KiwoPrivacyPolicyX.h"
 #include "ModeSelectionScene.h"
+#include "PrivacyConsent.h"
 #include "RateX.h"
 #include "ScenePictures.h"
 #include "SoundManager.h"
@@ -17,7 +18,6 @@
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 #include "petal/Touch.h"
-#include "petal/UserDefault.h"
 
 namespace {
 
@@ -173,8 +173,7 @@ void MainMenuScene::ppxBtnCalled(petal::Ref*) {
 }
 
 void MainMenuScene::showPrivacyPolicy() {
-    if (!petal::UserDefault::sharedUserDefault()->getBoolForKey(
-            KiwoPrivacyPolicyX::kAcknowledgedKey)) {
+    if (!PrivacyConsent::isAccepted()) {
         ppxBtnCalled(this);
     }
 }

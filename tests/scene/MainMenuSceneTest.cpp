@@ -11,6 +11,7 @@
 #include "MainMenuScene.h"
 #include "ModeSelectionScene.h"
 #include "OffscreenTest.h"
+#include "PrivacyConsent.h"
 #include "SceneTestSupport.h"
 #include "SoundManager.h"
 #include "TempSettings.h"
@@ -261,6 +262,50 @@ TEST_F(MainMenuSceneTest, FirstEntryOfARunOffersTheNoticeUntilItWasRead) {
     MainMenuScene* menu = runMainMenu();
     test::tapCentre(menu->getPrivacyButton());
     EXPECT_NE(menu->getPrivacyNotice(), nullptr);
+}
+
+// A build with a newer policy version asks again, once, whatever an older build stored; what it
+// stores still reads as read to an older build.
+TEST_F(MainMenuSceneTest, ANewerPolicyVersionShowsTheNoticeOnceOnSettingsOfAnOlderBuild) {
+    struct Case {
+        const char* writtenBy;
+        int storedVersion;  // 0: no version stored (the first case, on fresh settings)
+        bool shown;
+    };
+    const int older = PrivacyConsent::policyVersion();
+    PrivacyConsent::setPolicyVersion(older + 1);
+    for (const Case& c :
+         {Case{"a build before versions", 0, true}, Case{"the older build", older, true},
+          Case{"this build", older + 1, false}}) {
+        SCOPED_TRACE(c.writtenBy);
+        petal::UserDefault* stored = petal::UserDefault::sharedUserDefault();
+        stored->setBoolForKey(PrivacyConsent::kAcceptedKey, true);
+        if (c.storedVersion == 0) {
+            ASSERT_EQ(stored->getIntegerForKey(PrivacyConsent::kVersionKey, -1), -1);
+        } else {
+            stored->setIntegerForKey(PrivacyConsent::kVersionKey, c.storedVersion);
+        }
+        game->isFirstMainMenuEntry = true;
+        MainMenuScene* menu = runMainMenu();
+        ASSERT_EQ(menu->getPrivacyNotice() != nullptr, c.shown);
+        if (!c.shown) {
+            continue;
+        }
+        auto* notice = static_cast<KiwoPrivacyPolicyX*>(menu->getPrivacyNotice());
+        test::advance(KiwoPrivacyPolicyX::kDropSeconds);
+        test::tapCentre(notice->getOkayButton());
+
+        // The next launch: read again from the file.
+        settings.reload();
+        game->isFirstMainMenuEntry = true;
+        EXPECT_EQ(runMainMenu()->getPrivacyNotice(), nullptr);
+        EXPECT_TRUE(
+            petal::UserDefault::sharedUserDefault()->getBoolForKey(PrivacyConsent::kAcceptedKey));
+        EXPECT_EQ(
+            petal::UserDefault::sharedUserDefault()->getIntegerForKey(PrivacyConsent::kVersionKey),
+            older + 1);
+    }
+    PrivacyConsent::setPolicyVersion(older);
 }
 
 // A second notice can only be asked for once the first was read (until then the notice holds
