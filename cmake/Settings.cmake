@@ -138,6 +138,14 @@ string(REGEX REPLACE "^https://" "" VELORA_PRIVACY_PAGE_ADDRESS "${VELORA_PRIVAC
 # The privacy policy's version: raising it shows the notice again, once, to everyone who accepted
 # an older one.
 velora_setting(VELORA_PRIVACY_POLICY_VERSION "1" "a whole number from 1" "^[1-9][0-9]*$")
+# ON: on a launch where the notice has never been accepted, the ad networks, the configuration
+# request and analytics start only once the parent presses its okay.
+velora_setting(VELORA_ADS_AFTER_NOTICE "ON" "ON or OFF" "^(ON|OFF)$")
+if(VELORA_ADS_AFTER_NOTICE STREQUAL "ON")
+    set(VELORA_ADS_AFTER_NOTICE_VALUE true)
+else()
+    set(VELORA_ADS_AFTER_NOTICE_VALUE false)
+endif()
 
 # Parental gate: ON puts a gate in front of every action that leaves the game or asks for money.
 # It used to be OFF by default: a build folder configured then still holds that OFF, which gives

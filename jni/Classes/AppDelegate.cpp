@@ -12,6 +12,7 @@
 #include "LeadboltX.h"
 #include "MainMenuScene.h"
 #include "PlayHavenX.h"
+#include "PrivacyConsent.h"
 #include "ScenePictures.h"
 #include "SoundManager.h"
 #include "VeloraSettings.h"
@@ -42,10 +43,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     director->runWithScene(firstScene());
 
+    startAdvertisingAfterNotice(frame.height);
+    return true;
+}
+
+void AppDelegate::startAdvertisingAfterNotice(float frameHeight) {
     // Before any network starts: every one the host starts knows its audience.
     ChildDirectedX::tellHost();
-    startAdvertising(frame.height);
-    return true;
+    PrivacyConsent::whenAccepted([frameHeight] { startAdvertising(frameHeight); });
 }
 
 petal::Scene* AppDelegate::firstScene() {

@@ -29,6 +29,10 @@ public:
     // 320 to 467; none for 319 and less.
     static const char* leadboltSectionForHeight(int frameHeight);
 
+    // Tells the host the ads' audience, then starts the ad networks and the mediation: now, or
+    // once the privacy notice is accepted while the build waits for it.
+    static void startAdvertisingAfterNotice(float frameHeight);
+
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
@@ -40,5 +44,5 @@ protected:
 private:
     // The title, or the loading scene in front of it when the game launches through it.
     static petal::Scene* firstScene();
-    void startAdvertising(float frameHeight);
+    static void startAdvertising(float frameHeight);
 };

@@ -9,6 +9,7 @@
 #include "KiwoAdServiceX.h"
 #include "KiwoGRPServer.h"
 #include "MainMenuScene.h"
+#include "PrivacyConsent.h"
 #include "VeloraSettings.h"
 #include "petal/Director.h"
 #include "petal/Log.h"
@@ -113,6 +114,10 @@ void GameManager::gotoMainMenuScene() {
 
 void GameManager::initiateKiwoGRPSDK() {
     if (!isConfigRequestPending) {
+        return;
+    }
+    if (PrivacyConsent::isWaiting()) {
+        PrivacyConsent::whenAccepted([this] { initiateKiwoGRPSDK(); });
         return;
     }
     petal::log("SDK::TEST::initiateKiwoGRPSDK()");

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "PrivacyConsent.h"
+
 // The process's one JVM.
 class JavaVmHost {
 public:
@@ -125,6 +127,8 @@ protected:
         ASSERT_NE(JavaVmHost::shared().vm, nullptr) << "the JVM did not start";
         ASSERT_TRUE(JavaVmHost::shared().libraryLoaded) << JavaVmHost::takeOutput();
         JavaVmHost::takeOutput();
+        // The described flow: nothing waits for the privacy notice.
+        PrivacyConsent::setWaitsForNotice(false);
     }
     void TearDown() override {
         EXPECT_FALSE(env()->ExceptionCheck()) << "a Java exception was left pending";

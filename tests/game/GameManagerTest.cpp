@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "MainMenuScene.h"
 #include "NetworkAdObj.h"
+#include "PrivacyConsent.h"
 #include "TempDirectory.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/Dictionary.h"
@@ -121,6 +122,8 @@ TEST_F(GameManagerTest, CrossPromoResponseWithoutGamesOnlyLogs) {
 class ConfigurationStartTest : public GameManagerTest {
 protected:
     void SetUp() override {
+        // The described flow: nothing waits for the privacy notice.
+        PrivacyConsent::setWaitsForNotice(false);
         petal::FileUtils::sharedFileUtils()->setWritablePath(folder.path());
         petal::FileUtils::sharedFileUtils()->setResourceDirectory(folder.path());
     }

@@ -84,8 +84,7 @@ TEST_F(HostBridgeTest, TheTripleMustMatchAndTheArgumentsFitOrTheResultIsNeutral)
     HostBridge::callVoid(kAds, "rateApp", "(Ljava/lang/String;)V", {});
     HostBridge::callVoid(kAds, "rateApp", "(Ljava/lang/String;)V", {7});
     HostBridge::callVoid(kAds, "rateApp", "(Ljava/lang/String;)V", {"a", "b"});
-    HostBridge::callVoid(kAds, "rateApp", "(Ljava/lang/String;)V",
-                         {HostArg::booleanValue(true)});
+    HostBridge::callVoid(kAds, "rateApp", "(Ljava/lang/String;)V", {HostArg::booleanValue(true)});
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(traced.size(), 8u);
     for (const std::string& line : traced) {

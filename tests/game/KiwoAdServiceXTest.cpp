@@ -14,6 +14,7 @@
 #include "HostCallbacks.h"
 #include "LogCapture.h"
 #include "NetworkAdObj.h"
+#include "PrivacyConsent.h"
 #include "VeloraSettings.h"
 #include "petal/Array.h"
 #include "petal/AutoreleasePool.h"
@@ -57,6 +58,8 @@ const std::string kShowHeyzap = "showHZInterstitial(main_menu)";
 class KiwoAdServiceXTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The described flow: nothing waits for the privacy notice.
+        PrivacyConsent::setWaitsForNotice(false);
         ads()->NAS_Initialize();
         GameManager::sharedGameManager()->isHouseAdBannerOn = false;
         HostBridge::setTraceHook(
@@ -64,6 +67,7 @@ protected:
         log = std::make_unique<LogCapture>();
     }
     void TearDown() override {
+        PrivacyConsent::reset();
         log.reset();
         HostBridge::setTraceHook(nullptr);
         HostBridge::unregisterAllMethods();

@@ -5,11 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"
+#include "GameManager.h"
+#include "GoogleAnalyticsX.h"
 #include "HostBridge.h"
 #include "KiwoAdServiceX.h"
 #include "PetalRenderer.h"
+#include "PrivacyConsent.h"
+#include "TempDirectory.h"
+#include "TempSettings.h"
 #include "VeloraSettings.h"
 #include "petal/AutoreleasePool.h"
+#include "petal/FileUtils.h"
+#include "petal/UserDefault.h"
 
 namespace {
 
@@ -50,6 +57,8 @@ std::string advertisingCall(const HostCall& call) {
 }
 
 TEST(LaunchAdvertisingTest, LaunchStartsTheNetworksThenTheMediation) {
+    // The described order: nothing waits for the privacy notice.
+    PrivacyConsent::setWaitsForNotice(false);
     std::vector<std::string> calls;
     HostBridge::setTraceHook([&](const HostCall& call, bool) {
         if (call.classPath != HostBridge::kActivity) {
@@ -95,6 +104,69 @@ TEST(LaunchAdvertisingTest, LaunchStartsTheNetworksThenTheMediation) {
     KiwoAdServiceX* ads = KiwoAdServiceX::sharedKiwoAdServiceX();
     EXPECT_TRUE(ads->initialised);
     EXPECT_EQ(ads->bannerList, (KiwoAdServiceX::NetworkList{8}));
+    PrivacyConsent::reset();
+}
+
+// The advertising start of a launch, then the configuration request and an analytics event of a
+// scene, before and after the notice's okay: on a first launch with the defaults only the ads'
+// audience is told before okay, then the described order; on a later launch, or with the wait
+// turned off, the described order from the start.
+TEST(LaunchAdvertisingTest, FirstLaunchStartsNothingButTheAudienceBeforeTheNoticesOkay) {
+    TempSettings settings;
+    TempDirectory resources;  // no packaged configuration: the request is answered offline
+    petal::FileUtils::sharedFileUtils()->setResourceDirectory(resources.path());
+    GameManager* manager = GameManager::sharedGameManager();
+
+    std::vector<std::string> calls;
+    HostBridge::setTraceHook([&](const HostCall& call, bool) {
+        if (call.classPath != HostBridge::kActivity) {
+            calls.push_back(call.method);
+        }
+    });
+    auto launch = [&] {
+        calls.clear();
+        manager->isConfigRequestPending = true;
+        AppDelegate::startAdvertisingAfterNotice(700);
+        manager->initiateKiwoGRPSDK();
+        GoogleAnalyticsX::GA_sendEvent("Scene", "Shown", "title");
+        return calls;
+    };
+    PrivacyConsent::setWaitsForNotice(false);
+    std::vector<std::string> described = launch();
+    ASSERT_GT(described.size(), 3u);
+    EXPECT_EQ(described.front(), "setChildDirected");
+    EXPECT_EQ(described[described.size() - 2], "NetworkIsPresent");  // the configuration request
+    EXPECT_EQ(described.back(), "GASendEvent");
+    // After okay, what waited comes in the described order; the scene's event was not kept.
+    std::vector<std::string> afterOkay(described.begin() + 1, described.end() - 1);
+    PrivacyConsent::reset();
+
+    struct Case {
+        const char* name;
+        bool acceptedBefore;
+        bool waits;
+        std::vector<std::string> beforeOkay, atOkay;
+    };
+    const Case cases[] = {
+        {"first launch", false, true, {"setChildDirected"}, afterOkay},
+        {"later launch", true, true, described, {}},
+        {"VELORA_ADS_AFTER_NOTICE OFF", false, false, described, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.reload();
+        petal::UserDefault::sharedUserDefault()->setBoolForKey(PrivacyConsent::kAcceptedKey,
+                                                               c.acceptedBefore);
+        PrivacyConsent::setWaitsForNotice(c.waits);
+        EXPECT_EQ(launch(), c.beforeOkay);
+        calls.clear();
+        PrivacyConsent::accept();
+        EXPECT_EQ(calls, c.atOkay);
+        PrivacyConsent::reset();
+    }
+    HostBridge::setTraceHook(nullptr);
+    petal::FileUtils::sharedFileUtils()->setResourceDirectory("Images");
+    petal::AutoreleasePool::shared().drain();
 }
 
 }  // namespace

@@ -183,7 +183,8 @@ TEST_F(DesktopHostTest, BackgroundPausesTheGameUntilForeground) {
 // The host loads the library as a host would; the trace keeps the order of what happened: the
 // launch handler's host calls come between the renderer initialisation and the script, then
 // the life cycle, a host call from the title screen's more-fun button (what the host does for it
-// written between the call and its return), and a host callback.
+// written between the call and its return), and a host callback. On the first launch only the
+// ads' audience is told before the privacy notice's okay; the rest follows it in the same order.
 TEST_F(DesktopHostTest, TraceShowsEntriesHostCallsAndCallbacksInOrder) {
     const std::string ads = "call com/kiwoapps/AdNetworks/AdsHandler.";
     const std::string chartboost = "call com/kiwoapps/AdNetworks/ChartboostBridge.";
@@ -198,10 +199,7 @@ TEST_F(DesktopHostTest, TraceShowsEntriesHostCallsAndCallbacksInOrder) {
         return ads + "GASendEvent(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V \"" +
                category + "\", \"Ad Requested\", \"" + label + "\"" + missing;
     };
-    std::vector<std::string> launchHostCalls = {
-        ads + "setChildDirected(Z)V " + (VeloraSettings::kChildDirected ? "true" : "false") +
-            missing,
-        heyzap};
+    std::vector<std::string> launchHostCalls = {heyzap};
     launchHostCalls.insert(launchHostCalls.end(), chartboostInit.begin(), chartboostInit.end());
     launchHostCalls.insert(launchHostCalls.end(),
                            {ads + "initializePHInterstial" + text + "main_menu\"" + missing,
@@ -223,32 +221,62 @@ TEST_F(DesktopHostTest, TraceShowsEntriesHostCallsAndCallbacksInOrder) {
                                 event(category, "Interstitial Heyzap " + placement), heyzap});
     }
     launchHostCalls.push_back(chartboost + "cacheMoreApps()V" + missing);
-    // The privacy notice of the first launch holds every touch until its okay (0.5, 0.696).
-    const HostRun run = runScript(dir,
-                                  "background\nforeground\nwait 3.5\ntap 0.5 0.696\nwait 1.5\n"
-                                  "tap 0.73 0.76\nwait 0.1\n"
-                                  "callback interstitialReady 6 game_start\n",
-                                  {"--trace", dir.file("trace.txt"), "--size", "720x1280",
-                                   "--no-gate-link-outs"});
-    ASSERT_EQ(run.status, 0) << run.output;
-    const std::vector<std::string> trace = lines(dir.read("trace.txt"));
-
-    std::vector<std::string> expected = {"entry JNI_OnLoad", "entry nativeInit 720 1280"};
-    expected.insert(expected.end(), launchHostCalls.begin(), launchHostCalls.end());
-    expected.insert(expected.end(),
-                    {"entry applicationDidEnterBackground", "entry applicationWillEnterForeground",
-                     "call org/petal/lib/PetalActivity.openURL(Ljava/lang/String;)V "
-                     "\"market://search?q=pub:Kiwo Apps\"",
-                     "host openURL market://search?q=pub:Kiwo Apps",
-                     "return org/petal/lib/PetalActivity.openURL(Ljava/lang/String;)V",
-                     "callback interstitialReady 6, \"game_start\""});
-    std::vector<std::string> seen;
-    for (const std::string& line : trace) {
-        if (line.rfind("log ", 0) != 0) {
-            seen.push_back(line);
+    const std::string childDirected = ads + "setChildDirected(Z)V " +
+                                      (VeloraSettings::kChildDirected ? "true" : "false") + missing;
+    const std::string accepted = "log Privacy notice accepted (policy version " +
+                                 std::to_string(VeloraSettings::kPrivacyPolicyVersion) + ")";
+    const std::vector<std::string> afterLaunch = {
+        "entry applicationDidEnterBackground",
+        "entry applicationWillEnterForeground",
+        "call org/petal/lib/PetalActivity.openURL(Ljava/lang/String;)V "
+        "\"market://search?q=pub:Kiwo Apps\"",
+        "host openURL market://search?q=pub:Kiwo Apps",
+        "return org/petal/lib/PetalActivity.openURL(Ljava/lang/String;)V",
+        "callback interstitialReady 6, \"game_start\""};
+    struct Case {
+        const char* name;
+        bool noticeAccepted;  // by an earlier launch
+        const char* size;
+        const char* script;  // before the life cycle
+        const char* moreFun;
+    };
+    // The first launch at 576 x 768, where the notice's okay is at (0.5, 0.7585); a later one
+    // on a tall phone.
+    const Case cases[] = {
+        {"first launch", false, "576x768", "wait 3.5\ntap 0.5 0.7585\nwait 2\n", "0.73 0.85"},
+        {"later launch", true, "720x1280", "", "0.73 0.76"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.noticeAccepted) {
+            ASSERT_TRUE(writeAcceptedNoticeSettings(dir.file("data"),
+                                                    VeloraSettings::kPrivacyPolicyVersion));
         }
+        const HostRun run =
+            runScript(dir,
+                      std::string(c.script) + "background\nforeground\nwait 0.5\ntap " + c.moreFun +
+                          "\nwait 0.1\ncallback interstitialReady 6 game_start\n",
+                      {"--trace", dir.file("trace.txt"), "--size", c.size, "--no-gate-link-outs"});
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::vector<std::string> trace = lines(dir.read("trace.txt"));
+
+        std::string size = c.size;
+        size[size.find('x')] = ' ';
+        std::vector<std::string> expected = {"entry JNI_OnLoad", "entry nativeInit " + size,
+                                             childDirected};
+        if (!c.noticeAccepted) {
+            expected.push_back(accepted);
+        }
+        expected.insert(expected.end(), launchHostCalls.begin(), launchHostCalls.end());
+        expected.insert(expected.end(), afterLaunch.begin(), afterLaunch.end());
+        std::vector<std::string> seen;
+        for (const std::string& line : trace) {
+            if (line.rfind("log ", 0) != 0 || line == accepted) {
+                seen.push_back(line);
+            }
+        }
+        EXPECT_EQ(seen, expected);
     }
-    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(DesktopHostTest, TraceNeverShowsASecret) {
@@ -308,6 +336,9 @@ std::string sourceFile(const std::string& relative) {
 // kept in the data folder, and the service's placements steering the ad mediation. Offline, the
 // client reads the cache instead.
 TEST_F(DesktopHostTest, ConfigurationClientPlaysAgainstALocalService) {
+    // A later launch: the privacy notice was accepted before, so the service is asked at once.
+    ASSERT_TRUE(
+        writeAcceptedNoticeSettings(dir.file("data"), VeloraSettings::kPrivacyPolicyVersion));
     NginxServer::Options site;
     site.httpConfig = sourceFile("service/nginx/gik-map.conf");
     site.serverConfig = sourceFile("service/nginx/locations.conf");
@@ -381,6 +412,9 @@ TEST_F(DesktopHostTest, ConfigurationClientPlaysAgainstALocalService) {
 // AdMob's banner has failed and house ads hold the slot. Each run opens the strip's second game
 // and the banner's first.
 TEST_F(DesktopHostTest, CrossPromotionScriptPlaysThePublisherFlow) {
+    // A later launch: the privacy notice was accepted before, so the service is asked at once.
+    ASSERT_TRUE(
+        writeAcceptedNoticeSettings(dir.file("data"), VeloraSettings::kPrivacyPolicyVersion));
     NginxServer::Options site;
     site.httpConfig = sourceFile("service/nginx/gik-map.conf");
     site.serverConfig = sourceFile("service/nginx/locations.conf");
@@ -441,6 +475,9 @@ TEST_F(DesktopHostTest, CrossPromotionScriptPlaysThePublisherFlow) {
 // on the publisher's public host, and the client starts a download for each. Under the tests'
 // loopback-only rule every one of them is refused before a name lookup, the refusal logged once.
 TEST_F(DesktopHostTest, OfflineLaunchOnThePackagedSampleReachesNoHostBeyondLoopback) {
+    // A later launch: the privacy notice was accepted before, so the service is asked at once.
+    ASSERT_TRUE(
+        writeAcceptedNoticeSettings(dir.file("data"), VeloraSettings::kPrivacyPolicyVersion));
     HostRun run = runScript(
         dir, "wait 4\n", {"--offline", "--launch-through-loading", "--trace", dir.file("t.txt")});
     ASSERT_EQ(run.status, 0) << run.output;

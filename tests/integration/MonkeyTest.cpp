@@ -63,6 +63,7 @@
 #include "OffscreenTest.h"
 #include "PetalRenderer.h"
 #include "PopupLayer.h"
+#include "PrivacyConsent.h"
 #include "SimulatedAdNetworks.h"
 #include "SoapScene.h"
 #include "SteamScene.h"
@@ -1610,6 +1611,8 @@ int playGameRun(const Plan& plan, std::uint32_t seed, double seconds,
         }
     });
     petal::FileUtils::sharedFileUtils()->setWritablePath(dir + "/data/");
+    // The game's whole flow from the launch, whether or not a tap happens to answer the notice.
+    PrivacyConsent::setWaitsForNotice(false);
     auto quiet = [](const std::string&) {};
     DesktopServices services(dir + "/gallery", false, true, quiet);
     services.registerMethods();

@@ -2,6 +2,7 @@
 // on the virtual clock, the full-screen card, and the game's own flow played by the headless
 // host with the ads script.
 
+#include "PrivacyConsent.h"
 #include "SimulatedAdNetworks.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "ProcessRun.h"
 #include "SimulatedAdCard.h"
 #include "TempDirectory.h"
+#include "VeloraSettings.h"
 #include "petal/Image.h"
 #include "petal/Scene.h"
 
@@ -80,6 +82,8 @@ using Lines = std::vector<std::string>;
 class SimulatedAdNetworksTest : public test::OffscreenTest {
 protected:
     void SetUp() override {
+        // The described flow: nothing waits for the privacy notice.
+        PrivacyConsent::setWaitsForNotice(false);
         test::OffscreenTest::SetUp();
         HostCallbacks::setReceiver(&receiver);
         test::run(petal::Scene::create());
@@ -226,6 +230,9 @@ Lines adTrace(const std::string& trace) {
 TEST(SimulatedAdNetworksHostTest, HeyzapReadyFirstChartboostLaterTheScenesShowChartboost) {
     ASSERT_EQ(access(kVelora.c_str(), X_OK), 0) << "build the velora target first";
     TempDirectory dir;
+    // A later launch: the privacy notice was accepted before, so the networks start at once.
+    ASSERT_TRUE(
+        writeAcceptedNoticeSettings(dir.file("data"), VeloraSettings::kPrivacyPolicyVersion));
     const int status =
         runVelora(dir, {"--headless", "--ads", "heyzap=fills,chartboost=slow", "--script",
                         std::string(VELORA_SOURCE_DIR) + "/host/desktop/ads.script", "--data-dir",

@@ -13,6 +13,7 @@
 #include "GameManager.h"
 #include "HostBridge.h"
 #include "KiwoParentalGateX.h"
+#include "PrivacyConsent.h"
 #include "SceneTestSupport.h"
 #include "VeloraSettings.h"
 #include "petal/Array.h"
@@ -24,6 +25,8 @@ class CrossPromoFixture : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
+        // The described flow: nothing waits for the privacy notice.
+        PrivacyConsent::setWaitsForNotice(false);
         // Link-outs open at once unless a test gates them.
         KiwoParentalGateX::setLinkOutsGated(false);
         test::recordOpenedURLs(opened);
@@ -42,6 +45,7 @@ protected:
         });
     }
     void TearDown() override {
+        PrivacyConsent::reset();
         KiwoParentalGateX::setLinkOutsGated(VeloraSettings::kGateLinkOuts);
         HostBridge::setTraceHook(nullptr);
         HostBridge::unregisterAllMethods();

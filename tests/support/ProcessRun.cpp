@@ -4,6 +4,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "TempDirectory.h"
 
 extern char** environ;
@@ -73,4 +76,14 @@ std::string veloraConfigProgram() {
 ProcessRun runVelora(const TempDirectory& dir, std::vector<std::string> args,
                      const std::string& workingDir) {
     return runProcess(veloraProgram(), std::move(args), dir, workingDir);
+}
+
+bool writeAcceptedNoticeSettings(const std::string& dataDir, int version) {
+    std::error_code ignored;
+    std::filesystem::create_directories(dataDir, ignored);
+    std::ofstream out(dataDir + "/UserDefault.xml", std::ios::binary | std::ios::trunc);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n"
+        << "  <entry key=\"KiwoPrivacyPolicy\">true</entry>\n"
+        << "  <entry key=\"KiwoPrivacyPolicyVersion\">" << version << "</entry>\n</settings>\n";
+    return static_cast<bool>(out);
 }

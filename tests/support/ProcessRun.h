@@ -23,6 +23,10 @@ ProcessRun runProcess(const std::string& program, std::vector<std::string> args,
 std::string veloraProgram();
 std::string veloraConfigProgram();
 
+// Settings in `dataDir` (created if need be) as a launch leaves them once the parent has accepted
+// the privacy notice of policy `version`: a later launch then starts everything at once.
+bool writeAcceptedNoticeSettings(const std::string& dataDir, int version);
+
 // Runs the desktop host of this build (see runProcess).
 ProcessRun runVelora(const TempDirectory& dir, std::vector<std::string> args,
                      const std::string& workingDir = "");
