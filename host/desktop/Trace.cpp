@@ -2,22 +2,12 @@
 
 #include "HostBridge.h"
 #include "HostCallbacks.h"
-#include "VeloraSettings.h"
+#include "Redaction.h"
 #include "petal/HttpClient.h"
 #include "petal/HttpRequest.h"
 #include "petal/Log.h"
 
 namespace {
-
-const std::vector<std::string>& secretSettings() {
-    static const std::vector<std::string> secrets = {
-        VeloraSettings::kChartboostAppSignature,
-        VeloraSettings::kPlayHavenSecret,
-        VeloraSettings::kTapjoySecretKey,
-        VeloraSettings::kGameImplementationKey,
-    };
-    return secrets;
-}
 
 std::string describeCallback(const std::string& name, const std::vector<HostArg>& args) {
     std::string line = name;
@@ -97,15 +87,5 @@ void Trace::write(const std::string& kind, const std::string& text) {
 }
 
 std::string Trace::redact(std::string text) {
-    for (const std::string& secret : secretSettings()) {
-        if (secret.empty()) {
-            continue;
-        }
-        for (std::size_t at = text.find(secret); at != std::string::npos;
-             at = text.find(secret, at)) {
-            text.replace(at, secret.size(), "<redacted>");
-        }
-    }
-    // Texts that became secret at run time too (a sign-in token).
-    return HostBridge::redactSecrets(text);
+    return Redaction::apply(std::move(text));
 }

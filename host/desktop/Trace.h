@@ -7,7 +7,8 @@
 // The host's trace file: one line for every host call the library makes ("call …", with
 // "-> no method" when the host lacks it), every host callback ("callback …"), every line the
 // library logs ("log …") and every entry the host calls ("entry …"). Texts holding a secret
-// setting are redacted. Lines are written through at once, so a crash keeps them.
+// setting or personal data are redacted (Redaction). Lines are written through at once, so a crash
+// keeps them.
 class Trace {
 public:
     Trace() = default;
@@ -21,7 +22,7 @@ public:
     bool isOpen() const { return file_ != nullptr; }
     void write(const std::string& kind, const std::string& text);
 
-    // `text` with every secret setting replaced by "<redacted>".
+    // `text` with every secret and personal text replaced by "<redacted>".
     static std::string redact(std::string text);
 
 private:

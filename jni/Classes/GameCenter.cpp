@@ -22,18 +22,17 @@ bool GameCenter::isSignedIn() {
     return HostBridge::callBool(HostBridge::kGameCenter, "isSignedIn", "()Z");
 }
 
+// The player's address and token are never logged or traced.
 const std::string& GameCenter::getUserEmailAddress() {
     static std::string buffer;
-    return HostBridge::callString(buffer, HostBridge::kGameCenter, "getUserEmailAddress",
-                                  "()Ljava/lang/String;");
+    return HostBridge::callSecretString(buffer, HostBridge::kGameCenter, "getUserEmailAddress",
+                                        "()Ljava/lang/String;");
 }
 
 const std::string& GameCenter::getUserGPAuthToken() {
     static std::string buffer;
-    HostBridge::callString(buffer, HostBridge::kGameCenter, "getUserGPAuthToken",
-                           "()Ljava/lang/String;");
-    HostBridge::addSecret(buffer);
-    return buffer;
+    return HostBridge::callSecretString(buffer, HostBridge::kGameCenter, "getUserGPAuthToken",
+                                        "()Ljava/lang/String;");
 }
 
 bool GameCenter::showAchievements() {

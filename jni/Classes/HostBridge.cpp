@@ -7,7 +7,7 @@
 
 #include "JavaText.h"
 #include "JavaVmBridge.h"
-#include "VeloraSettings.h"
+#include "Redaction.h"
 #include "petal/Log.h"
 
 namespace {
@@ -112,9 +112,6 @@ struct BridgeState {
     std::unordered_map<std::string, HostMethod> methods;
     HostTraceHook traceHook;
     HostReturnHook returnHook;
-    std::vector<std::string> secrets{
-        VeloraSettings::kChartboostAppSignature, VeloraSettings::kPlayHavenSecret,
-        VeloraSettings::kTapjoySecretKey, VeloraSettings::kGameImplementationKey};
 };
 
 BridgeState& state() {
@@ -254,12 +251,7 @@ Outcome callJava(JNIEnv* env, const char* classPath, const char* method, const c
 }
 
 bool containsSecret(const std::string& text) {
-    for (const std::string& secret : state().secrets) {
-        if (text.find(secret) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
+    return Redaction::contains(text);
 }
 
 HostCall tracedCall(const char* classPath, const char* method, const char* signature,
@@ -296,8 +288,9 @@ bool onRenderingThread() {
     return state().renderingThread.compare_exchange_strong(owner, self) || owner == self;
 }
 
+// A secret result is known as a secret before the return is traced.
 Outcome call(const char* classPath, const char* method, const char* signature, JavaType result,
-             const std::vector<HostArg>& args) {
+             const std::vector<HostArg>& args, bool secretResult = false) {
     classPath = classPath != nullptr ? classPath : "";
     method = method != nullptr ? method : "";
     signature = signature != nullptr ? signature : "";
@@ -322,6 +315,9 @@ Outcome call(const char* classPath, const char* method, const char* signature, J
     } else {
         petal::log("HostBridge: %s.%s%s does not fit its arguments", classPath, method, signature);
         announce(false);
+    }
+    if (secretResult && outcome.value.text) {
+        Redaction::add(*outcome.value.text);
     }
     if (outcome.found && state().returnHook) {
         state().returnHook(traced, resultText(result, outcome.value));
@@ -401,6 +397,14 @@ const std::string& HostBridge::callString(std::string& buffer, const char* class
     return buffer;
 }
 
+const std::string& HostBridge::callSecretString(std::string& buffer, const char* classPath,
+                                                const char* method, const char* signature,
+                                                const std::vector<HostArg>& args) {
+    Outcome outcome = call(classPath, method, signature, JavaType::String, args, true);
+    buffer = outcome.value.text ? std::move(*outcome.value.text) : kNeutralText;
+    return buffer;
+}
+
 void HostBridge::openURL(const std::string& url) {
     callVoid(kActivity, "openURL", "(Ljava/lang/String;)V", {url});
 }
@@ -427,20 +431,9 @@ void HostBridge::setReturnHook(HostReturnHook hook) {
 }
 
 void HostBridge::addSecret(const std::string& secret) {
-    if (secret.find_first_not_of(' ') != std::string::npos && !containsSecret(secret)) {
-        state().secrets.push_back(secret);
-    }
+    Redaction::add(secret);
 }
 
 std::string HostBridge::redactSecrets(std::string text) {
-    for (const std::string& secret : state().secrets) {
-        if (secret.empty()) {
-            continue;
-        }
-        for (std::size_t at = text.find(secret); at != std::string::npos;
-             at = text.find(secret, at)) {
-            text.replace(at, secret.size(), "<redacted>");
-        }
-    }
-    return text;
+    return Redaction::apply(std::move(text));
 }

@@ -85,6 +85,11 @@ public:
     static const std::string& callString(std::string& buffer, const char* classPath,
                                          const char* method, const char* signature,
                                          const std::vector<HostArg>& args = {});
+    // The same for a text that is personal or secret (an e-mail address, a token): from the
+    // moment it arrives it is redacted wherever it would be logged or traced.
+    static const std::string& callSecretString(std::string& buffer, const char* classPath,
+                                               const char* method, const char* signature,
+                                               const std::vector<HostArg>& args = {});
 
     // The engine's host activity: openURL(String).
     static void openURL(const std::string& url);
@@ -100,9 +105,9 @@ public:
     static void setTraceHook(HostTraceHook hook);
     static void setReturnHook(HostReturnHook hook);
 
-    // Texts the trace never shows: an argument containing one is written redacted even when
-    // its caller did not mark it. The secret build-time settings are known from the start;
-    // texts that become secret at run time (a sign-in token) are added here.
+    // Texts the trace never shows (kept by Redaction): an argument containing one is written
+    // redacted even when its caller did not mark it. The secret build-time settings are known
+    // from the start; texts that become secret at run time (a sign-in token) are added here.
     static void addSecret(const std::string& secret);
     // `text` with every known secret replaced by "<redacted>".
     static std::string redactSecrets(std::string text);

@@ -9,12 +9,14 @@
 #include "MainMenuScene.h"
 #include "NetworkAdObj.h"
 #include "PrivacyConsent.h"
+#include "Redaction.h"
 #include "TempDirectory.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/Dictionary.h"
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
+#include "petal/Log.h"
 #include "petal/Scene.h"
 #include "petal/Transition.h"
 
@@ -153,8 +155,9 @@ TEST_F(ConfigurationStartTest, StartsOncePerRunAndDeliversToTheGameManager) {
     HostBridge::setTraceHook(nullptr);
 }
 
-// A signed-in player's e-mail address is logged; the token never is.
-TEST_F(ConfigurationStartTest, LogsTheAddressNotTheToken) {
+// Neither a signed-in player's e-mail address nor the token reaches the log.
+TEST_F(ConfigurationStartTest, LogsNeitherTheAddressNorTheToken) {
+    Redaction::install();
     const char* signature = "()Ljava/lang/String;";
     HostBridge::registerMethod(HostBridge::kGameCenter, "isSignedIn", "()Z",
                                [](const std::vector<HostArg>&) { return HostValue::ofBool(true); });
@@ -171,8 +174,10 @@ TEST_F(ConfigurationStartTest, LogsTheAddressNotTheToken) {
     manager()->isGamesServiceDisabled = true;
     HostBridge::unregisterAllMethods();
 
-    EXPECT_EQ(log.count("SDK::email address == kid@example.com"), 1);
+    EXPECT_EQ(log.count("SDK::email address == <redacted>"), 1);
+    EXPECT_EQ(log.count("kid@example.com"), 0);
     EXPECT_EQ(log.count("token-4711"), 0);
+    petal::setLogRedactor(nullptr);
     EXPECT_FALSE(manager()->isConfigRequestPending);
 }
 

@@ -331,10 +331,19 @@ std::string sourceFile(const std::string& relative) {
     return text.str();
 }
 
+// Neither the player's address, nor the games service's token (the desktop's made-up one is
+// "desktop." and 32 hexadecimal digits), nor the game-implementation key in `text`.
+void expectNoPersonalData(const std::string& text) {
+    EXPECT_EQ(text.find("kid@example.com"), std::string::npos) << text;
+    EXPECT_EQ(text.find(VeloraSettings::kGameImplementationKey), std::string::npos) << text;
+    EXPECT_FALSE(std::regex_search(text, std::regex("desktop\\.[0-9a-f]{8}"))) << text;
+}
+
 // The command line plays the configuration client against a local service: the request in the
 // trace without the key or the made-up token (over http the sign-in is not sent), the answer
-// kept in the data folder, and the service's placements steering the ad mediation. Offline, the
-// client reads the cache instead.
+// kept in the data folder, and the service's placements steering the ad mediation; no line of
+// standard output, standard error or the trace holds the player's address, the token or the
+// key. Offline, the client reads the cache instead.
 TEST_F(DesktopHostTest, ConfigurationClientPlaysAgainstALocalService) {
     // A later launch: the privacy notice was accepted before, so the service is asked at once.
     ASSERT_TRUE(
@@ -360,13 +369,13 @@ TEST_F(DesktopHostTest, ConfigurationClientPlaysAgainstALocalService) {
     EXPECT_NE(trace.find("request GET " + service.url("/rest/game/impl/<redacted>") + "\n"),
               std::string::npos)
         << trace;
-    EXPECT_NE(trace.find("log SDK::email address == kid@example.com"), std::string::npos);
+    EXPECT_NE(trace.find("log SDK::email address == <redacted>"), std::string::npos);
     EXPECT_NE(trace.find("log priority List Array Interstitals Start CHARTBOOST"),
               std::string::npos);
     EXPECT_NE(trace.find("request GET " + service.url("/icons/Icon-PP.png")), std::string::npos);
     EXPECT_EQ(trace.find("promo.example.com"), std::string::npos);
-    EXPECT_EQ(trace.find(key), std::string::npos);
-    EXPECT_FALSE(std::regex_search(trace, std::regex("desktop\\.[0-9a-f]{8}")));
+    expectNoPersonalData(trace);
+    expectNoPersonalData(run.output);
     EXPECT_EQ(dir.read("data/ads.data"), sample);
 
     // Over https with the certificate trusted from the command line, the sign-in goes with the
@@ -394,7 +403,8 @@ TEST_F(DesktopHostTest, ConfigurationClientPlaysAgainstALocalService) {
               std::string::npos)
         << trace;
     EXPECT_NE(trace.find("log SDK::Saving Server Response"), std::string::npos);
-    EXPECT_FALSE(std::regex_search(trace, std::regex("desktop\\.[0-9a-f]{8}")));
+    expectNoPersonalData(trace);
+    expectNoPersonalData(run.output);
 
     run = runScript(
         dir, "wait 1\n",

@@ -60,6 +60,39 @@ TEST(LogTest, BatchWritesItsLinesTogetherInOrder) {
     EXPECT_EQ(captured.text(), "before\none 1\n" + longText + "\nthree\nafter\n");
 }
 
+// The redactor sees every line before standard error and the sink do, a batched one and a
+// deferred one (when it is replayed) alike.
+TEST(LogTest, EveryLineIsRedactedBeforeItIsWrittenOrHeard) {
+    std::vector<std::string> heard;
+    petal::setLogSink([&heard](const std::string& line) { heard.push_back(line); });
+    petal::setLogRedactor([](std::string line) {
+        for (std::size_t at = line.find("kid@"); at != std::string::npos; at = line.find("kid@"))
+            line.replace(at, 4, "*");
+        return line;
+    });
+    std::vector<petal::LogLine> kept;
+    {
+        CapturedStandardError standardError;
+        petal::log("mail kid@example.com");
+        {
+            petal::LogBatch batch;
+            petal::log("batched kid@example.com");
+        }
+        {
+            petal::DeferredLog deferred;
+            petal::log("deferred kid@example.com");
+            kept = deferred.take();
+        }
+        petal::replayLog(kept);
+        EXPECT_EQ(standardError.text(),
+                  "mail *example.com\nbatched *example.com\ndeferred *example.com\n");
+    }
+    petal::setLogRedactor(nullptr);
+    petal::setLogSink(nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"mail *example.com", "batched *example.com",
+                                               "deferred *example.com"}));
+}
+
 }  // namespace
 
 namespace {

@@ -33,6 +33,12 @@ struct LogLine {
 using LogSink = std::function<void(const std::string& line)>;
 void setLogSink(LogSink sink);
 
+// When set, every line passes through the redactor before it is written or reaches the sink
+// (a line kept by a DeferredLog when it is replayed): for an application that must keep
+// secrets and personal data out of its logs. It may be called from any thread.
+using LogRedactor = std::function<std::string(std::string line)>;
+void setLogRedactor(LogRedactor redactor);
+
 // While one is alive, the calling thread's lines reach standard error together when the
 // outermost batch ends (or every 64 KB), instead of one write each: for code that logs
 // thousands of lines in a burst. Order and text are unchanged, and the sink still hears every

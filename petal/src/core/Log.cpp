@@ -53,6 +53,11 @@ DeferredLog*& capture() {
     return current;
 }
 
+LogRedactor& redactor() {
+    static LogRedactor* current = new LogRedactor();
+    return *current;
+}
+
 std::atomic<LogLevel>& threshold() {
     static std::atomic<LogLevel> level{LogLevel::Info};
     return level;
@@ -77,6 +82,8 @@ void emit(LogLevel level, std::string line) {
         kept->keep({level, std::move(line)});
         return;
     }
+    if (redactor())
+        line = redactor()(std::move(line));
     if (level <= threshold().load())
         writeToStandardError(line);
     if (sink())
@@ -137,6 +144,10 @@ void logDebug(const char* pattern, ...) {
 
 void setLogSink(LogSink newSink) {
     sink() = std::move(newSink);
+}
+
+void setLogRedactor(LogRedactor newRedactor) {
+    redactor() = std::move(newRedactor);
 }
 
 LogBatch::LogBatch() {
