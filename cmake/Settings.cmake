@@ -54,8 +54,12 @@ velora_setting(VELORA_LEADBOLT_APPWALL_SECTION "100000007" "9-digit decimal numb
     "${_nine_digits}")
 
 # AdMob
-velora_setting(VELORA_ADMOB_BANNER_UNIT_ID "0123456789abcde" "15 hexadecimal characters"
-    "^${_hex15}$")
+velora_repeat(_ten_digits "[0-9]" 10)
+velora_repeat(_sixteen_digits "[0-9]" 16)
+velora_repeat(_ten_alnum "[A-Za-z0-9]" 10)
+velora_setting(VELORA_ADMOB_BANNER_UNIT_ID "0123456789abcde"
+    "15 hexadecimal characters, or ca-app-pub-<16 digits>/<10 digits>"
+    "^(${_hex15}|ca-app-pub-${_sixteen_digits}/${_ten_digits})$")
 
 # InMobi
 velora_setting(VELORA_INMOBI_APP_ID "0123456789abcdef0123456789abcdef"
@@ -84,8 +88,9 @@ velora_setting(VELORA_TAPJOY_SECRET_KEY "AAAAAAAAAAAAAAAAAAAA"
     "20 letters and digits (secret)" "^${_twenty_alnum}$")
 
 # Analytics
-velora_setting(VELORA_GA_TRACKING_ID "UA-00000000-1" "UA-<8 digits>-<digits>"
-    "^UA-${_eight_digits}-[0-9]+$")
+velora_setting(VELORA_GA_TRACKING_ID "UA-00000000-1"
+    "UA-<8 digits>-<digits>, or G-<10 letters or digits>"
+    "^(UA-${_eight_digits}-[0-9]+|G-${_ten_alnum})$")
 velora_setting(VELORA_FLURRY_API_KEY "AAAAAAAAAAAAAAAAAAAA" "20 upper-case letters and digits"
     "^${_twenty_upper}$")
 
