@@ -167,6 +167,15 @@ else()
     set(VELORA_GATE_LINK_OUTS_VALUE false)
 endif()
 
+# Pacing: the least number of seconds between two interstitials of any network (0: no minimum).
+# The configuration document may set its own per game.
+velora_setting(VELORA_MIN_INTERSTITIAL_SECONDS "0" "a whole number of seconds from 0 to 86400"
+    "^(0|[1-9][0-9]?[0-9]?[0-9]?[0-9]?)$")
+if(VELORA_MIN_INTERSTITIAL_SECONDS GREATER 86400)
+    message(FATAL_ERROR "Setting VELORA_MIN_INTERSTITIAL_SECONDS does not have the form: "
+                        "a whole number of seconds from 0 to 86400")
+endif()
+
 # Children's audience: ON tells the host, before any ad network starts, that the ads are for
 # children (child-directed treatment: no personalised ads, no ad identifiers).
 velora_setting(VELORA_CHILD_DIRECTED "ON" "ON or OFF" "^(ON|OFF)$")

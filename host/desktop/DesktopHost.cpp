@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameManager.h"
+#include "InterstitialPacing.h"
 #include "KiwoGRPServer.h"
 #include "KiwoParentalGateX.h"
 #include "PetalRenderer.h"
@@ -167,6 +168,9 @@ bool DesktopHost::prepare(std::string& error) {
     }
     if (options_.hasGateSeed) {
         KiwoParentalGateX::seedQuestions(options_.gateSeed);
+    }
+    if (options_.minInterstitialSeconds >= 0) {
+        InterstitialPacing::setBuildSeconds(options_.minInterstitialSeconds);
     }
     petal::FileUtils* files = petal::FileUtils::sharedFileUtils();
     files->setApplicationName(kApplicationFolder);

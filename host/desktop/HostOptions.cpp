@@ -119,6 +119,16 @@ bool applyGateSeed(HostOptions& options, const std::string& value, std::string& 
     return true;
 }
 
+bool applyMinInterstitialSeconds(HostOptions& options, const std::string& value,
+                                 std::string& error) {
+    if (!isDecimal(value, 5) || std::atoi(value.c_str()) > 86400) {
+        error = "--min-interstitial-seconds wants a whole number from 0 to 86400";
+        return false;
+    }
+    options.minInterstitialSeconds = std::atoi(value.c_str());
+    return true;
+}
+
 bool applyReadyFd(HostOptions& options, const std::string& value, std::string& error) {
     if (!parseReadyFd(value, options.readyFd)) {
         error = "--ready-fd wants an open file descriptor number from 3 up";
@@ -187,6 +197,10 @@ const std::vector<OptionSpec>& optionTable() {
          "decides when neither is given; it gates by default)",
          setGating(false)},
         {"--gate-seed", "N", "the same parental-gate questions in every run", applyGateSeed},
+        {"--min-interstitial-seconds", "N",
+         "at least N seconds between two interstitials (in place of\n"
+         "the build's setting; a configuration document may set its own)",
+         applyMinInterstitialSeconds},
         {"--launch-through-loading", nullptr,
          "start at the loading scene, which asks the configuration\n"
          "service and moves on to the title",

@@ -25,6 +25,7 @@ struct HostOptions {
     std::optional<bool> gateLinkOuts;
     bool hasGateSeed = false;
     std::uint32_t gateSeed = 0;  // the parental gate's questions, the same in every run
+    int minInterstitialSeconds = -1;  // between two interstitials; -1: the build's
     std::string configUrl;       // the configuration service's address; empty: the build's
     std::string caFile;          // certificate authorities (PEM) https trusts; empty: the system's
     std::string signedInAs;      // a games-service sign-in with this address; empty: signed out

@@ -62,12 +62,10 @@ bool EndGameScene::init() {
     setWhiteLayer();
     addGirlGroomCakeLampSprite();
 
+    // The "game_end" interstitial waits for the first photograph to be taken and saved.
     frame->runAction(petal::Sequence::create(
         petal::MoveTo::create(kFlashDelay, frame->getPosition()),
         petal::CallFunc::create(this, &EndGameScene::onGirlGroomActionEnded), nullptr));
-    runAction(petal::Sequence::create(petal::DelayTime::create(kAdDelay),
-                                      petal::CallFunc::create(this, &EndGameScene::AdDelayCallback),
-                                      nullptr));
     return true;
 }
 
@@ -148,6 +146,10 @@ void EndGameScene::whiteLayerCallback() {
     }
     removeStarBursts();
     savePhotograph();
+    if (!interstitialRequested) {
+        interstitialRequested = true;
+        AdDelayCallback();
+    }
     SoundManager::sharedSoundManager()->playApplauseSound();
 
     petal::ParticleSystemQuad* stars = petal::ParticleSystemQuad::create(kStarsParticles);
@@ -202,6 +204,9 @@ void EndGameScene::removeStarBursts() {
 }
 
 void EndGameScene::AdDelayCallback() {
+    if (leaving) {
+        return;
+    }
     KiwoAdServiceX::sharedKiwoAdServiceX()->NAS_ShowInterstitial(kInterstitialPlacement);
 }
 

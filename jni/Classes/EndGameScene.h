@@ -41,7 +41,6 @@ public:
     static constexpr float kFrameSettleSeconds = 0.3f;
     static constexpr float kFlashDelay = 1;
     static constexpr float kFlashSeconds = 1;
-    static constexpr float kAdDelay = 1.5f;
     static constexpr float kStarsSeconds = 3;
     static constexpr float kStarsScale = 1.1f;
 
@@ -61,10 +60,12 @@ public:
     void onGirlGroomActionEnded();
     // The click and the flash; the flash ends in whiteLayerCallback.
     void startSnapshootAction();
-    // Saves the picture, bursts the stars and settles the frame.
+    // Saves the picture, then (after the first) asks for the "game_end" interstitial; bursts
+    // the stars and settles the frame.
     void whiteLayerCallback();
     // Hides and enlarges the frame again, then another flash.
     void takeSnapshootCallback(petal::Ref* sender);
+    // Requests the "game_end" interstitial, unless the scene is being left.
     void AdDelayCallback();
     // To a new main menu, moving in from the left.
     void mainButtonCallback(petal::Ref* sender);
@@ -96,4 +97,5 @@ private:
     petal::ObserverPtr<CharacterLayer> characterLayer;
     petal::ObserverPtr<petal::Sprite> crownSprite;
     bool leaving = false;
+    bool interstitialRequested = false;
 };

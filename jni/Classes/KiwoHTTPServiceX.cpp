@@ -13,6 +13,7 @@
 #include "FileOperation.h"
 #include "HostBridge.h"
 #include "IconStore.h"
+#include "InterstitialPacing.h"
 #include "KiwoReachabilityX.h"
 #include "NetworkAdObj.h"
 #include "PrioritySort.h"
@@ -270,6 +271,7 @@ void KiwoHTTPServiceX::onHttpResponseGameImplementation(petal::HttpClient* clien
         return;
     }
     readSuperCrossPromoMode(root.value);
+    InterstitialPacing::configure(root.value);
 
     petal::log("SDK::ADMEDIATION PARSING");
     bool adPartRead = false;
@@ -527,6 +529,7 @@ void KiwoHTTPServiceX::parseResponseFromFile(const std::optional<std::string>& t
         return;
     }
     readSuperCrossPromoMode(root.value);
+    InterstitialPacing::configure(root.value);
     if (part == kWholeDocument || part == kAdPart) {
         json_t* placements = json_object_get(root.value, "adPlacementPriorities");
         if (json_is_array(placements)) {

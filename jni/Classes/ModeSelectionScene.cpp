@@ -143,8 +143,17 @@ petal::Point ModeSelectionScene::dressupPlace() const {
     return petal::Point(at(0.45 * backgroundSize.width), at(0.16 * backgroundSize.height));
 }
 
+// A request made as the child leaves would open over the next scene: it is dropped.
 void ModeSelectionScene::AdDelayCallback() {
+    if (leaving) {
+        return;
+    }
     KiwoAdServiceX::sharedKiwoAdServiceX()->NAS_ShowInterstitial(kInterstitialPlacement);
+}
+
+void ModeSelectionScene::onExitTransitionDidStart() {
+    BaseScene::onExitTransitionDidStart();
+    leaving = true;
 }
 
 void ModeSelectionScene::onFacialButtonClicked(petal::Ref*) {

@@ -36,7 +36,8 @@ public:
     void onButtonAddedCallBack();
     // Third stage: idle animations and sparkles.
     void onButtonsActionAdded();
-    // Requests the "game_start" interstitial from the ad mediation.
+    // Requests the "game_start" interstitial from the ad mediation, unless the scene is being
+    // left.
     virtual void AdDelayCallback();
 
     // Each starts its chain: the soap, makeup or dress-up scene, moving in from the right, then
@@ -47,6 +48,7 @@ public:
     // To a new main menu, moving in from the left, without a sound.
     void backBtnPressed(petal::Ref* sender);
     void keyBackClicked() override;
+    void onExitTransitionDidStart() override;
 
     petal::MenuItemImage* getFacialButton() const { return facialButton; }
     petal::MenuItemImage* getMakeupButton() const { return makeupButton; }
@@ -65,4 +67,5 @@ private:
     petal::ObserverPtr<petal::MenuItemImage> facialButton;
     petal::ObserverPtr<petal::MenuItemImage> makeupButton;
     petal::ObserverPtr<petal::MenuItemImage> dressupButton;
+    bool leaving = false;  // the scene's exit has begun
 };

@@ -261,7 +261,7 @@ TEST_F(EndGameSceneTest, TheFrameHoldsTheButtonsHiddenAboveTheGirlAndTheFlashAbo
     EXPECT_NEAR(camera->getRotation(), 7.5f, 0.5f);
 }
 
-TEST_F(EndGameSceneTest, AVisitFlashesAtOneSecondAsksForTheAdAtOneAndAHalfAndSavesAtTwo) {
+TEST_F(EndGameSceneTest, AVisitFlashesAtOneSecondSavesAtTwoThenAsksForTheAd) {
     EndGameScene* end = runEndScene();
     petal::LayerColor* white = end->getWhiteLayer();
     Sprite* frame = end->getFrame();
@@ -282,15 +282,14 @@ TEST_F(EndGameSceneTest, AVisitFlashesAtOneSecondAsksForTheAdAtOneAndAHalfAndSav
     EXPECT_EQ(shutters(), 1);
     EXPECT_GT(white->getOpacity(), 245);
     pressBoth();
-    advanceTo(1.45);
-    EXPECT_TRUE(timesOf(kShowEndInterstitial).empty());
-    EXPECT_NEAR(white->getOpacity(), 140, 6);
-    advanceTo(1.52);
-    EXPECT_EQ(timesOf(kShowEndInterstitial).size(), 1u);
+    advanceTo(1.5);
+    EXPECT_NEAR(white->getOpacity(), 128, 6);
     advanceTo(1.9);
     pressBoth();
     advanceTo(1.98);
     EXPECT_TRUE(timesOf(kSavePhotograph).empty());
+    // No card covers the flash and the photograph's moment.
+    EXPECT_TRUE(timesOf(kShowEndInterstitial).empty());
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(test::findFirst<petal::ParticleSystem>(), nullptr);
     EXPECT_EQ(director()->getNextScene(), nullptr);
@@ -303,7 +302,13 @@ TEST_F(EndGameSceneTest, AVisitFlashesAtOneSecondAsksForTheAdAtOneAndAHalfAndSav
     EXPECT_EQ(played(SoundManager::kApplause), 1);
     ASSERT_EQ(timesOf(kSavePhotograph).size(), 1u);
     EXPECT_NEAR(timesOf(kSavePhotograph)[0], 2.0, 0.02);
-    EXPECT_NEAR(timesOf(kShowEndInterstitial)[0], 1.5, 0.02);
+    // The ad is asked for once the photograph is saved.
+    std::vector<std::string> order;
+    for (const TimedCall& made : calls) {
+        if (made.call == kSavePhotograph || made.call == kShowEndInterstitial)
+            order.push_back(made.call);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{kSavePhotograph, kShowEndInterstitial}));
     EXPECT_EQ(white->getOpacity(), 0);
     EXPECT_TRUE(frame->isVisible());
     auto* stars = test::findFirst<petal::ParticleSystem>();
