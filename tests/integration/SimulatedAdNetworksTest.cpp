@@ -299,4 +299,31 @@ TEST(SimulatedAdNetworksHostTest, HeyzapReadyFirstChartboostLaterTheScenesShowCh
     EXPECT_FALSE(pixel[0] == 32 && pixel[1] == 40 && pixel[2] == 96) << "the card's colour";
 }
 
+// The same flow with --min-interstitial-seconds 600: of the scenes' requests only the first
+// shows an interstitial.
+TEST(SimulatedAdNetworksHostTest, AMinimumIntervalFromTheCommandLineShowsOneInterstitial) {
+    TempDirectory dir;
+    ASSERT_TRUE(
+        writeAcceptedNoticeSettings(dir.file("data"), VeloraSettings::kPrivacyPolicyVersion));
+    const int status =
+        runVelora(dir, {"--headless", "--ads", "heyzap=fills,chartboost=slow", "--script",
+                        std::string(VELORA_SOURCE_DIR) + "/host/desktop/ads.script",
+                        "--min-interstitial-seconds", "600", "--data-dir", dir.file("data"),
+                        "--shots-dir", dir.file("shots"), "--gallery-dir", dir.file("gallery"),
+                        "--trace", dir.file("trace.txt")})
+            .status;
+    ASSERT_EQ(status, 0) << dir.read("output.txt");
+    std::size_t shows = 0;
+    std::size_t paced = 0;
+    for (const std::string& line : adTrace(dir.read("trace.txt"))) {
+        shows += line.find("| Method: Show |") != std::string::npos;
+    }
+    std::istringstream trace(dir.read("trace.txt"));
+    for (std::string line; std::getline(trace, line);) {
+        paced += line.find("| Paced |") != std::string::npos;
+    }
+    EXPECT_EQ(shows, 1u);
+    EXPECT_GE(paced, 1u);
+}
+
 }  // namespace
