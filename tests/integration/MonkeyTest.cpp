@@ -1492,7 +1492,8 @@ bool Monkey::tapOffTheGate(MainMenuScene* menu) {
         return true;
     petal::GLView::sharedOpenGLView()->handleKey(petal::KeypadKey::Back);
     frames(100);
-    if (ended_)
+    // A run whose time ends during the gate's flight proves nothing either way.
+    if (over())
         return true;
     if (!stillIn(menu))
         fault("back on the parental gate left the title screen");
@@ -1611,8 +1612,11 @@ int playGameRun(const Plan& plan, std::uint32_t seed, double seconds,
         }
     });
     petal::FileUtils::sharedFileUtils()->setWritablePath(dir + "/data/");
-    // The game's whole flow from the launch, whether or not a tap happens to answer the notice.
+    // The game's whole flow from the launch, whether or not a tap happens to answer the notice;
+    // link-outs open at once but in the gate's own sequence, or a tap on any icon would hold
+    // the run behind a gate.
     PrivacyConsent::setWaitsForNotice(false);
+    KiwoParentalGateX::setLinkOutsGated(false);
     auto quiet = [](const std::string&) {};
     DesktopServices services(dir + "/gallery", false, true, quiet);
     services.registerMethods();
