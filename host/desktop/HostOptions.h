@@ -24,11 +24,11 @@ struct HostOptions {
     // A parental gate in front of every link out of the game; unset: the build's setting.
     std::optional<bool> gateLinkOuts;
     bool hasGateSeed = false;
-    std::uint32_t gateSeed = 0;  // the parental gate's questions, the same in every run
+    std::uint32_t gateSeed = 0;       // the parental gate's questions, the same in every run
     int minInterstitialSeconds = -1;  // between two interstitials; -1: the build's
-    std::string configUrl;       // the configuration service's address; empty: the build's
-    std::string caFile;          // certificate authorities (PEM) https trusts; empty: the system's
-    std::string signedInAs;      // a games-service sign-in with this address; empty: signed out
+    std::string configUrl;            // the configuration service's address; empty: the build's
+    std::string caFile;      // certificate authorities (PEM) https trusts; empty: the system's
+    std::string signedInAs;  // a games-service sign-in with this address; empty: signed out
     bool serverAdPriorities = false;    // the service's ad placements configure the mediation
     int brand = 0;                      // the publisher's art, 1 or 2; 0: the build's
     int bannerPosition = 0;             // the icon banner's edge, 1 top or 2 bottom; 0: the build's
