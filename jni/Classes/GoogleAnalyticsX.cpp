@@ -3,6 +3,8 @@
 #include "HostBridge.h"
 #include "PrivacyConsent.h"
 
+// Nothing is measured while the privacy notice waits for the parent: what is sent meanwhile is
+// dropped, not kept for later.
 void GoogleAnalyticsX::GA_initServices(const std::string& trackingId) {
     if (PrivacyConsent::isWaiting()) {
         return;
@@ -11,7 +13,6 @@ void GoogleAnalyticsX::GA_initServices(const std::string& trackingId) {
                          {trackingId});
 }
 
-// Nothing is measured before the parent has accepted the privacy notice.
 void GoogleAnalyticsX::GA_sendScreenMeasurement(const std::string& screenName) {
     if (PrivacyConsent::isWaiting()) {
         return;

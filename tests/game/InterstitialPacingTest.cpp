@@ -37,7 +37,9 @@ TEST_F(InterstitialPacingTest, ADocumentSetsItsOwnIntervalOrLeavesTheBuilds) {
         SCOPED_TRACE(c.document);
         json_t* document = json_loads(c.document, 0, nullptr);
         ASSERT_NE(document, nullptr);
-        InterstitialPacing::configure(json_object());  // a document without one first
+        json_t* without = json_object();
+        InterstitialPacing::configure(without);  // a document without one first
+        json_decref(without);
         LogCapture log;
         InterstitialPacing::configure(document);
         json_decref(document);
