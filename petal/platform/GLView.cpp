@@ -27,16 +27,28 @@ bool hasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// The GL library stays loaded from the start of video to its end: a surface closed and opened
+// again (a new size) then reuses the loaded driver instead of unloading and loading it anew.
+void holdGLLibrary() {
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        log("GLView: the GL library is loaded per surface (%s)", SDL_GetError());
+}
+
 bool startVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return true;
     if (!hasDisplay())
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        holdGLLibrary();
         return true;
+    }
     log("GLView: no video (%s); trying off-screen", SDL_GetError());
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    holdGLLibrary();
+    return true;
 }
 
 GLView::Event classify(const SDL_Event& event) {

@@ -357,10 +357,11 @@ TEST(AcnneSceneTipTest, TheTipKeepsOnePlaceBesideTheFingerEverywhere) {
         ASSERT_NE(acne, nullptr);
         const petal::Size room = acne->getBackgroundSize();
         test::advance(1);
-        for (std::size_t t = 0; t < 2; ++t) {
-            SCOPED_TRACE(tools[t].name);
-            Sprite* tool = (acne->*tools[t].tool)();
-            Sprite* tip = (acne->*tools[t].tip)();
+        std::size_t t = 0;
+        for (const Tool& each : tools) {
+            SCOPED_TRACE(each.name);
+            Sprite* tool = (acne->*each.tool)();
+            Sprite* tip = (acne->*each.tip)();
             test::Finger finger(acne->getBackground());
             finger.down(tool->getPosition());
             for (const Point& at : fingers) {
@@ -380,6 +381,7 @@ TEST(AcnneSceneTipTest, TheTipKeepsOnePlaceBesideTheFingerEverywhere) {
                 EXPECT_GT(onTool.y, 0);
             }
             finger.up();
+            ++t;
         }
         test::resetOffscreen();
     }
