@@ -4,11 +4,7 @@
 #include <cstring>
 
 #include "PlatformHandles.h"
-#include "petal/Director.h"
-#include "petal/KeypadDispatcher.h"
 #include "petal/Log.h"
-#include "petal/Touch.h"
-#include "petal/TouchDispatcher.h"
 
 namespace petal {
 
@@ -259,69 +255,46 @@ bool GLView::pollEvents() {
 }
 
 void GLView::handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]) {
-    handleTouches(Phase::Began, count, ids, xs, ys);
+    handleTouches(PlatformEvent::Kind::TouchesBegan, count, ids, xs, ys);
 }
 
 void GLView::handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]) {
-    handleTouches(Phase::Moved, count, ids, xs, ys);
+    handleTouches(PlatformEvent::Kind::TouchesMoved, count, ids, xs, ys);
 }
 
 void GLView::handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]) {
-    handleTouches(Phase::Ended, count, ids, xs, ys);
+    handleTouches(PlatformEvent::Kind::TouchesEnded, count, ids, xs, ys);
 }
 
 void GLView::handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]) {
-    handleTouches(Phase::Cancelled, count, ids, xs, ys);
+    handleTouches(PlatformEvent::Kind::TouchesCancelled, count, ids, xs, ys);
 }
 
-void GLView::handleTouches(Phase phase, int count, const int ids[], const float xs[],
+void GLView::handleTouches(PlatformEvent::Kind kind, int count, const int ids[], const float xs[],
                            const float ys[]) {
-    TouchSet touches;
-    for (int i = 0; i < count; ++i) {
-        Point location(xs[i], ys[i]);
-        auto found = touches_.find(ids[i]);
-        if (phase == Phase::Began) {
-            if (found != touches_.end())
-                continue;  // already down
-            auto* touch = new Touch();
-            touch->init(ids[i], location, frameSize_.height);
-            touches_.emplace(ids[i], RefPtr<Touch>::adopt(touch));
-            touches.push_back(touch);
-        } else if (found != touches_.end()) {
-            found->second->moveTo(location);
-            touches.push_back(found->second);
-        }
-    }
-    if (touches.empty())
-        return;
-    TouchDispatcher* dispatcher = Director::sharedDirector()->getTouchDispatcher();
-    switch (phase) {
-        case Phase::Began:
-            dispatcher->touchesBegan(touches);
-            break;
-        case Phase::Moved:
-            dispatcher->touchesMoved(touches);
-            break;
-        case Phase::Ended:
-            dispatcher->touchesEnded(touches);
-            break;
-        case Phase::Cancelled:
-            dispatcher->touchesCancelled(touches);
-            break;
-    }
-    if (phase == Phase::Ended || phase == Phase::Cancelled) {
-        for (Touch* touch : touches)
-            touches_.erase(touch->getID());
-    }
+    PlatformEvent event;
+    event.kind = kind;
+    for (int i = 0; i < count; ++i)
+        event.touches.push_back(TouchPoint{ids[i], Point(xs[i], ys[i])});
+    deliver(event);
 }
 
 void GLView::handleKey(KeypadKey key) {
-    Director::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(key);
+    PlatformEvent event;
+    event.key = key;
+    deliver(event);
 }
 
 void GLView::resetTouches() {
-    touches_.clear();
     mouseDown_ = false;
+    PlatformEvent event;
+    event.kind = PlatformEvent::Kind::TouchesReset;
+    deliver(event);
+}
+
+void GLView::deliver(const PlatformEvent& event) {
+    if (sink_)
+        sink_->handleEvent(event);
 }
 
 }  // namespace petal

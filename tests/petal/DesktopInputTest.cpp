@@ -6,6 +6,7 @@
 
 #include "LogCapture.h"
 #include "OffscreenTest.h"
+#include "petal/Director.h"
 #include "petal/GLView.h"
 #include "petal/Layer.h"
 #include "petal/MessageBox.h"
@@ -85,7 +86,7 @@ TEST_F(DesktopInputTest, MouseDragIsOneTouchInWorldCoordinates) {
     GLView::sharedOpenGLView()->pollEvents();
     EXPECT_EQ(listener->heard,
               (std::vector<std::string>{"began 10,1000", "moved 20,900", "ended 30,1"}));
-    EXPECT_EQ(GLView::sharedOpenGLView()->activeTouchCount(), 0u);
+    EXPECT_EQ(Director::sharedDirector()->activeTouchCount(), 0u);
 }
 
 // The hook is told what each event is before the view handles it; input it consumes never
@@ -113,7 +114,7 @@ TEST_F(DesktopInputTest, EventHookSeesEveryEventAndCanConsumeInput) {
     EXPECT_EQ(seen, (std::vector<Event>{Event::Hidden, Event::Shown, Event::Hidden, Event::Shown,
                                         Event::Other, Event::Input, Event::Input}));
     EXPECT_TRUE(listener->heard.empty());
-    EXPECT_EQ(view->activeTouchCount(), 0u);
+    EXPECT_EQ(Director::sharedDirector()->activeTouchCount(), 0u);
 }
 
 TEST_F(DesktopInputTest, MessageBoxOffScreenIsALogLineAndReturns) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "petal/Color.h"
+#include "petal/EventSink.h"
 #include "petal/FrameCapture.h"
 #include "petal/Geometry.h"
 #include "petal/RefPtr.h"
@@ -19,6 +20,7 @@ class Scene;
 class Scheduler;
 class StatsOverlay;
 class TouchDispatcher;
+class TouchTracker;
 
 // Runs the scenes.
 //
@@ -33,11 +35,14 @@ class TouchDispatcher;
 // replacement, textures no node uses any more are released.
 // runWithScene starts the first scene at once. The notification node is visited (drawn) after
 // the running scene and runs while the director runs a scene.
-class Director {
+// It is the view's event sink: the platform's touch points become the touches its touch
+// dispatcher hands out, and keys go to its keypad dispatcher.
+class Director : public EventSink {
 public:
     static Director* sharedDirector();
 
-    void setOpenGLView(GLView* view);  // opens it if needed
+    // Opens it if needed and installs the director as its event sink.
+    void setOpenGLView(GLView* view);
     GLView* getOpenGLView() const { return view_; }
     // The frame size in window units (the shared view's until a view is set).
     Size getWinSize() const;
@@ -78,6 +83,9 @@ public:
     ActionManager* getActionManager() const { return actionManager_.get(); }
     TouchDispatcher* getTouchDispatcher() const { return touchDispatcher_.get(); }
     KeypadDispatcher* getKeypadDispatcher() const { return keypadDispatcher_.get(); }
+    void handleEvent(const PlatformEvent& event) override;
+    // Touches currently down.
+    std::size_t activeTouchCount() const;
 
     void mainLoop(float dt);
     void mainLoop() { mainLoop(static_cast<float>(animationInterval_)); }
@@ -106,6 +114,7 @@ public:
 
 private:
     Director();
+    ~Director() override;
     void swapInNextScene();
     void finishReplacement();
     // Lets the GL driver free the memory of textures destroyed this frame.
@@ -120,6 +129,7 @@ private:
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<TouchDispatcher> touchDispatcher_;
     std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
+    std::unique_ptr<TouchTracker> touches_;
     float contentScaleFactor_ = 1;
     double animationInterval_ = 1.0 / 60;
     RefPtr<StatsOverlay> statsOverlay_;

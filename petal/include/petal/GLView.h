@@ -1,29 +1,28 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "petal/EventSink.h"
 #include "petal/FrameCapture.h"
 #include "petal/Geometry.h"
-#include "petal/KeypadDispatcher.h"
-#include "petal/RefPtr.h"
+#include "petal/KeypadKey.h"
 
 namespace petal {
 
 class Renderer;
-class Touch;
 
 // The rendering surface: a desktop window, or an off-screen surface when there is no display
 // (SDL's "offscreen" video driver, or SDL_VIDEODRIVER=offscreen). The OpenGL renderer is tried
 // first (Mesa's software GL off-screen) and SDL's software renderer is the fallback. One window
 // unit is one pixel of the frame.
 //
-// Input: pollEvents turns mouse, finger and key events into touches and keys for the director's
-// dispatchers (Escape and Backspace are back, F2 is menu); the handle* functions do the same for
-// hosts and tests that inject input (view coordinates: pixels, origin top-left).
+// Input: pollEvents turns mouse, finger and key events into touch points and keys, delivered as
+// data to the event sink the core installs (Escape and Backspace are back, F2 is menu); the
+// handle* functions do the same for hosts and tests that inject input (view coordinates: pixels,
+// origin top-left). Without a sink input is dropped.
 class GLView {
 public:
     static GLView* sharedOpenGLView();
@@ -54,21 +53,24 @@ public:
     // Sees every event first; returning true consumes it.
     using EventHook = std::function<bool(Event event)>;
     void setEventHook(EventHook hook) { eventHook_ = std::move(hook); }
+    // Where input goes (not owned; null drops it).
+    void setEventSink(EventSink* sink) { sink_ = sink; }
+    EventSink* getEventSink() const { return sink_; }
     void handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]);
     void handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]);
     void handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]);
     void handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]);
     void handleKey(KeypadKey key);
-    // Touches currently down.
-    std::size_t activeTouchCount() const { return touches_.size(); }
-    // Forgets touches that are down without telling anyone (between tests).
+    // Forgets touches that are down (the mouse button too) without telling anyone (between
+    // tests).
     void resetTouches();
 
 private:
     GLView() = default;
     ~GLView();
-    enum class Phase { Began, Moved, Ended, Cancelled };
-    void handleTouches(Phase phase, int count, const int ids[], const float xs[], const float ys[]);
+    void handleTouches(PlatformEvent::Kind kind, int count, const int ids[], const float xs[],
+                       const float ys[]);
+    void deliver(const PlatformEvent& event);
     struct Surface;  // the platform's window and drawing context
     bool createSurface(bool useOpenGL);
 
@@ -79,9 +81,9 @@ private:
     bool mouseDown_ = false;
     bool quitRequested_ = false;
     EventHook eventHook_;
+    EventSink* sink_ = nullptr;  // the director, which lives as long as the process
     std::unique_ptr<Surface> surface_;
     std::unique_ptr<Renderer> renderer_;
-    std::map<int, RefPtr<Touch>> touches_;
 };
 
 }  // namespace petal

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-namespace petal {
+#include "petal/KeypadKey.h"
 
-enum class KeypadKey { Back, Menu };
+namespace petal {
 
 // Receives the device's back and menu keys.
 class KeypadDelegate {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/TouchTracker.h"
 #include "petal/ActionManager.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/GLView.h"
@@ -99,12 +100,37 @@ Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       actionManager_(std::make_unique<ActionManager>()),
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
-      keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {}
+      keypadDispatcher_(std::make_unique<KeypadDispatcher>()),
+      touches_(std::make_unique<TouchTracker>()) {}
+
+Director::~Director() = default;
 
 void Director::setOpenGLView(GLView* view) {
+    if (view_ && view_ != view && view_->getEventSink() == this)
+        view_->setEventSink(nullptr);
     view_ = view;
-    if (view_)
+    if (view_) {
+        view_->setEventSink(this);
         view_->open();
+    }
+}
+
+void Director::handleEvent(const PlatformEvent& event) {
+    switch (event.kind) {
+        case PlatformEvent::Kind::Key:
+            keypadDispatcher_->dispatchKeypadMSG(event.key);
+            break;
+        case PlatformEvent::Kind::TouchesReset:
+            touches_->clear();
+            break;
+        default:
+            touches_->deliver(event, getWinSize().height, *touchDispatcher_);
+            break;
+    }
+}
+
+std::size_t Director::activeTouchCount() const {
+    return touches_->activeCount();
 }
 
 Size Director::getWinSize() const {
