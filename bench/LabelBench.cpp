@@ -7,13 +7,14 @@
 #include "FinishRendering.h"
 #include "OffscreenBench.h"
 
-#include "FontRegistry.h"
+#include "FontCache.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
 #include "petal/LabelTTF.h"
 #include "petal/Renderer.h"
+#include "services/FontRegistry.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void runFirstRender(benchmark::State& state, bool finishInTiming) {
         return;
     }
     // The font file is opened once per process, not per label.
-    petal::FontRegistry::sharedFontRegistry()->openFont(
+    petal::FontCache::sharedFontCache()->openFont(
         petal::FontRegistry::sharedFontRegistry()->resolve("Arial"), 20);
     const petal::AffineTransform identity;
     renderer->beginFrame(petal::Color4B(0, 0, 0, 255));

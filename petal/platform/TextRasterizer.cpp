@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "FontRegistry.h"
+#include "FontCache.h"
 #include "petal/Log.h"
 
 namespace petal {
@@ -166,14 +166,9 @@ unsigned long TextRasterizer::renderCount() {
     return renderedTexts;
 }
 
-std::string TextRasterizer::resolveFont(const std::string& nameOrPath) {
-    return FontRegistry::sharedFontRegistry()->resolve(nameOrPath);
-}
-
 bool TextRasterizer::render(const Request& request, TextImage& out) {
     out = TextImage();
-    TTF_Font* font =
-        FontRegistry::sharedFontRegistry()->openFont(request.fontFile, request.pixelSize);
+    TTF_Font* font = FontCache::sharedFontCache()->openFont(request.fontFile, request.pixelSize);
     if (font == nullptr) {
         return false;
     }

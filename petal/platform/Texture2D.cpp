@@ -6,7 +6,6 @@
 #include <set>
 
 #include "PlatformHandles.h"
-#include "petal/Director.h"
 #include "petal/Image.h"
 
 namespace petal {
@@ -33,6 +32,7 @@ std::set<Texture2D*>& liveTextures() {
 }
 
 bool destroyedUploads = false;
+float defaultPixelsPerPoint = 1;
 
 }  // namespace
 
@@ -146,7 +146,12 @@ void Texture2D::dropPixels() {
 float Texture2D::getPixelsPerPoint() const {
     if (pixelsPerPoint_ > 0)
         return pixelsPerPoint_;
-    return Director::sharedDirector()->getContentScaleFactor();
+    return defaultPixelsPerPoint;
+}
+
+void Texture2D::setDefaultPixelsPerPoint(float pixelsPerPoint) {
+    if (pixelsPerPoint > 0)
+        defaultPixelsPerPoint = pixelsPerPoint;
 }
 
 Size Texture2D::getContentSize() const {

@@ -17,7 +17,7 @@
 
 #include "BaseItem.h"
 #include "DataProvider.h"
-#include "FontRegistry.h"
+#include "FontCache.h"
 #include "petal/Array.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/Image.h"
@@ -344,8 +344,8 @@ TEST(AssetPathsTest, EveryFontOpens) {
         std::string bytes;
         if (!readFile(kImagesDir + "/" + path, bytes)) {
             problems.push_back(path + ": missing");
-        } else if (petal::FontRegistry::sharedFontRegistry()->openFont(kImagesDir + "/" + path,
-                                                                       20) == nullptr) {
+        } else if (petal::FontCache::sharedFontCache()->openFont(kImagesDir + "/" + path, 20) ==
+                   nullptr) {
             problems.push_back(path + ": does not open as a font");
         }
     }

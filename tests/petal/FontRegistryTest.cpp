@@ -1,4 +1,5 @@
-#include "FontRegistry.h"
+#include "FontCache.h"
+#include "services/FontRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,10 @@ TEST(FontRegistryTest, FontsAreFoundThroughARelativeResourceDirectory) {
     petal::FontRegistry* fonts = petal::FontRegistry::sharedFontRegistry();
     const std::string sans = fonts->resolve("Arial");
     EXPECT_EQ(sans, "Images/fonts/LiberationSans-Regular.ttf");
-    EXPECT_NE(fonts->openFont(sans, 20), nullptr);
+    EXPECT_NE(petal::FontCache::sharedFontCache()->openFont(sans, 20), nullptr);
     EXPECT_EQ(fonts->resolve("fonts/Roboto-Bold.ttf"), "Images/fonts/Roboto-Bold.ttf");
     EXPECT_EQ(fonts->resolve("Images/fonts/Roboto-Bold.ttf"), "Images/fonts/Roboto-Bold.ttf");
-    fonts->closeAll();
+    petal::FontCache::sharedFontCache()->closeAll();
     files->setResourceDirectory(previous);
 }
 

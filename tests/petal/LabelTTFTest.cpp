@@ -2,10 +2,10 @@
 
 #include "OffscreenTest.h"
 #include "petal/Director.h"
-#include "FontRegistry.h"
 #include "petal/LabelTTF.h"
 #include "petal/LayerColor.h"
 #include "petal/Scene.h"
+#include "services/FontRegistry.h"
 
 using namespace petal;
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "FontRegistry.h"
+#include "FontCache.h"
 #include "petal/TextRasterizer.h"
+#include "services/FontRegistry.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST(FontRegistry, NamesAndMissingFilesFallBackToASans) {
     EXPECT_EQ(fonts->resolve("No Such Family"), sans);
     EXPECT_EQ(fonts->resolve("fonts/missing.ttf"), sans);
     EXPECT_EQ(fonts->resolve(kFont), kFont);
-    EXPECT_NE(fonts->openFont(sans, 12), nullptr);
+    EXPECT_NE(petal::FontCache::sharedFontCache()->openFont(sans, 12), nullptr);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 namespace petal {
 
 // Background music (one track at a time, optionally looping) and sound effects over the
-// system's audio device. The device is opened on first use; without one every operation is a
-// silent no-op and the absence is logged once. Relative paths go through FileUtils; a sound
-// that cannot be loaded is logged once per path and not played. Rendering thread only.
+// platform's audio device (see AudioDevice). The device is opened on first use; without one every
+// operation is a silent no-op and the absence is logged once. Relative paths go through
+// FileUtils; a sound that cannot be loaded is logged once per path and not played. Rendering
+// thread only.
+class AudioDevice;
+
 class SimpleAudioEngine {
 public:
     static SimpleAudioEngine* sharedEngine();
@@ -41,14 +44,14 @@ public:
     // Whether a device is open (opening it if not tried yet).
     bool isAudioAvailable();
 
-    struct Device;
-
 private:
     SimpleAudioEngine();
     ~SimpleAudioEngine();
-    Device* device() const;
+    // The open device, opened on first use; null without one.
+    AudioDevice* device() const;
 
-    mutable std::unique_ptr<Device> device_;
+    mutable std::unique_ptr<AudioDevice> device_;
+    mutable bool open_ = false;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
 };

@@ -29,7 +29,7 @@ class TextRasterizer {
 public:
     struct Request {
         std::string text;
-        std::string fontFile;  // a path from resolveFont
+        std::string fontFile;  // a font file's path (the core finds it from a name)
         int pixelSize = 12;
         int boxWidth = 0;   // 0: no wrapping
         int boxHeight = 0;  // 0: as tall as the text
@@ -37,10 +37,6 @@ public:
         VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Top;
     };
 
-    // The font file to load for a font name or path: a file by name (".ttf", ".otf" or holding
-    // a '/'), a family through a small table ("Arial" is the bundled sans), and the bundled sans
-    // for anything not found; empty only when no font at all can be found.
-    static std::string resolveFont(const std::string& nameOrPath);
     static bool render(const Request& request, TextImage& out);
     // Every render since start (labels that are only drawn again add nothing).
     static unsigned long renderCount();

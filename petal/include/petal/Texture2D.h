@@ -17,19 +17,24 @@ struct TextureStorage;
 // An image ready to draw, with straight (not premultiplied) alpha.
 //
 // Its content size in points (window units) is its pixel size divided by its pixels-per-point,
-// which for pictures is the director's content scale factor. Pixels are uploaded to the renderer
-// on first draw; a texture created before a rendering surface exists simply uploads later.
+// which for pictures is the default the core hands down (the director's content scale factor).
+// Pixels are uploaded to the renderer on first draw; a texture created before a rendering surface
+// exists simply uploads later.
 class Texture2D : public Ref {
 public:
     // Decodes a PNG / JPEG / TIFF file (a full path) through Image's checked entry; null when
     // missing (not logged) or refused (logged by Image).
     static Texture2D* createWithFile(const std::string& fullPath);
     // Copies `width` × `height` RGBA pixels (rows top to bottom), each side at most Image's cap.
-    // A pixels-per-point of 0 follows the director's content scale factor.
+    // A pixels-per-point of 0 follows the default.
     static Texture2D* createWithRGBA(const std::uint8_t* pixels, int width, int height,
                                      float pixelsPerPoint = 0);
     Texture2D();
     ~Texture2D() override;
+
+    // The pixels-per-point of every texture made without one (1 at start; ignored unless
+    // positive). The director sets it to its content scale factor.
+    static void setDefaultPixelsPerPoint(float pixelsPerPoint);
 
     bool initWithFile(const std::string& fullPath);
     bool initWithRGBA(const std::uint8_t* pixels, int width, int height, float pixelsPerPoint);

@@ -138,8 +138,10 @@ Size Director::getWinSize() const {
 }
 
 void Director::setContentScaleFactor(float scale) {
-    if (scale > 0)
+    if (scale > 0) {
         contentScaleFactor_ = scale;
+        Texture2D::setDefaultPixelsPerPoint(scale);
+    }
 }
 
 void Director::setAnimationInterval(double seconds) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "petal/Director.h"
+#include "services/FontRegistry.h"
 
 namespace petal {
 
@@ -103,7 +104,7 @@ void LabelTTF::renderText() {
     const float scale = Director::sharedDirector()->getContentScaleFactor();
     TextRasterizer::Request request;
     request.text = text_;
-    request.fontFile = TextRasterizer::resolveFont(fontName_);
+    request.fontFile = FontRegistry::sharedFontRegistry()->resolve(fontName_);
     request.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
     request.boxWidth = std::max(0, static_cast<int>(std::lround(dimensions_.width * scale)));
     request.boxHeight = std::max(0, static_cast<int>(std::lround(dimensions_.height * scale)));
