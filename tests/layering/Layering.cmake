@@ -47,3 +47,17 @@ set_tests_properties(Layering.LibveloraExportsItsContractOnly PROPERTIES LABELS 
 set_tests_properties(Layering.ExportCheckRefusesOtherSymbolsAndAMissingEntry PROPERTIES
     LABELS layering
     PASS_REGULAR_EXPRESSION "Exported beyond it:[ \n]+_ZN5petal.*Missing from it:[ \n]+JNI_OnLoad")
+
+# The platform lies below the core: it names neither the director nor a singleton of the core.
+# The same check must refuse the planted platform sources.
+set(below_core -DPETAL_DIR=${PROJECT_SOURCE_DIR}/petal
+               -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckPlatformBelowCore.cmake)
+add_test(NAME Layering.PlatformNamesNothingAboveIt
+         COMMAND ${CMAKE_COMMAND} -DPLATFORM_DIR=${PROJECT_SOURCE_DIR}/petal/platform ${below_core})
+add_test(NAME Layering.PlatformCheckRefusesTheDirectorAndACoreSingleton
+         COMMAND ${CMAKE_COMMAND} -DPLATFORM_DIR=${CMAKE_CURRENT_SOURCE_DIR}/layering/planted-platform
+                 ${below_core})
+set_tests_properties(Layering.PlatformNamesNothingAboveIt PROPERTIES LABELS layering)
+set_tests_properties(Layering.PlatformCheckRefusesTheDirectorAndACoreSingleton PROPERTIES
+    LABELS layering
+    PASS_REGULAR_EXPRESSION "AsksTheDirector.cpp: Director[ \n]+ResolvesItsOwnPaths.cpp: FileUtils")

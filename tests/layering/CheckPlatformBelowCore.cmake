@@ -1,0 +1,38 @@
+# Checks that the platform stays below the core: no file in PLATFORM_DIR names the director, its
+# parts (the scheduler, the action manager, the dispatchers) or a singleton of the core (a class
+# whose header declares a static shared...() or getInstance() and whose code is in petal/src/).
+#   cmake -DPETAL_DIR=petal -DPLATFORM_DIR=petal/platform -P CheckPlatformBelowCore.cmake
+set(forbidden Director Scheduler ActionManager TouchDispatcher KeypadDispatcher)
+file(GLOB_RECURSE headers ${PETAL_DIR}/include/petal/*.h ${PETAL_DIR}/src/*.h)
+foreach(header ${headers})
+    file(READ ${header} text)
+    string(REGEX MATCHALL "static[ \t]+[A-Za-z_]+[ \t]*[*&][ \t]*(shared[A-Za-z]*|getInstance)\\("
+           found "${text}")
+    foreach(declaration ${found})
+        string(REGEX REPLACE "static[ \t]+([A-Za-z_]+).*" "\\1" class "${declaration}")
+        file(GLOB_RECURSE core_source ${PETAL_DIR}/src/${class}.cpp ${PETAL_DIR}/src/*/${class}.cpp)
+        if(core_source)
+            list(APPEND forbidden ${class})
+        endif()
+    endforeach()
+endforeach()
+list(REMOVE_DUPLICATES forbidden)
+
+file(GLOB_RECURSE sources RELATIVE ${PLATFORM_DIR} ${PLATFORM_DIR}/*.cpp ${PLATFORM_DIR}/*.h)
+list(SORT sources)
+set(breaches)
+foreach(source ${sources})
+    file(READ ${PLATFORM_DIR}/${source} text)
+    set(text " ${text} ")
+    foreach(name ${forbidden})
+        if(text MATCHES "[^A-Za-z0-9_]${name}[^A-Za-z0-9_]")
+            list(APPEND breaches "${source}: ${name}")
+        endif()
+    endforeach()
+endforeach()
+if(breaches)
+    list(JOIN breaches "\n  " listed)
+    message(FATAL_ERROR "The platform names what is above it:\n  ${listed}")
+endif()
+list(JOIN forbidden ", " names)
+message(STATUS "No platform file names ${names}")
