@@ -2,12 +2,13 @@
 # both install missing Debian packages and build from nothing.
 JOBS ?= $(shell nproc)
 
-.PHONY: help play test ci sanitize fuzz bench build release deps art clean
+.PHONY: help play test ci ci-clang sanitize fuzz bench build release deps art clean
 
 help:
 	@echo "make play      plays the game (builds only the desktop host; off-screen demo without a display)"
 	@echo "make test      installs what is missing, builds everything and runs every test (PRESET=ci as CI)"
 	@echo "make ci        the test run with every warning an error"
+	@echo "make ci-clang  the same build compiled with clang, every warning an error (no tests run)"
 	@echo "make sanitize  the whole suite under the address and undefined-behaviour sanitizers"
 	@echo "make fuzz      the fuzz targets (FUZZ_SECONDS each, default 600)"
 	@echo "make bench     builds the release tree and runs every benchmark (the service load too)"
@@ -37,6 +38,12 @@ test:
 
 ci:
 	$(MAKE) test PRESET=ci
+
+# The ci build again with clang, whose warnings differ from gcc's; the suite ran in `make ci`.
+ci-clang:
+	tools/deps.sh clang
+	cmake --preset ci-clang >/dev/null
+	cmake --build --preset ci-clang -j $(JOBS)
 
 sanitize:
 	tools/deps.sh test

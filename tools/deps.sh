@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests or the art generator need, only when missing.
-# Usage: tools/deps.sh build|test|fuzz|bench|art
+# Usage: tools/deps.sh build|test|clang|fuzz|bench|art
 set -euo pipefail
 
 build=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
        libsdl2-mixer-dev libcurl4-openssl-dev libjansson-dev libpugixml-dev libpng-dev libtiff-dev openjdk-17-jdk-headless
        libgl1-mesa-dri libegl1 libegl-mesa0 libgtest-dev libgmock-dev libbenchmark-dev libspng-dev)
 test=("${build[@]}" nginx-light openssl black)
+clang=("${build[@]}" clang)
 # libFuzzer's runtime comes with clang's runtime libraries.
 fuzz=("${test[@]}" clang libclang-rt-14-dev)
 # The configuration service's load benchmark drives the site with wrk.
@@ -17,10 +18,11 @@ art=(librsvg2-bin sox python3 optipng fonts-roboto fonts-dejavu-core fonts-liber
 case "${1:-build}" in
     build) wanted=("${build[@]}") ;;
     test) wanted=("${test[@]}") ;;
+    clang) wanted=("${clang[@]}") ;;
     fuzz) wanted=("${fuzz[@]}") ;;
     bench) wanted=("${bench[@]}") ;;
     art) wanted=("${art[@]}") ;;
-    *) echo "usage: $0 build|test|fuzz|bench|art" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|clang|fuzz|bench|art" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -25,6 +25,8 @@ public:
     void onExit() override;
 
 private:
+    // The base classes' init stays out of reach: only the configured init above is called.
+    using petal::LayerColor::init;
     void finish(bool byClick);
 
     Closed closed_;

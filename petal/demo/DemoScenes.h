@@ -20,6 +20,8 @@ public:
     void keyBackClicked() override;
 
 private:
+    // The base classes' init stays out of reach: only the configured init above is called.
+    using Layer::init;
     void addSky();
     void addPetals();
     void addFlower(float x, float height, float delay);
