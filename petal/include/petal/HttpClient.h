@@ -13,9 +13,10 @@
 
 namespace petal {
 
-// Sends HTTP requests on a worker thread (libcurl) and hands every completion back on the
-// rendering thread: `dispatchResponses()`, which the director calls once per frame, runs the
-// callbacks of the transfers finished since the previous frame. `send` never blocks. Only
+// Sends HTTP requests through the platform's transport (HttpTransport: libcurl on its own thread
+// on the desktop) and hands every completion back on the rendering thread: `dispatchResponses()`,
+// which the director calls once per frame, runs the callbacks of the transfers finished since the
+// previous frame. `send` never blocks. The rules below are applied here, above the transport. Only
 // http and https URLs are fetched: a URL that does not begin with either scheme (one without any
 // scheme included, which curl would take for http) fails before anything else is looked at; up to 5
 // redirects are followed, and one to another origin (scheme, host, port) drops every header line of
@@ -55,8 +56,8 @@ public:
     // empty: the system's.
     void setCaFile(const std::string& path) { caFile_ = path; }
     const std::string& getCaFile() const { return caFile_; }
-    // The User-Agent line of requests sent from now on; empty: curl's own. One holding a line
-    // break or a NUL byte is refused (false) and the previous one kept.
+    // The User-Agent line of requests sent from now on; empty: the transport's own. One holding a
+    // line break or a NUL byte is refused (false) and the previous one kept.
     bool setUserAgent(const std::string& userAgent);
     const std::string& getUserAgent() const { return userAgent_; }
     void setMaxResponseSize(std::size_t bytes) { maxBodyBytes_ = bytes; }

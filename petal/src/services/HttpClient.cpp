@@ -1,7 +1,5 @@
 #include "petal/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -20,13 +18,15 @@ HttpClient*& sharedInstance() {
     return instance;
 }
 
-// A NUL would cut the text short on its way to curl, a line break would start another line.
+// A NUL would cut the text short on its way to the transport, a line break would start another
+// line.
 bool breaksTheLine(const std::string& text) {
     return text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
 }
 
 // Whether `url` names the http or https scheme. curl would guess "http://" for a URL without a
-// scheme, which hostOfUrl does not parse as a host: such a URL must never reach the loopback guard.
+// scheme, which the transport's URL reader does not parse as a host: such a URL must never reach
+// the loopback guard.
 bool namesWebScheme(const std::string& url) {
     auto startsWith = [&url](const char* prefix) {
         std::size_t length = std::char_traits<char>::length(prefix);
@@ -84,10 +84,9 @@ void HttpClient::setSendObserver(SendObserver observer) {
 HttpClient* HttpClient::getInstance() {
     HttpClient*& instance = sharedInstance();
     if (instance == nullptr) {
-        static bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        (void)curlReady;
         instance = new HttpClient();
-        // At exit the worker stops before the TLS library tears itself down under it.
+        // At exit the worker stops before the transport's TLS library tears itself down under
+        // it.
         static bool stopAtExit = std::atexit([] {
                                      if (HttpClient* client = sharedInstance())
                                          client->worker_.reset();
@@ -132,7 +131,7 @@ void HttpClient::send(HttpRequest* request) {
         refusal = "line break or NUL byte in the URL or a header line";
     } else if (!namesWebScheme(request->getUrl())) {
         refusal = "not an http or https URL: \"" + request->getUrl() + "\" refused";
-    } else if (loopbackOnly && !(host = hostOfUrl(request->getUrl())).empty() &&
+    } else if (loopbackOnly && !(host = worker_->hostOf(request->getUrl())).empty() &&
                !isLoopbackHost(host)) {
         refusal = loopbackRefusal(host);
         logRefusalOnce(host);

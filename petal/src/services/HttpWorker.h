@@ -3,13 +3,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "petal/HttpClient.h"
+#include "petal/HttpTransport.h"
 
 namespace petal {
 
@@ -22,7 +22,7 @@ struct HttpTask {
     long totalTimeoutMs = 0;
     std::size_t maxBodyBytes = 0;
     std::string caFile;     // empty: the system's authorities
-    std::string userAgent;  // empty: curl's own
+    std::string userAgent;  // empty: the transport's own
     bool loopbackOnly = false;
 };
 
@@ -36,12 +36,15 @@ struct HttpResult {
     std::string refusedHost;  // a host the loopback-only rule kept the transfer from
 };
 
-// The transfer thread: runs every submitted task concurrently on one curl multi handle and
-// queues the results for the rendering thread to take. Destruction aborts what is in flight
-// and joins the thread.
+// HttpClient's rules over the platform's transport: every submitted task is one exchange, or a
+// chain of them when the answers are redirects worth following, and its result is queued for the
+// rendering thread to take. Destruction aborts what is in flight (the transport's thread stops
+// first).
 class HttpClient::Worker {
 public:
+    // Over the platform's transport, or the one given.
     Worker();
+    explicit Worker(std::unique_ptr<HttpTransport> transport);
     ~Worker();
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
@@ -53,23 +56,25 @@ public:
     std::size_t completedCount() const;
     // Blocks until at least `count` results are queued or `bound` passes; true in the first case.
     bool waitForResults(std::size_t count, std::chrono::milliseconds bound) const;
+    // The host a URL names as the transport reads it: lower case, IPv6 addresses without
+    // brackets; "" when the URL cannot be parsed.
+    std::string hostOf(const std::string& url) const;
 
-    struct Transfer;
+    struct Chain;
 
 private:
-    void run();
-    void start(HttpTask task);
-    bool followRedirect(Transfer* transfer, int code);
-    void finish(Transfer* transfer, int code);
+    void startExchange(const std::shared_ptr<Chain>& chain);
+    void exchangeDone(const std::shared_ptr<Chain>& chain, HttpExchangeResult outcome);
+    bool followRedirect(Chain& chain, const HttpExchangeResult& outcome);
+    void finish(Chain& chain, HttpExchangeResult& outcome);
+    // "scheme://host:port" of a URL, lower case, the port filled in from the scheme; "" when the
+    // URL cannot be parsed.
+    std::string originOf(const std::string& url) const;
 
-    void* multi_ = nullptr;
     mutable std::mutex mutex_;
     mutable std::condition_variable resultQueued_;
-    std::deque<HttpTask> submitted_;
     std::vector<HttpResult> results_;
-    bool stopping_ = false;
-    std::vector<Transfer*> running_;
-    std::thread thread_;
+    std::unique_ptr<HttpTransport> transport_;
 };
 
 }  // namespace petal

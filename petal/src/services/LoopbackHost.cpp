@@ -1,29 +1,10 @@
 #include "services/LoopbackHost.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
-#include <cctype>
 #include <cstring>
 
 namespace petal {
-
-std::string hostOfUrl(const std::string& url) {
-    CURLU* parsed = curl_url();
-    std::string host;
-    char* part = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
-        host = part;
-    }
-    curl_free(part);
-    curl_url_cleanup(parsed);
-    if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
-        host = host.substr(1, host.size() - 2);
-    for (char& c : host)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return host;
-}
 
 bool isLoopbackHost(const std::string& host) {
     if (host == "localhost")
