@@ -1,7 +1,7 @@
 #include "petal/FrameCapture.h"
 
-#include "PngEncoder.h"
 #include "petal/AtomicFile.h"
+#include "petal/ImageCodec.h"
 
 namespace petal {
 

@@ -1,4 +1,4 @@
-#include "ImageCodec.h"
+#include "petal/ImageCodec.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ImageCodec.h"
+#include "petal/ImageCodec.h"
 
 namespace petal {
 

@@ -6,9 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "ImageCodec.h"
-#include "PngEncoder.h"
 #include "petal/AtomicFile.h"
+#include "petal/ImageCodec.h"
 #include "petal/Log.h"
 #include "petal/RegularFile.h"
 #include "services/ImageHeader.h"

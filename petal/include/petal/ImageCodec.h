@@ -8,6 +8,8 @@
 #include "petal/Image.h"
 
 namespace petal {
+
+// The picture codecs a platform provides to Image (libpng, SDL_image and libtiff on the desktop).
 namespace imagecodec {
 
 struct Decoded {
@@ -23,4 +25,10 @@ bool decode(Image::Format format, const std::uint8_t* data, std::size_t size, in
             Decoded& out, std::string& error);
 
 }  // namespace imagecodec
+
+// Encodes width × height RGBA pixels (rows from the top) as PNG bytes, RGB when `withAlpha` is
+// false. On failure `error` says why.
+bool encodePNG(const std::uint8_t* rgba, int width, int height, bool withAlpha,
+               std::vector<std::uint8_t>& png, std::string& error);
+
 }  // namespace petal
