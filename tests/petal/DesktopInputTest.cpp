@@ -117,6 +117,42 @@ TEST_F(DesktopInputTest, EventHookSeesEveryEventAndCanConsumeInput) {
     EXPECT_EQ(Director::sharedDirector()->activeTouchCount(), 0u);
 }
 
+// The view hands its input to whatever sink is installed, as plain data in view pixels; the
+// director is only the sink the core installs.
+TEST_F(DesktopInputTest, InputArrivesAtTheInstalledSinkAsData) {
+    struct Recorder : EventSink {
+        std::vector<std::string> seen;
+        void handleEvent(const PlatformEvent& event) override {
+            const char* const kinds[] = {"began", "moved", "ended", "cancelled", "reset", "key"};
+            std::string line = kinds[static_cast<int>(event.kind)];
+            for (const TouchPoint& point : event.touches)
+                line += " " + std::to_string(point.id) + "@" +
+                        std::to_string(static_cast<int>(point.locationInView.x)) + "," +
+                        std::to_string(static_cast<int>(point.locationInView.y));
+            if (event.kind == PlatformEvent::Kind::Key)
+                line += event.key == KeypadKey::Back ? " back" : " menu";
+            seen.push_back(line);
+        }
+    } recorder;
+    GLView* view = GLView::sharedOpenGLView();
+    view->setEventSink(&recorder);
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 24);
+    mouse(SDL_MOUSEMOTION, 20, 124);
+    mouse(SDL_MOUSEBUTTONUP, 30, 1023);
+    key(SDLK_F2);
+    view->pollEvents();
+    view->resetTouches();
+    view->setEventSink(nullptr);
+    key(SDLK_ESCAPE);
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 24);
+    view->pollEvents();  // no sink: dropped
+    view->resetTouches();
+    view->setEventSink(Director::sharedDirector());
+    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"began 0@10,24", "moved 0@20,124",
+                                                       "ended 0@30,1023", "key menu", "reset"}));
+    EXPECT_TRUE(listener->heard.empty());
+}
+
 TEST_F(DesktopInputTest, MessageBoxOffScreenIsALogLineAndReturns) {
     LogCapture log;
     messageBox("jni/Classes/BaseScene function:nextBtnPressed line:42", "Assert error");
