@@ -80,13 +80,18 @@ CurlHttpTransport::CurlHttpTransport() {
 }
 
 CurlHttpTransport::~CurlHttpTransport() {
+    stop();
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+void CurlHttpTransport::stop() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
-    thread_.join();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (thread_.joinable())
+        thread_.join();
 }
 
 bool CurlHttpTransport::parseUrl(const std::string& url, UrlParts& parts) const {
@@ -102,6 +107,8 @@ bool CurlHttpTransport::parseUrl(const std::string& url, UrlParts& parts) const 
 void CurlHttpTransport::start(HttpExchange exchange, Completion done) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_)
+            return;
         submitted_.emplace_back(std::move(exchange), std::move(done));
     }
     curl_multi_wakeup(static_cast<CURLM*>(multi_));

@@ -20,6 +20,7 @@ public:
     CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
 
     void start(HttpExchange exchange, Completion done) override;
+    void stop() override;
     bool parseUrl(const std::string& url, UrlParts& parts) const override;
 
     struct Transfer;

@@ -33,6 +33,7 @@ public:
                       std::vector<HttpExchange>& sent)
         : answers_(std::move(answers)), sent_(sent) {}
 
+    void stop() override {}
     void start(HttpExchange exchange, Completion done) override {
         sent_.push_back(exchange);
         auto found = answers_.find(exchange.url);

@@ -43,16 +43,19 @@ struct UrlParts {
 
 // The platform's HTTP: sends single GETs and follows no redirect. HttpClient's rules (limits,
 // redirects, loopback only, which header lines travel where) are applied above it, so every
-// platform's transport obeys the same ones. Thread-safe: `start` may be called from any thread,
-// including from inside a completion.
+// platform's transport obeys the same ones. Thread-safe: `start` and `parseUrl` may be called
+// from any thread, including from inside a completion, until the transport is destroyed.
 class HttpTransport {
 public:
     using Completion = std::function<void(HttpExchangeResult result)>;
 
     virtual ~HttpTransport() = default;
     // Starts `exchange` without blocking; `done` runs once, on the transport's own thread, unless
-    // the transport is destroyed first (which aborts what is in flight and runs nothing more).
+    // the transport is stopped first.
     virtual void start(HttpExchange exchange, Completion done) = 0;
+    // Aborts what is in flight and returns once no completion runs any more (one running meanwhile
+    // may still call start, which from then on drops what it is given). Destruction stops too.
+    virtual void stop() = 0;
     // Reads `url` as `start` would fetch it, so that the rules judge the address that is reached;
     // false when it cannot be parsed.
     virtual bool parseUrl(const std::string& url, UrlParts& parts) const = 0;

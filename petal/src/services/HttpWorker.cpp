@@ -48,8 +48,10 @@ HttpClient::Worker::Worker() : Worker(createHttpTransport()) {}
 HttpClient::Worker::Worker(std::unique_ptr<HttpTransport> transport)
     : transport_(std::move(transport)) {}
 
+// The transport stops while it is still there to be called: its thread may be inside a
+// completion, which reads a URL or starts the next exchange, or queues a result here.
 HttpClient::Worker::~Worker() {
-    transport_.reset();  // its thread may be inside a completion that queues a result here
+    transport_->stop();
 }
 
 std::string HttpClient::Worker::originOf(const std::string& url) const {
