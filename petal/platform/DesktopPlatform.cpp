@@ -5,6 +5,7 @@
 
 namespace petal {
 
+// The desktop platform: SDL_mixer's audio and libcurl's HTTP.
 std::unique_ptr<AudioDevice> createAudioDevice() {
     return std::make_unique<SdlAudioDevice>();
 }
