@@ -185,6 +185,8 @@ bool DesktopHost::prepare(std::string& error) {
         std::make_unique<DesktopServices>(options_.galleryDir, !options_.headless, options_.offline,
                                           [this](const std::string& message) { report(message); });
     services_->registerMethods();
+    developerKeys_ = std::make_unique<DeveloperKeys>(
+        options_.shotsDir, [this](const std::string& message) { report(message); });
     SimulatedAdNetworks::Plan ads;
     if (!options_.ads.empty() && !SimulatedAdNetworks::parsePlan(options_.ads, ads, error)) {
         return false;
@@ -345,6 +347,9 @@ bool DesktopHost::handleWindowEvent(petal::GLView::Event event) {
             return false;
         case petal::GLView::Event::Input:
             return !options_.scriptPath.empty();
+        case petal::GLView::Event::KeyF3:
+        case petal::GLView::Event::KeyF12:
+            return developerKeys_ != nullptr && developerKeys_->handle(event);
         case petal::GLView::Event::Other:
             return false;
     }

@@ -6,6 +6,7 @@
 
 #include "DesktopGamesService.h"
 #include "DesktopServices.h"
+#include "DeveloperKeys.h"
 #include "HostOptions.h"
 #include "LifeCycle.h"
 #include "Script.h"
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<DesktopServices> services_;
     std::unique_ptr<SimulatedAdNetworks> ads_;
     std::unique_ptr<DesktopGamesService> gamesService_;
+    std::unique_ptr<DeveloperKeys> developerKeys_;
     bool quit_ = false;
     bool readyReported_ = false;
 };

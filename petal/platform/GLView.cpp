@@ -60,13 +60,18 @@ GLView::Event classify(const SDL_Event& event) {
                 default:
                     return GLView::Event::Other;
             }
+        case SDL_KEYDOWN:
+            if (!event.key.repeat && event.key.keysym.sym == SDLK_F3)
+                return GLView::Event::KeyF3;
+            if (!event.key.repeat && event.key.keysym.sym == SDLK_F12)
+                return GLView::Event::KeyF12;
+            return GLView::Event::Input;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
-        case SDL_KEYDOWN:
         case SDL_KEYUP:
             return GLView::Event::Input;
         default:

@@ -109,10 +109,13 @@ TEST_F(DesktopInputTest, EventHookSeesEveryEventAndCanConsumeInput) {
     }
     key(SDLK_ESCAPE);
     mouse(SDL_MOUSEBUTTONDOWN, 10, 24);
+    key(SDLK_F3);
+    key(SDLK_F12);
     view->pollEvents();
     view->setEventHook(nullptr);
     EXPECT_EQ(seen, (std::vector<Event>{Event::Hidden, Event::Shown, Event::Hidden, Event::Shown,
-                                        Event::Other, Event::Input, Event::Input}));
+                                        Event::Other, Event::Input, Event::Input, Event::KeyF3,
+                                        Event::KeyF12}));
     EXPECT_TRUE(listener->heard.empty());
     EXPECT_EQ(Director::sharedDirector()->activeTouchCount(), 0u);
 }

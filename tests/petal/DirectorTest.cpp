@@ -9,6 +9,7 @@
 #include "petal/ActionInterval.h"
 #include "petal/AutoreleasePool.h"
 #include "petal/Director.h"
+#include "petal/GLView.h"
 #include "petal/LayerColor.h"
 #include "petal/RefPtr.h"
 #include "petal/Scene.h"
@@ -157,11 +158,12 @@ TEST_F(DirectorTest, StatisticsPanelShowsInTheTopLeftCornerWhileOn) {
     EXPECT_FLOAT_EQ(box.getMinX(), 0);
     EXPECT_FLOAT_EQ(box.getMaxY(), window.height);
     EXPECT_GT(box.size.width, 20);
-    const Color4B corner = director->captureFrame().pixelAtView(2, 2);
-    EXPECT_LT(corner.r, 200) << "the dark panel over the white scene";
+    EXPECT_EQ(director->captureFrame().pixelAtView(2, 2).r, 255)
+        << "a picture taken never shows the developer's panel";
+    director->drawScene();
+    EXPECT_LT(GLView::sharedOpenGLView()->readPixels().pixelAtView(2, 2).r, 200)
+        << "the dark panel over the scene";
     director->setDisplayStats(false);
-    test::frame();
-    EXPECT_EQ(director->captureFrame().pixelAtView(2, 2).r, 255);
 }
 
 TEST_F(DirectorTest, PoolDrainsAfterEveryFrame) {

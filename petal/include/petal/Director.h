@@ -97,9 +97,11 @@ public:
     // Off-screen loops may skip drawing frames nobody looks at; captures always draw.
     void setDrawEnabled(bool enabled) { drawEnabled_ = enabled; }
     bool isDrawEnabled() const { return drawEnabled_; }
-    // Draws the current state (running scene, then notification node) without presenting.
-    void drawScene();
-    // Draws the current state and reads back the capture area; empty without a view.
+    // Draws the current state (running scene, notification node, then the statistics panel if
+    // shown and wanted) without presenting.
+    void drawScene(bool withStats = true);
+    // Draws the current state without the statistics panel and reads back the capture area;
+    // empty without a view.
     FrameCapture captureFrame();
     // The part of the window captureFrame reads back, in window units from its lower-left corner,
     // rounded out to whole pixels and clipped to the window; an empty area (the default) is the

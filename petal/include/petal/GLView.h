@@ -48,8 +48,9 @@ public:
     // Handles pending window events; false once the window was asked to close.
     bool pollEvents();
     // What a hook is told of an event: a mouse, finger or key event; the window minimised or
-    // hidden; restored or shown; anything else.
-    enum class Event { Input, Hidden, Shown, Other };
+    // hidden; restored or shown; F3 or F12 pressed (keys the game does not use, left to the
+    // host's own tools); anything else.
+    enum class Event { Input, Hidden, Shown, KeyF3, KeyF12, Other };
     // Sees every event first; returning true consumes it.
     using EventHook = std::function<bool(Event event)>;
     void setEventHook(EventHook hook) { eventHook_ = std::move(hook); }

@@ -304,7 +304,7 @@ void Director::reclaimDestroyedUploads() {
         view_->getRenderer()->finish();
 }
 
-void Director::drawScene() {
+void Director::drawScene(bool withStats) {
     if (!view_ || !view_->getRenderer())
         return;
     Renderer& renderer = *view_->getRenderer();
@@ -314,7 +314,7 @@ void Director::drawScene() {
         runningScene_->visit(renderer, identity);
     if (notificationNode_)
         notificationNode_->visit(renderer, identity);
-    if (StatsOverlay* stats = getStatsOverlay())
+    if (StatsOverlay* stats = withStats ? getStatsOverlay() : nullptr)
         stats->visit(renderer, identity);
     renderer.endFrame();
 }
@@ -322,7 +322,7 @@ void Director::drawScene() {
 FrameCapture Director::captureFrame() {
     if (!view_ || !view_->isOpen())
         return FrameCapture();
-    drawScene();
+    drawScene(false);  // the statistics panel is the developer's, never part of a picture taken
     FrameCapture frame = view_->readPixels();
     if (captureArea_.size.width <= 0 || captureArea_.size.height <= 0 || frame.empty())
         return frame;
