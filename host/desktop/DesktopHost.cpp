@@ -308,7 +308,20 @@ int DesktopHost::runScript(const std::vector<ScriptCommand>& commands) {
     return 0;
 }
 
+// Twice a second of the wall clock, with --watch: pictures an artist rewrote show at once.
+void DesktopHost::watchPictures() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastWatch_ < std::chrono::milliseconds(500)) {
+        return;
+    }
+    lastWatch_ = now;
+    pictureWatcher_.poll();
+}
+
 void DesktopHost::frame(float dt) {
+    if (options_.watch) {
+        watchPictures();
+    }
     if (!petal::GLView::sharedOpenGLView()->pollEvents()) {
         quit_ = true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Script.h"
 #include "SimulatedAdNetworks.h"
 #include "Trace.h"
+#include "petal/PictureWatcher.h"
 
 // The desktop host: loads the game through its native entry points exactly as the Android host
 // does (JNI_OnLoad without a Java VM, then the renderer-initialisation entry with the surface
@@ -34,6 +36,7 @@ private:
     int runInteractive();
     int runScript(const std::vector<ScriptCommand>& commands);
     void frame(float dt);
+    void watchPictures();
     void reportReady();
     bool handleWindowEvent(petal::GLView::Event event);
     void report(const std::string& message);
@@ -46,6 +49,8 @@ private:
     std::unique_ptr<SimulatedAdNetworks> ads_;
     std::unique_ptr<DesktopGamesService> gamesService_;
     std::unique_ptr<DeveloperKeys> developerKeys_;
+    petal::PictureWatcher pictureWatcher_;
+    std::chrono::steady_clock::time_point lastWatch_;
     bool quit_ = false;
     bool readyReported_ = false;
 };

@@ -172,6 +172,10 @@ const std::vector<OptionSpec>& optionTable() {
          "standard error (the trace keeps every line)",
          applyLogLevel},
         {"--quiet", nullptr, "error lines only (--log-level error)", applyQuiet},
+        {"--watch", nullptr,
+         "read pictures changed on disk again into the running scene\n"
+         "(twice a second: run make art and watch them change)",
+         setFlag(&HostOptions::watch)},
         {"--offline", nullptr, "report no network to the game (NetworkIsPresent answers 0)",
          setFlag(&HostOptions::offline)},
         {"--config-url", "URL",

@@ -37,6 +37,7 @@ struct HostOptions {
     std::string installed;  // packages the simulated device has, comma-separated; empty: none
     int readyFd = -1;       // told "ready" once the first frame is drawn; -1: none
     petal::LogLevel logLevel = petal::LogLevel::Info;  // the lines standard error shows
+    bool watch = false;  // pictures changed on disk are read again into the running scene
 };
 
 // Reads `--name value` and `--name=value` options, all listed in one table that the usage text

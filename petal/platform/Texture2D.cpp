@@ -189,6 +189,14 @@ bool Texture2D::reload() {
     return decodeFromPath();
 }
 
+bool Texture2D::reloadFromFile() {
+    Image image;
+    if (path_.empty() || !image.initWithImageFile(path_))
+        return false;
+    destroyUpload();
+    return adoptImage(image);
+}
+
 std::size_t Texture2D::memoryBytes() const {
     std::size_t bytes = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
     return (storage_->pixels ? bytes : 0) + (storage_->uploaded ? bytes : 0);

@@ -58,6 +58,10 @@ public:
     // Drops the uploaded copy so the next draw uploads again (after the rendering context was
     // lost). Textures from files are decoded again; false if the file is gone.
     bool reload();
+    // Reads its file again (the picture changed on disk): this same texture then draws the new
+    // pixels, its size following the file's. False, the old pixels kept, when the texture has no
+    // file or the file cannot be decoded.
+    bool reloadFromFile();
     // Approximate bytes held (pixels in memory and uploaded).
     std::size_t memoryBytes() const;
     // memoryBytes() of every texture alive, cached or not (labels, captures).
