@@ -295,8 +295,8 @@ Outcome call(const char* classPath, const char* method, const char* signature, J
     method = method != nullptr ? method : "";
     signature = signature != nullptr ? signature : "";
     if (!onRenderingThread()) {
-        petal::log("HostBridge: %s.%s refused: host calls belong to the rendering thread",
-                   classPath, method);
+        petal::logError("HostBridge: %s.%s refused: host calls belong to the rendering thread",
+                        classPath, method);
         return {};
     }
     const HostCall traced = tracedCall(classPath, method, signature, args);
@@ -313,7 +313,8 @@ Outcome call(const char* classPath, const char* method, const char* signature, J
                       ? callJava(env, classPath, method, signature, parsed, args, announce)
                       : callTable(classPath, method, signature, args, announce);
     } else {
-        petal::log("HostBridge: %s.%s%s does not fit its arguments", classPath, method, signature);
+        petal::logError("HostBridge: %s.%s%s does not fit its arguments", classPath, method,
+                        signature);
         announce(false);
     }
     if (secretResult && outcome.value.text) {

@@ -301,7 +301,7 @@ void KiwoHTTPServiceX::onHttpResponseGameImplementation(petal::HttpClient* clien
         // Only a whole, successful answer replaces the cache: an error status, a broken-off
         // transfer or a refused body never does.
         if (!response->isSucceed()) {
-            petal::log("SDK::Server Response not saved: %s", response->getErrorBuffer());
+            petal::logError("SDK::Server Response not saved: %s", response->getErrorBuffer());
             return;
         }
         petal::log("SDK::Saving Server Response : %s", scrubbed(body).c_str());
@@ -644,7 +644,7 @@ void KiwoHTTPServiceX::downLoadImageWithParams(const std::string& url,
         return;
     }
     if (localImagePathFor(gameName).empty()) {
-        petal::log("SDK::icon not downloaded: the game has no name");
+        petal::logWarn("SDK::icon not downloaded: the game has no name");
         return;
     }
     queuedIcons_.push_back({url, gameName});
@@ -701,8 +701,8 @@ bool KiwoHTTPServiceX::startSavingIcon(petal::HttpResponse* response) {
         response->takeResponseData(), path,
         [this, gameName, path](IconStore::Outcome outcome) {
             if (outcome == IconStore::Outcome::NotAPicture) {
-                petal::log("SDK::icon of %s not saved: not a picture within the limits",
-                           gameName.c_str());
+                petal::logWarn("SDK::icon of %s not saved: not a picture within the limits",
+                               gameName.c_str());
             } else {
                 petal::log("name == %s", IconStore::fileNameFor(gameName).c_str());
                 petal::log("image saved writable path %s", path.c_str());

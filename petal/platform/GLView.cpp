@@ -27,7 +27,7 @@ bool hasDisplay() {
 // again (a new size) then reuses the loaded driver instead of unloading and loading it anew.
 void holdGLLibrary() {
     if (SDL_GL_LoadLibrary(nullptr) != 0)
-        log("GLView: the GL library is loaded per surface (%s)", SDL_GetError());
+        logWarn("GLView: the GL library is loaded per surface (%s)", SDL_GetError());
 }
 
 bool startVideo() {
@@ -39,7 +39,7 @@ bool startVideo() {
         holdGLLibrary();
         return true;
     }
-    log("GLView: no video (%s); trying off-screen", SDL_GetError());
+    logWarn("GLView: no video (%s); trying off-screen", SDL_GetError());
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
@@ -184,14 +184,14 @@ bool GLView::open() {
     if (isOpen())
         return true;
     if (!startVideo()) {
-        log("GLView: cannot start video: %s", SDL_GetError());
+        logError("GLView: cannot start video: %s", SDL_GetError());
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     offscreen_ = driver && std::strcmp(driver, "offscreen") == 0;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (!createSurface(true) && !createSurface(false)) {
-        log("GLView: cannot create a renderer: %s", SDL_GetError());
+        logError("GLView: cannot create a renderer: %s", SDL_GetError());
         return false;
     }
     SDL_RendererInfo info;
@@ -238,7 +238,7 @@ FrameCapture GLView::readPixels() const {
     frame.rgba.resize(static_cast<std::size_t>(width) * height * 4);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(),
                              width * 4) != 0) {
-        log("GLView: cannot read pixels: %s", SDL_GetError());
+        logError("GLView: cannot read pixels: %s", SDL_GetError());
         return FrameCapture();
     }
     return frame;

@@ -26,11 +26,11 @@ bool SdlAudioDevice::open() {
     if (open_)
         return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("Audio is off: no audio device (%s)", SDL_GetError());
+        logWarn("Audio is off: no audio device (%s)", SDL_GetError());
         return false;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("Audio is off: no audio device (%s)", Mix_GetError());
+        logWarn("Audio is off: no audio device (%s)", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -52,7 +52,7 @@ void SdlAudioDevice::close() {
 
 void SdlAudioDevice::reportOnce(const std::string& path, const std::string& error) {
     if (unloadable_.insert(path).second)
-        log("Cannot load sound %s: %s", path.c_str(), error.c_str());
+        logWarn("Cannot load sound %s: %s", path.c_str(), error.c_str());
 }
 
 SDL_RWops* SdlAudioDevice::readSound(const std::string& fullPath,

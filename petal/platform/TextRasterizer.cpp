@@ -219,7 +219,7 @@ bool TextRasterizer::render(const Request& request, TextImage& out) {
         }
         SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, lines[i].c_str(), white);
         if (rendered == nullptr) {
-            log("Text: cannot render a line: %s", TTF_GetError());
+            logWarn("Text: cannot render a line: %s", TTF_GetError());
             continue;
         }
         blitLine(rendered, left, top, out);

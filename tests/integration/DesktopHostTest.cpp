@@ -344,6 +344,44 @@ void expectNoPersonalData(const std::string& text) {
 // kept in the data folder, and the service's placements steering the ad mediation; no line of
 // standard output, standard error or the trace holds the player's address, the token or the
 // key. Offline, the client reads the cache instead.
+// A run with the service logs hundreds of lines at the default level; with --log-level error
+// (or --quiet) standard error keeps none of them, since nothing failed, while the trace keeps
+// every one; warn keeps only the warnings (the icons the service does not have).
+TEST_F(DesktopHostTest, LogLevelsQuietenStandardErrorButNotTheTrace) {
+    ASSERT_TRUE(
+        writeAcceptedNoticeSettings(dir.file("data"), VeloraSettings::kPrivacyPolicyVersion));
+    NginxServer::Options site;
+    site.httpConfig = sourceFile("service/nginx/gik-map.conf");
+    site.serverConfig = sourceFile("service/nginx/locations.conf");
+    NginxServer service(site);
+    ASSERT_TRUE(service.running()) << service.errorLog();
+    const std::string sample =
+        std::regex_replace(sourceFile("Images/SampleJson.txt"),
+                           std::regex("http://promo\\.example\\.com"), service.url(""));
+    ASSERT_TRUE(service.addFile(
+        "games/" + std::string(VeloraSettings::kGameImplementationKey) + ".json", sample));
+    auto play = [&](const std::vector<std::string>& level) {
+        std::vector<std::string> options = {"--config-url", service.url(""), "--trace",
+                                            dir.file("trace.txt")};
+        options.insert(options.end(), level.begin(), level.end());
+        return runScript(dir, "wait 3\n", options);
+    };
+    const HostRun chatty = play({});
+    ASSERT_EQ(chatty.status, 0) << chatty.output;
+    EXPECT_GT(lines(chatty.output).size(), 50u);
+    for (const std::vector<std::string>& quiet :
+         {std::vector<std::string>{"--log-level", "error"}, std::vector<std::string>{"--quiet"}}) {
+        SCOPED_TRACE(quiet[0]);
+        const HostRun run = play(quiet);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output, "");
+        EXPECT_GT(lines(dir.read("trace.txt")).size(), 50u) << "the trace keeps every line";
+    }
+    const HostRun warnings = play({"--log-level", "warn"});
+    ASSERT_EQ(warnings.status, 0) << warnings.output;
+    EXPECT_LT(lines(warnings.output).size(), lines(chatty.output).size());
+}
+
 TEST_F(DesktopHostTest, ConfigurationClientPlaysAgainstALocalService) {
     // A later launch: the privacy notice was accepted before, so the service is asked at once.
     ASSERT_TRUE(
