@@ -18,6 +18,7 @@
 #include "KiwoParentalGateX.h"
 #include "PetalRenderer.h"
 #include "ScriptRunner.h"
+#include "StartScenes.h"
 #include "petal/AtomicFile.h"
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
@@ -214,6 +215,10 @@ void DesktopHost::start() {
     entry("nativeInit " + std::to_string(options_.width) + " " + std::to_string(options_.height));
     Java_org_petal_lib_PetalRenderer_nativeInit(nullptr, nullptr, options_.width, options_.height);
     startConfigurationClient();
+    // After the described launch, so everything the game sets up at start is there.
+    if (!options_.startScene.empty()) {
+        petal::Director::sharedDirector()->replaceScene(StartScenes::create(options_.startScene));
+    }
 }
 
 // The game's own flow never asks the configuration service; the command line can. A sign-in

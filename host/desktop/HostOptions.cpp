@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SimulatedAdNetworks.h"
+#include "StartScenes.h"
 
 namespace {
 
@@ -145,6 +146,15 @@ bool applyLogLevel(HostOptions& options, const std::string& value, std::string& 
     return true;
 }
 
+bool applyStartScene(HostOptions& options, const std::string& value, std::string& error) {
+    if (!StartScenes::isKnown(value)) {
+        error = "--start-scene wants one of " + StartScenes::names();
+        return false;
+    }
+    options.startScene = value;
+    return true;
+}
+
 bool applyQuiet(HostOptions& options, const std::string&, std::string&) {
     options.logLevel = petal::LogLevel::Error;
     return true;
@@ -171,6 +181,10 @@ const std::vector<OptionSpec>& optionTable() {
          "error, warn, info (the default) or debug: the log lines written to\n"
          "standard error (the trace keeps every line)",
          applyLogLevel},
+        {"--start-scene", "NAME",
+         "play one scene at once (title, mode-selection, soap, steam,\n"
+         "acne, face-mask, makeup, dressup, end) after the launch",
+         applyStartScene},
         {"--quiet", nullptr, "error lines only (--log-level error)", applyQuiet},
         {"--watch", nullptr,
          "read pictures changed on disk again into the running scene\n"

@@ -37,7 +37,9 @@ struct HostOptions {
     std::string installed;  // packages the simulated device has, comma-separated; empty: none
     int readyFd = -1;       // told "ready" once the first frame is drawn; -1: none
     petal::LogLevel logLevel = petal::LogLevel::Info;  // the lines standard error shows
-    bool watch = false;  // pictures changed on disk are read again into the running scene
+    bool watch = false;
+    std::string startScene;  // the scene the game starts at once launched; empty: the title  //
+                             // pictures changed on disk are read again into the running scene
 };
 
 // Reads `--name value` and `--name=value` options, all listed in one table that the usage text

@@ -808,6 +808,16 @@ TEST_F(DesktopHostTest, DumpsNameTheNodesTheScenesKeep) {
     EXPECT_STREQ(json_string_value(json_object_get(play, "type")), "MenuItemImage");
 }
 
+// A developer starts at the scene at hand: the soap scene at once, its tools there.
+TEST_F(DesktopHostTest, StartSceneOpensThatSceneAfterTheLaunch) {
+    const HostRun run = runScript(dir, "wait 2\ndump soap.json\n", {"--start-scene", "soap"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    Json soap = loadJson(dir.file("shots/soap.json"));
+    ASSERT_NE(soap, nullptr);
+    EXPECT_NE(findName(json_object_get(soap.get(), "scene"), "soap"), nullptr);
+    EXPECT_EQ(runVelora(dir, {"--start-scene", "bathroom"}).status, 2);
+}
+
 // A node's box in a dump, in the script's fractions from the top-left, is where a "tap" finds it:
 // the notice's okay button, tapped at the centre its dump gives, accepts the notice.
 TEST_F(DesktopHostTest, ADumpedNodesCentreIsWhereATapFindsIt) {

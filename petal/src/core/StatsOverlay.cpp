@@ -25,6 +25,7 @@ bool StatsOverlay::init() {
     label_ = LabelTTF::create(" ", "Arial", kFontSize);
     if (!panel_ || !label_)
         return false;
+    label_->setHorizontalAlignment(TextAlignment::Left);
     label_->setAnchorPoint(Point(0, 0));
     label_->setPosition(Point(kPadding, kPadding));
     addChild(panel_);
