@@ -73,7 +73,9 @@ def background(path):
     return '<rect width="%d" height="%d" fill="#FBE3EE"/>' % (W, H)
 
 
-def character(hair=None, neclace=None, eyeshade=None, blush=None, lipstick="Character/lipstick_1.png"):
+def character(
+    hair=None, neclace=None, eyeshade=None, blush=None, lipstick="Character/lipstick_1.png", blink=None
+):
     """The character layer as the scenes build it, children in their z-order."""
     body_w, body_h = size("Character/character.png")
     bx, by = girl.LAYER_X, girl.LAYER_Y + 0.22 * body_h
@@ -89,6 +91,7 @@ def character(hair=None, neclace=None, eyeshade=None, blush=None, lipstick="Char
         + child(eyeshade, 0.5, 0.647)
         + child(lipstick, 0.51, 0.4)
         + child("Character/eyes_default.png", 0.505, 0.62)
+        + child(blink, 0.505, 0.62)
         + child(hair, 0.52, 0.67)
         + child(neclace, 0.5, 0.28)
     )
@@ -239,6 +242,18 @@ def makeup_looks(kind, pattern):
     return looks
 
 
+def shaded_blinks():
+    """Her blink in each eye shade: the shut lids graded as the shade is."""
+    base = background("Common/background_gameplay.png")
+    looks = {}
+    for number in range(1, 11):
+        shade = "3_MakeupMode/Makeup/Eyeshades/eyeshade_%d" % number
+        looks["eyeshade_%d_blink" % number] = base + character(
+            hair="Character/hair_default.png", eyeshade=shade + ".png", blink=shade + "_blink.png"
+        )
+    return looks
+
+
 def framed_looks():
     """The end scene's framed photograph over the widest hair and the tallest crown, once with
     each necklace."""
@@ -346,6 +361,13 @@ def main(argv=None):
                 scale=0.5,
                 view=FACE_VIEW,
             )
+        sheet(
+            shaded_blinks(),
+            os.path.join(OUT, "girl_makeup_eyeshade_blink.png"),
+            columns=5,
+            scale=0.5,
+            view=FACE_VIEW,
+        )
     if not options.scenes_only:
         contact_sheets()
     return 0

@@ -40,7 +40,9 @@ def build(ctx):
         # her blink while she wears an eye shade: the shut lids take its colour, painted once (a
         # second coat over the shade's own would show the cut as a darker patch)
         shade_defs, _ = makeup.eyeshade(number)
-        lid_defs, lid_content = face.closed_lids(body.face(), body_defs + shade_defs, lid_paint="url(#shade)")
+        lid_defs, lid_content = face.closed_lids(
+            body.face(), body_defs + shade_defs, lid_paint="url(#shade)", lid_mask="url(#shadewash)"
+        )
         ctx.svg(BLINK % number, girl.BLINK.svg(lid_content, lid_defs))
     sparkle_defs, sparkle_content = face.eye_sparkles()
     ctx.svg("Character/eyes_sparkle.png", girl.BLINK.svg(sparkle_content, sparkle_defs))

@@ -147,12 +147,13 @@ def lips(colour, shade, gloss=p.WHITE, extra=""):
 # Closed eyes and the eyes' reaction ------------------------------------------------------------
 
 
-def closed_lids(face_drawing, face_defs, lid_paint=None):
+def closed_lids(face_drawing, face_defs, lid_paint=None, lid_mask=None):
     """Both eyes shut: the face itself, cut to the outline of the open eyes (a little grown, so no
     edge of them shows, outer lashes included), with a shaded lid, a lash line curving down and
     real, tapered lashes. face_drawing is the body's face, drawn again under the cut so the skin
     matches it exactly. lid_paint (an eye shade's fill) colours the shut lids from the lash line up
-    to the shade round the open eyes, which carries on outside the cut."""
+    to the shade round the open eyes, which carries on outside the cut; lid_mask (the shade's
+    wash) grades that colour as it grades the shade."""
     cut = "".join(
         eye_cover(centre, side, "#FFFFFF", 3) for centre, side in ((girl.EYE_L, -1), (girl.EYE_R, 1))
     )
@@ -184,6 +185,8 @@ def closed_lids(face_drawing, face_defs, lid_paint=None):
                 pts([(ex - side * 80, ey + 2)]),
             )
             lids += path(above, lid_paint, outline=False)
+    if lids and lid_mask:
+        lids = '<g mask="%s">%s</g>' % (lid_mask, lids)
     content = '<g mask="url(#lidcut)">%s%s</g>' % (face_drawing, lids)
     for (ex, ey), side in ((girl.EYE_L, -1), (girl.EYE_R, 1)):
         inner, outer = (ex - side * 60, ey + 2), (ex + side * 64, ey)

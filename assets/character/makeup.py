@@ -257,13 +257,37 @@ def _shade_shape(centre, side):
     )
 
 
+# The wash's strength: about two thirds at the lash line (the eye's top lies 52 above its centre),
+# fading to nothing under the brow (83 above the centre); the shut lids below the lash line keep the full two thirds.
+WASH_LASH, WASH_TOP = 0.68, 92
+
+
+def wash(ident="shadewash"):
+    """A mask over the whole design that grades an eye shade from the lash line up."""
+    ey = girl.EYE_L[1]
+    fade = linear(
+        ident + "fade",
+        [(0, p.WHITE, 0), (0.3, p.WHITE, 0.15), (0.75, p.WHITE, 0.55), (1, p.WHITE, WASH_LASH)],
+        0,
+        ey - WASH_TOP,
+        0,
+        ey - 47,
+        user=True,
+    )
+    return fade + (
+        '<mask id="%s" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">'
+        '<rect width="%d" height="%d" fill="url(#%sfade)"/></mask>'
+        % (ident, girl.DESIGN_W, girl.DESIGN_H, girl.DESIGN_W, girl.DESIGN_H, ident)
+    )
+
+
 def eyeshade(key):
     (colour, light), extra = EYESHADES[key]
     ey = girl.EYE_L[1]
     if extra == "rainbow":
         fill = linear(
             "shade",
-            [(0, colour, 0.95), (0.5, "#C9A7F5", 0.95), (1, light, 0.95)],
+            [(0, colour, 1), (0.5, "#C9A7F5", 1), (1, light, 1)],
             girl.EYE_L[0] - 90,
             0,
             girl.EYE_R[0] + 90,
@@ -273,17 +297,19 @@ def eyeshade(key):
     else:
         fill = linear(
             "shade",
-            [(0, light, 0.9), (0.45, colour, 0.95), (1, colour, 1)],
+            [(0, light, 1), (0.45, colour, 1), (1, colour, 1)],
             0,
             ey - 90,
             0,
             ey - 40,
             user=True,
         )
-    defs = fill + blur("shadesoft", 1.6)
-    body = ""
+    defs = fill + wash() + blur("shadesoft", 2.4)
+    shapes = "".join(
+        path(_shade_shape(c, s), "url(#shade)", outline=False) for c, s in ((girl.EYE_L, -1), (girl.EYE_R, 1))
+    )
+    body = '<g mask="url(#shadewash)"><g filter="url(#shadesoft)">%s</g></g>' % shapes
     for centre, side in ((girl.EYE_L, -1), (girl.EYE_R, 1)):
-        body += path(_shade_shape(centre, side), "url(#shade)", 'filter="url(#shadesoft)"', outline=False)
         ex = centre[0]
         if extra in ("glitter", "rainbow"):
             body += _glitter(

@@ -144,7 +144,7 @@ TEST(GirlGeometryTest, EachCosmeticLandsOnItsFeature) {
         {"Character/eyeshade_1.png",
          0.5,
          0.647,
-         {{292, 512}, {488, 512}},
+         {{292, 505}, {488, 505}},
          {{390, 500}, {386, 420}}},
     };
     for (const Case& c : cases) {
@@ -207,12 +207,15 @@ TEST(GirlGeometryTest, EveryPictureOfAKindSharesTheCanvasOfItsDefaultLayer) {
     }
 }
 
+std::vector<std::string> eyeshadePictures() {
+    return kindPictures("3_MakeupMode/Makeup/Eyeshades/%s.png", "eyeshade_", kOneToTen);
+}
+
 // Each eye shade must show as a band of colour above the eyes, which lie over it.
 TEST(GirlGeometryTest, EveryEyeShadeShowsAroundTheEyesThatCoverIt) {
     const Picture eyes = onBody("Character/eyes_default.png", 0.505, 0.62);
     std::vector<std::string> paths = {"Character/eyeshade_1.png"};
-    for (const std::string& path :
-         kindPictures("3_MakeupMode/Makeup/Eyeshades/%s.png", "eyeshade_", kOneToTen)) {
+    for (const std::string& path : eyeshadePictures()) {
         paths.push_back(path);
     }
     for (const std::string& path : paths) {
@@ -221,15 +224,74 @@ TEST(GirlGeometryTest, EveryEyeShadeShowsAroundTheEyesThatCoverIt) {
         for (int py = 0; py < shade.height; ++py) {
             for (int px = 0; px < shade.width; ++px) {
                 const double x = shade.backgroundX(px), y = shade.backgroundY(py);
-                if (shade.rgba[(static_cast<std::size_t>(py) * shade.width + px) * 4 + 3] > 160 &&
+                if (shade.rgba[(static_cast<std::size_t>(py) * shade.width + px) * 4 + 3] > 100 &&
                     eyes.alphaAt(x, y) == 0) {
                     ++(x < kW / 2 ? shownLeft : shownRight);
                 }
             }
         }
-        // a lid band about 25 pixels deep over an eye 120 wide, and its flick at the corner
+        // a lid band about 20 pixels deep over an eye 120 wide, and its flick at the corner
         EXPECT_GT(shownLeft, 2500) << path << " barely shows over the left eye";
         EXPECT_GT(shownRight, 2500) << path << " barely shows over the right eye";
+    }
+}
+
+// The eyes' centres on the background and the height of their lash line above them.
+constexpr Point kEyeBackgroundCentres[] = {{292, 445}, {488, 445}};
+constexpr double kLashLineAbove = 52;
+
+// An eye shade is a soft wash: about two thirds strong at the lash line, fading upwards to
+// nothing under the brow, not a flat opaque sticker. A column 25 pixels out from each eye's
+// centre keeps clear of the glitter and the stars some shades carry.
+TEST(GirlGeometryTest, EveryEyeShadeIsAWashFadingUpFromTheLashLine) {
+    for (const std::string& path : eyeshadePictures()) {
+        const Picture shade = onBody(path, 0.5, 0.647);
+        for (const Point& eye : kEyeBackgroundCentres) {
+            const double x = eye.x + (eye.x < kW / 2 ? -25 : 25);
+            const int atLashLine = shade.alphaAt(x, eye.y + kLashLineAbove);
+            EXPECT_GE(atLashLine, 0.6 * 255) << path << " is too faint at the lash line";
+            EXPECT_LE(atLashLine, 0.7 * 255) << path << " is opaque at the lash line";
+            int below = atLashLine;
+            // up to the brow, which the shade's picture draws too
+            for (double y = eye.y + kLashLineAbove + 2; y <= eye.y + 76; y += 2) {
+                const int alpha = shade.alphaAt(x, y);
+                EXPECT_LE(alpha, below + 2)
+                    << path << " grows stronger " << y - eye.y << " above the eye's centre";
+                below = alpha;
+            }
+            EXPECT_LT(shade.alphaAt(x, eye.y + 76), 0.4 * atLashLine)
+                << path << " does not fade out under the brow";
+        }
+    }
+}
+
+// Shut, her lids carry the shade's wash as strongly as the open lid shows it at the lash line:
+// between the lid's fold and the cut round the open eye, the shaded blink differs from the plain
+// one by the shade's colour (as the open shade shows it there) at two thirds, not opaque.
+TEST(GirlGeometryTest, ShutLidsCarryTheShadeAsTheSameWash) {
+    const Picture plain = onBody("Character/eyes_blink.png", 0.505, 0.62);
+    for (const std::string& path : eyeshadePictures()) {
+        const Picture shade = onBody(path, 0.5, 0.647);
+        const std::string blinkPath = path.substr(0, path.size() - 4) + "_blink.png";
+        const Picture blink = onBody(blinkPath, 0.505, 0.62);
+        for (const Point& eye : kEyeBackgroundCentres) {
+            const double x = eye.x + (eye.x < kW / 2 ? -25 : 25), y = eye.y + 38;
+            const std::uint8_t* bare = plain.pixelAt(x, y);
+            const std::uint8_t* washed = blink.pixelAt(x, y);
+            const std::uint8_t* colour = shade.pixelAt(x, eye.y + kLashLineAbove);
+            ASSERT_EQ(bare[3], 255) << "the plain blink does not cover " << at({x, y});
+            int channel = 0;
+            for (int c = 1; c < 3; ++c) {
+                if (std::abs(colour[c] - bare[c]) > std::abs(colour[channel] - bare[channel])) {
+                    channel = c;
+                }
+            }
+            ASSERT_GT(std::abs(colour[channel] - bare[channel]), 30) << path;
+            const double strength = static_cast<double>(washed[channel] - bare[channel]) /
+                                    (colour[channel] - bare[channel]);
+            EXPECT_GE(strength, 0.58) << blinkPath << " at " << at({x, y});
+            EXPECT_LE(strength, 0.72) << blinkPath << " at " << at({x, y});
+        }
     }
 }
 
