@@ -145,11 +145,13 @@ def wipe():
 def pointing_arrow():
     """A bouncy arrow pointing up (the scene turns it round to point down at the button)."""
     defs = linear("arrow", [(0, "#FFE58A"), (1, "#F7A928")], 0, 0, 0, 1)
-    d = "M40 6 L74 46 Q78 52 70 52 L54 52 L54 90 Q54 98 46 98 L34 98 Q26 98 26 90 L26 52 L10 52 Q2 52 6 46 Z"
+    # the tip stops 12 short of the canvas's centre line turned round, so that at the lowest of its
+    # bob the arrow keeps clear of the steamer's button it points at
+    d = "M40 40 L72 72 Q76 78 68 78 L54 78 L54 94 Q54 100 46 100 L34 100 Q26 100 26 94 L26 78 L12 78 Q4 78 8 72 Z"
     body = (
         path(d, "url(#arrow)", width=4.5)
-        + path("M38 16 L18 42", "none", 'stroke="%s" stroke-width="5" opacity="0.8"' % p.WHITE, outline=False)
-        + path("M33 58 L33 88", "none", 'stroke="%s" stroke-width="5" opacity="0.6"' % p.WHITE, outline=False)
+        + path("M38 50 L20 68", "none", 'stroke="%s" stroke-width="5" opacity="0.8"' % p.WHITE, outline=False)
+        + path("M33 82 L33 92", "none", 'stroke="%s" stroke-width="5" opacity="0.6"' % p.WHITE, outline=False)
     )
     return document(80, 104, body, defs=defs)
 
@@ -233,6 +235,32 @@ STEAMER_W, STEAMER_H = 260, 200
 LIGHT_SIZE = 38
 
 
+# The steam leaves the middle of the steamer's right edge heading down at her cheek (the particle
+# list's angle): the spout bends down from the body so that its mouth faces that way.
+NOZZLE_ANGLE = -70
+
+
+def _nozzle():
+    """The spout: out of the body's right edge and bent down, its mouth open towards her cheek."""
+    along = (math.cos(math.radians(NOZZLE_ANGLE)), -math.sin(math.radians(NOZZLE_ANGLE)))
+    across = (along[1], -along[0])
+    mouth = (250, 112)
+    outer = (mouth[0] + 13 * across[0], mouth[1] + 13 * across[1])
+    inner = (mouth[0] - 13 * across[0], mouth[1] - 13 * across[1])
+    spout = "M216 74 Q252 70 %s L%s Q226 124 216 124 Z" % (pts([outer]), pts([inner]))
+    rim = "M%s L%s" % (pts([outer]), pts([inner]))
+    return (
+        path(spout, "url(#nozzle)")
+        + path(rim, "none", 'stroke="%s" stroke-width="7"' % "#8CA2C4", outline=False)
+        + path(
+            "M224 82 Q244 80 252 94",
+            "none",
+            'stroke="%s" stroke-width="4" opacity="0.8"' % p.WHITE,
+            outline=False,
+        )
+    )
+
+
 def steamer_base():
     """The face steamer: a rounded body with its nozzle at the middle of the right edge.
 
@@ -264,8 +292,7 @@ def steamer_base():
             'stroke="%s" stroke-width="7" opacity="0.8"' % p.WHITE,
             outline=False,
         )
-        + path("M216 78 L248 88 Q256 92 256 100 Q256 108 248 112 L216 122 Z", "url(#nozzle)")
-        + ellipse(250, 100, 4, 8, "#8CA2C4", 'opacity="0.6"')
+        + _nozzle()
         + circle(130, 100, 40, "#F3FFFB", 'stroke="%s" stroke-width="3"' % p.OUTLINE)
         + circle(182, 100, 24, "#4E7F74", 'stroke="%s" stroke-width="3"' % p.OUTLINE)
         + path(

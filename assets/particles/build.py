@@ -133,16 +133,16 @@ SHOWER = dict(
 STEAM = dict(
     BASE,
     **{
-        # warm steam puffing out of the steamer's nozzle towards her face: it rises, slows, grows
-        # and thins away
+        # warm steam puffing out of the steamer's nozzle down at her cheek (the nozzle's mouth
+        # lies by the corner of her eye): it slows, rises, grows and thins away
         "maxParticles": 40,
         "duration": -1.0,
-        "angle": 30.0,
-        "angleVariance": 14.0,
-        "speed": 110.0,
-        "speedVariance": 30.0,
+        "angle": -70.0,
+        "angleVariance": 12.0,
+        "speed": 130.0,
+        "speedVariance": 25.0,
         "gravityx": -30.0,
-        "gravityy": 70.0,
+        "gravityy": 50.0,
         "sourcePositionVariancex": 4.0,
         "sourcePositionVariancey": 10.0,
         "particleLifespan": 1.8,

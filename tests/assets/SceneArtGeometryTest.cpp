@@ -8,10 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "PackagedPicture.h"
+#include "petal/ParticleDefinition.h"
+#include "petal/PropertyList.h"
 
 namespace {
 
@@ -181,6 +185,40 @@ TEST(SceneArtGeometryTest, EndFrameHoldsHomeAndCameraAroundAClearCentre) {
     EXPECT_EQ(
         frame.alphaAt(frame.width / 2, frame.height - 1 - static_cast<int>((445 - bottom) / scale)),
         0);
+}
+
+// The steam scene: the pointing arrow (at (0.18 W, 0.5 H), turned to point down, bobbing up to
+// 20 above) keeps a gap above the power button on the steamer's centre (the steamer stands at
+// half its width from the left, at 0.45 H), and the steam leaving the middle of the steamer's
+// right edge heads down at her cheek, under the eye it starts beside, not across it.
+TEST(SceneArtGeometryTest, SteamersArrowClearsItsButtonAndTheSteamHeadsForHerCheek) {
+    const Picture arrow = load("2_FacialMode/1_SoapScene/pointing_arrow.png");
+    const Picture steamer = load("2_FacialMode/2_SteamScene/base.png");
+    const Picture button = load("2_FacialMode/2_SteamScene/button.png");
+    const double arrowTip = 0.5 * kDesignHeight - drawnExtent(arrow).top;  // turned round
+    const double buttonTop = 0.45 * kDesignHeight + drawnExtent(button).top;
+    EXPECT_GE(arrowTip - buttonTop, 4) << "the arrow's tip reaches over the steamer's button";
+
+    std::ifstream in(std::string(VELORA_IMAGES_DIR) + "/Particles/steam.plist");
+    std::stringstream text;
+    text << in.rdbuf();
+    petal::PropertyList list;
+    ASSERT_TRUE(list.loadFromString(text.str()));
+    const auto steam = petal::ParticleDefinition::fromPropertyList(list);
+    // the steam's path for its first second, from the nozzle at (steamer width, 0.45 H)
+    const double startX = steamer.width, startY = 0.45 * kDesignHeight;
+    const double radians = steam.angle * 3.14159265358979 / 180;
+    const double x = startX + steam.speed * std::cos(radians) + steam.gravity.x / 2;
+    const double y = startY + steam.speed * std::sin(radians) + steam.gravity.y / 2;
+    // her left eye spans 60 either side of (292, 445) and ends 68 below it; her cheek lies below
+    EXPECT_LT(y, 445 - 68) << "the steam heads into her eye";
+    EXPECT_GT(y, 290) << "the steam passes under her cheek";
+    EXPECT_GT(x, 230);
+    EXPECT_LT(x, 352);
+    for (const double side : {-1.0, 1.0}) {
+        const double edge = radians + side * steam.angleVariance * 3.14159265358979 / 180;
+        EXPECT_LT(std::sin(edge), -0.5) << "part of the steam still heads level, into her eye";
+    }
 }
 
 TEST(SceneArtGeometryTest, CrossPromotionArtFitsTheBannerStrip) {
