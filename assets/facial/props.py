@@ -407,26 +407,53 @@ def tweezers():
     )
 
 
+# Where the pimple tool rests (0.38 W, 0.22 H) its canvas holds the back button's disc round
+# (19, 141) at its left and her lips above x 141, y 63: the tool lies between them, its loop at
+# the lower left (the working point lies down and to the left of the finger), its grip short of
+# her mouth and of the chin's pimple (192, 100).
+PIMPLE_LOOP, PIMPLE_END = (84, 182), (166, 118)
+
+
 def pimple_tool():
     """A loop-tipped blemish tool with a chubby pink grip."""
     defs = linear("grip", [(0, "#FFC2DA"), (0.5, p.PINK), (1, p.PINK_DARK)], 0, 0, 1, 1) + linear(
         "steel", [(0, "#F4F7FC"), (1, "#A9B4C6")], 0, 0, 1, 0
     )
+    (lx, ly), (ex, ey) = PIMPLE_LOOP, PIMPLE_END
+    length = math.hypot(ex - lx, ey - ly)
+    dx, dy = (ex - lx) / length, (ey - ly) / length
+
+    def at(s, w=0):
+        return (lx + dx * s - dy * w, ly + dy * s + dx * w)
+
+    shaft = "M%s L%s" % (pts([at(12)]), pts([at(46)]))
+    grip = "M%s L%s Q%s %s L%s Q%s %s Z" % (
+        pts([at(42, -11)]),
+        pts([at(length - 8, -12)]),
+        pts([at(length + 4, 0)]),
+        pts([at(length - 8, 12)]),
+        pts([at(42, 11)]),
+        pts([at(34, 0)]),
+        pts([at(42, -11)]),
+    )
     body = (
-        path("M100 104 L32 164", "none", 'stroke="%s" stroke-width="13"' % p.OUTLINE, outline=False)
-        + path("M100 104 L32 164", "none", 'stroke="%s" stroke-width="7"' % "#C7D0E0", outline=False)
-        + circle(24, 172, 13, "none", 'stroke="%s" stroke-width="9"' % p.OUTLINE)
-        + circle(24, 172, 13, "none", 'stroke="%s" stroke-width="4"' % "#DCE3EE")
-        + path("M96 92 L172 16 Q186 8 192 22 L118 112 Q104 122 92 110 Q84 100 96 92 Z", "url(#grip)")
+        path(shaft, "none", 'stroke="%s" stroke-width="13"' % p.OUTLINE, outline=False)
+        + path(shaft, "none", 'stroke="%s" stroke-width="7"' % "#C7D0E0", outline=False)
+        + circle(lx, ly, 12, "none", 'stroke="%s" stroke-width="9"' % p.OUTLINE)
+        + circle(lx, ly, 12, "none", 'stroke="%s" stroke-width="4"' % "#DCE3EE")
+        + path(grip, "url(#grip)")
         + path(
-            "M120 78 L170 26", "none", 'stroke="%s" stroke-width="6" opacity="0.7"' % p.WHITE, outline=False
+            "M%s L%s" % (pts([at(50, -5)]), pts([at(length - 10, -6)])),
+            "none",
+            'stroke="%s" stroke-width="5" opacity="0.7"' % p.WHITE,
+            outline=False,
         )
-        + "".join(circle(x, y, 4, p.WHITE, 'opacity="0.9"') for x, y in ((132, 82), (148, 66), (164, 50)))
+        + "".join(circle(*at(s, 4), 3.5, p.WHITE, 'opacity="0.9"') for s in (58, 72, 86))
     )
     return document(
         TOOL,
         TOOL,
-        '<g filter="url(#toolshadow)">%s</g>' % body + sparkle(52, 178, 9),
+        '<g filter="url(#toolshadow)">%s</g>' % body + sparkle(*at(-6, -22), 8),
         defs=defs + _tool_shadow(),
     )
 
@@ -493,26 +520,84 @@ def bowl():
 BRUSH_W, BRUSH_H = 200, 200
 
 
+# The brush rests nearly upright in the bowl under it (the bowl's opening spans x 28 … 172 and
+# y 123 … 159 of the brush's canvas, its front wall below): its flat bristles point down at the
+# lower left, where the paste shows as it paints, their end dipped in the paste.
+BRUSH_TIP, BRUSH_END = (44, 180), (134, 36)
+BRUSH_LENGTH = math.hypot(BRUSH_END[0] - BRUSH_TIP[0], BRUSH_END[1] - BRUSH_TIP[1])
+
+
+def _along(s, w):
+    """A point s along the brush's axis from its tip, w to the side of it."""
+    (tx, ty), (hx, hy) = BRUSH_TIP, BRUSH_END
+    length = math.hypot(hx - tx, hy - ty)
+    dx, dy = (hx - tx) / length, (hy - ty) / length
+    return (tx + dx * s + dy * -w, ty + dy * s + dx * w)
+
+
+def _band(s0, w0, s1, w1):
+    return "M%s L%s L%s L%s Z" % (
+        pts([_along(s0, -w0)]),
+        pts([_along(s1, -w1)]),
+        pts([_along(s1, w1)]),
+        pts([_along(s0, w0)]),
+    )
+
+
 def brush():
-    """A mask brush lying diagonally, its flat bristles at the lower left."""
+    """A mask brush resting bristles-down, its flat bristles at the lower left."""
     defs = (
         linear("handle", [(0, "#FFC2DA"), (0.5, p.PINK), (1, p.PINK_DARK)], 0, 0, 1, 1)
         + linear("ferrule", [(0, "#FFF1B8"), (0.5, p.GOLD), (1, p.GOLD_DARK)], 0, 0, 1, 1)
         + linear("bristle", [(0, p.WHITE), (1, "#F3E3D3")], 0, 0, 1, 1)
+        + radial("dip", [(0, "#D9F8EC"), (0.6, p.MINT), (1, "#6FCCB0")], 0.4, 0.4, 0.8)
+    )
+    tip_l, tip_r = _along(4, -15), _along(4, 15)
+    bristles = "M%s Q%s %s L%s L%s Q%s %s Z" % (
+        pts([_along(72, -19)]),
+        pts([_along(30, -21)]),
+        pts([tip_l]),
+        pts([_along(0, 0)]),
+        pts([tip_r]),
+        pts([_along(30, 21)]),
+        pts([_along(72, 19)]),
+    )
+    # the paste the bristles were dipped in, with a wavy edge where it ends
+    dip = "M%s Q%s %s Q%s %s Q%s %s L%s L%s Z" % (
+        pts([_along(28, -20)]),
+        pts([_along(36, -10)]),
+        pts([_along(30, -3)]),
+        pts([_along(24, 5)]),
+        pts([_along(32, 12)]),
+        pts([_along(38, 18)]),
+        pts([_along(28, 21)]),
+        pts([tip_r]),
+        pts([tip_l]),
     )
     body = (
-        path("M104 80 L178 8 Q194 0 196 18 L120 98 Z", "url(#handle)")
+        path(_band(92, 10, BRUSH_LENGTH - 4, 13), "url(#handle)")
         + path(
-            "M130 66 L176 20", "none", 'stroke="%s" stroke-width="5" opacity="0.7"' % p.WHITE, outline=False
+            "M%s L%s" % (pts([_along(110, -5)]), pts([_along(BRUSH_LENGTH - 12, -7)])),
+            "none",
+            'stroke="%s" stroke-width="5" opacity="0.7"' % p.WHITE,
+            outline=False,
         )
-        + path("M80 86 L104 62 L138 96 L114 120 Z", "url(#ferrule)")
-        + path("M80 86 Q40 110 14 162 Q10 176 24 184 Q36 190 46 176 Q84 144 114 120 Z", "url(#bristle)")
+        + path(_band(68, 20, 96, 14), "url(#ferrule)")
+        + path(bristles, "url(#bristle)")
         + path(
-            "M70 106 Q46 130 30 162 M90 112 Q64 140 44 170",
+            "M%s L%s M%s L%s"
+            % (
+                pts([_along(66, -8)]),
+                pts([_along(34, -10)]),
+                pts([_along(66, 7)]),
+                pts([_along(34, 9)]),
+            ),
             "none",
             'stroke="%s" stroke-width="2.5" opacity="0.7"' % "#D9C2AE",
             outline=False,
         )
+        + path(dip, "url(#dip)", width=3)
+        + ellipse(*_along(16, -6), 4, 3, p.WHITE, 'opacity="0.8"')
     )
     return document(BRUSH_W, BRUSH_H, body, defs=defs)
 

@@ -55,6 +55,38 @@ Picture load(const std::string& path) {
     return picture;
 }
 
+// A picture as a scene shows it: centred on a background point (y upwards) at a scale.
+struct Placed {
+    const Picture& picture;
+    double x, y, scale = 1;
+
+    int alphaAt(double bx, double by) const {
+        const int px = static_cast<int>(std::floor((bx - x) / scale + picture.width / 2.0));
+        const int py = static_cast<int>(std::floor(picture.height / 2.0 - (by - y) / scale));
+        if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) {
+            return 0;
+        }
+        return picture.alphaAt(px, py);
+    }
+};
+
+// How many background pixels both pictures cover with more than a faint shadow's alpha.
+int overlap(const Placed& a, const Placed& b) {
+    constexpr int kSolid = 64;
+    int shared = 0;
+    for (int py = 0; py < a.picture.height; ++py) {
+        for (int px = 0; px < a.picture.width; ++px) {
+            if (a.picture.alphaAt(px, py) <= kSolid) {
+                continue;
+            }
+            const double bx = a.x + (px + 0.5 - a.picture.width / 2.0) * a.scale;
+            const double by = a.y + (a.picture.height / 2.0 - py - 0.5) * a.scale;
+            shared += b.alphaAt(bx, by) > kSolid ? 1 : 0;
+        }
+    }
+    return shared;
+}
+
 TEST(SceneArtGeometryTest, BackgroundsFillTheDesignSpaceInTheirOrientation) {
     const char* const portrait[] = {"0_MainMenuScene/background.png",
                                     "1_ModeSelectionScene/background_mode.png",
@@ -219,6 +251,54 @@ TEST(SceneArtGeometryTest, SteamersArrowClearsItsButtonAndTheSteamHeadsForHerChe
         const double edge = radians + side * steam.angleVariance * 3.14159265358979 / 180;
         EXPECT_LT(std::sin(edge), -0.5) << "part of the steam still heads level, into her eye";
     }
+}
+
+// Where the acne scene's tools rest when it starts ((0.38 W, 0.22 H) and (0.58 W, 0.22 H)) they
+// lie across neither her lips (on the body at (0.51 w, 0.4 h)) nor the back button (at 1.55 of
+// its width, 0.18 H, shown at 0.7).
+TEST(SceneArtGeometryTest, AcneToolsRestClearOfHerMouthAndTheBackButton) {
+    const Picture body = load("Character/character.png");
+    const Picture lips = load("Character/lipstick_1.png");
+    const Picture back = load("Common/back_default.png");
+    const double bodyLeft = 0.5 * kDesignWidth - body.width / 2.0;
+    const double bodyBottom = 0.2 * kDesignHeight + 0.22 * body.height - body.height / 2.0;
+    const Placed mouth{lips, bodyLeft + 0.51 * body.width, bodyBottom + 0.4 * body.height};
+    const Placed backButton{back, 1.55 * back.width, 0.18 * kDesignHeight, 0.7};
+    for (auto [path, x] :
+         {std::pair<const char*, double>{"pimple_pluker.png", 0.38}, {"hair_plucker.png", 0.58}}) {
+        const Picture tool = load(std::string("2_FacialMode/3_AcnneScene/") + path);
+        const Placed resting{tool, x * kDesignWidth, 0.22 * kDesignHeight};
+        EXPECT_EQ(overlap(resting, mouth), 0) << path << " lies across her mouth";
+        EXPECT_EQ(overlap(resting, backButton), 0) << path << " lies across the back button";
+    }
+}
+
+// The face mask's brush rests bristles-down in its bowl (both on the shelf, the bowl at 0.9 and
+// the brush at 1.4 of the shelf's height): its lowest point dips below the paste's surface
+// inside the bowl, and it stands more upright than flat.
+TEST(SceneArtGeometryTest, MaskBrushRestsBristlesDownInItsBowl) {
+    const Picture shelf = load("2_FacialMode/4_MaskScene/shelf_1.png");
+    const Picture bowl = load("2_FacialMode/4_MaskScene/bowl.png");
+    const Picture brush = load("2_FacialMode/4_MaskScene/Brush.png");
+    const Placed inShelf{bowl, 0.5 * shelf.width, 0.9 * shelf.height};
+    const Extent drawn = drawnExtent(brush);
+    const double brushY = 1.4 * shelf.height;
+    // the lowest drawn pixel of the brush, in shelf coordinates
+    const int lowestRow = static_cast<int>(brush.height / 2.0 - drawn.bottom) - 1;
+    int lowestColumn = -1;
+    for (int px = 0; px < brush.width && lowestColumn < 0; ++px) {
+        if (brush.alphaAt(px, lowestRow) > 16) {
+            lowestColumn = px;
+        }
+    }
+    ASSERT_GE(lowestColumn, 0);
+    const double tipX = 0.5 * shelf.width + lowestColumn - brush.width / 2.0;
+    const double tipY = brushY + drawn.bottom;
+    EXPECT_GT(inShelf.alphaAt(tipX, tipY), 200) << "the brush's bristles end outside the bowl";
+    // the paste's surface: the bowl's widest drawn row lies at its rim
+    EXPECT_LT(tipY, 0.9 * shelf.height + bowl.height / 2.0 - 40) << "the bristles stop on the rim";
+    EXPECT_GT(drawn.top - drawn.bottom, 1.3 * (drawn.right - drawn.left))
+        << "the brush lies flat across the bowl";
 }
 
 TEST(SceneArtGeometryTest, CrossPromotionArtFitsTheBannerStrip) {
