@@ -273,6 +273,8 @@ void SoapScene::onBottleAddedActionEnd() {
 void SoapScene::onTowelAddedActionEnd() {
     wipe->removeFromParentAndCleanup(true);
     wipe = nullptr;
+    // The last film the wipe left would show as faint drops on a dry face.
+    water->runAction(petal::FadeOut::create(kDryFadeSeconds));
     nextButton->setVisible(true);
     SoundManager::sharedSoundManager()->playStepDoneSound();
     addCameraSplashes();

@@ -56,6 +56,8 @@ public:
     static constexpr float kWobbleAngle = 10;
     // The wipe's step ends once the water is down to this opacity.
     static constexpr int kDryOpacity = 19;
+    // Once the wipe has left, what water is left fades away in this time.
+    static constexpr float kDryFadeSeconds = 0.4f;
     static constexpr double kSoapProgressStep = 0.42;
     static constexpr double kRinseProgressStep = 0.9;
     static constexpr double kWipeProgressStep = 0.9;

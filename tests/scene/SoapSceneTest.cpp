@@ -483,6 +483,8 @@ TEST_F(SoapSceneTest, TheWipeDriesIn118MovesThenNextAndSparklesShow) {
     test::advance(0.75);
     EXPECT_NEAR(stars[0]->getScale(), 0.7f, 1e-5);
     EXPECT_EQ(stars[2]->getScale(), 0);
+    // the last of the water has faded from her dry face: no faint drops are left
+    EXPECT_EQ(water(), 0);
 }
 
 // Each tool's rub answers with its own soft sound, one every few strokes; the finished step
