@@ -453,6 +453,14 @@ def gameplay_background():
     return svg
 
 
+BALLOONS = (
+    (112, 300, 42, PINK, (100, 540)),
+    (182, 262, 32, SKY, (110, 540)),
+    (656, 296, 42, MINT, (668, 540)),
+    (588, 258, 32, GOLD, (660, 540)),
+)
+
+
 def end_background():
     """A party backdrop for the photograph: spotlight, bunting, balloons and confetti."""
     svg = Svg(W, H)
@@ -478,10 +486,10 @@ def end_background():
     from lib.paint import confetti
 
     svg.add(confetti(rng, W, 880, 70, [PINK, LILAC, MINT, SKY, GOLD, PEACH], 10))
-    svg.add(rooms.balloon(svg, 70, 240, 48, PINK, (90, 520)))
-    svg.add(rooms.balloon(svg, 130, 170, 40, SKY, (96, 520)))
-    svg.add(rooms.balloon(svg, 700, 230, 46, MINT, (676, 520)))
-    svg.add(rooms.balloon(svg, 640, 160, 38, GOLD, (672, 520)))
+    # the balloons float inside the photograph's opening (x 60 … 707, y 205 … 946 once the frame
+    # has settled), not behind its bars
+    for cx, cy, r, colour, string_to in BALLOONS:
+        svg.add(rooms.balloon(svg, cx, cy, r, colour, string_to))
     svg.add(rooms.bunting(svg, -10, W + 10, 22, 34, [PINK, GOLD, MINT, LILAC, SKY], 13))
     svg.add(rooms.bunting(svg, -10, W + 10, 8, 14, [LILAC, ROSE, SKY, PEACH], 9))
     svg.add(_party_table(svg))

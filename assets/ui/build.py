@@ -308,6 +308,33 @@ def camera_button():
     return svg
 
 
+def saved_badge():
+    """The moment the photograph is kept: a little snapshot of a heart, a mint tick on its corner."""
+    w, h = 160, 150
+    svg = Svg(w, h)
+    svg.add(shadow(80, 138, 56, 7))
+    card = (
+        rect(30, 18, 100, 112, WHITE, 10, 4)
+        + rect(40, 28, 80, 70, svg.linear([(0, light(SKY, 0.5)), (1, light(LILAC, 0.3))]), 6, 3)
+        + heart(80, 64, 42, PINK, 3)
+        + gloss(66, 52, 6, 4, 0.8)
+    )
+    svg.add(group([card], "rotate(-8 80 74)"))
+    tick = svg.radial([(0, light(MINT, 0.5)), (0.7, MINT), (1, dark(MINT, 0.2))], 0.4, 0.35, 0.7)
+    svg.add(circle(122, 110, 28, tick, 4))
+    svg.add(
+        path(
+            "M108,110 L118,121 L137,99",
+            "none",
+            0,
+            ' stroke="%s" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"' % WHITE,
+        )
+    )
+    svg.add(path(sparkle_d(26, 30, 12, 0.2), light(GOLD, 0.3), 2.5))
+    svg.add(path(sparkle_d(146, 40, 8, 0.2), WHITE, 2))
+    return svg
+
+
 def camera_splash():
     """The twinkle used all over the game: a white four-point sparkle with a warm glow."""
     size = 80
@@ -432,6 +459,7 @@ def build(ctx):
         "Common/grid_view_item_background.png": grid_cell(),
         "5_Endscreen/home.png": home_button(),
         "5_Endscreen/camera.png": camera_button(),
+        "5_Endscreen/saved.png": saved_badge(),
         "5_Endscreen/camera_splash_animation.png": camera_splash(),
         "5_Endscreen/fb_button.png": share_button(),
         "5_Endscreen/frame.png": end_frame(),

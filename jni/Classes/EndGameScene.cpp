@@ -151,6 +151,7 @@ void EndGameScene::whiteLayerCallback() {
         AdDelayCallback();
     }
     SoundManager::sharedSoundManager()->playApplauseSound();
+    showSavedBadge();
 
     petal::ParticleSystemQuad* stars = petal::ParticleSystemQuad::create(kStarsParticles);
     stars->setPosition(backgroundToLayer(
@@ -190,7 +191,21 @@ void EndGameScene::savePhotograph() {
     }
 }
 
+void EndGameScene::showSavedBadge() {
+    frame->removeChildByTag(kSavedTag, true);
+    petal::Sprite* saved = petal::Sprite::create(kSavedPicture);
+    saved->setPosition(at(0.7 * backgroundSize.width), at(0.27 * backgroundSize.height));
+    saved->setScale(0);
+    saved->runAction(petal::Sequence::create(petal::ScaleTo::create(kSavedPopSeconds * 0.7f, 1.15f),
+                                             petal::ScaleTo::create(kSavedPopSeconds * 0.3f, 1.0f),
+                                             petal::DelayTime::create(kSavedHoldSeconds),
+                                             petal::FadeOut::create(kSavedFadeSeconds),
+                                             petal::RemoveSelf::create(), nullptr));
+    frame->addChild(saved, kSavedZOrder, kSavedTag);
+}
+
 void EndGameScene::takeSnapshootCallback(petal::Ref*) {
+    frame->removeChildByTag(kSavedTag, true);
     frame->setVisible(false);
     frame->setScale(kHiddenFrameScale);
     removeStarBursts();

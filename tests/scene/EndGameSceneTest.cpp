@@ -369,6 +369,34 @@ TEST_F(EndGameSceneTest, ACameraPressDuringAFlashStartsAnotherFlashWithItsOwnSav
     EXPECT_EQ(timesOf(kSavePhotograph).size(), 2u);
 }
 
+// Each photograph kept shows it: a little snapshot pops up on the frame above the camera, after
+// the picture was handed over (so it is not in it), stays a moment and fades away.
+TEST_F(EndGameSceneTest, EachKeptPhotographShowsASavedMomentOnTheFrame) {
+    EndGameScene* end = runEndScene();
+    auto badge = [] { return test::findSprite(EndGameScene::kSavedPicture); };
+    advanceTo(1.98);
+    EXPECT_EQ(badge(), nullptr);
+    advanceTo(2.02);
+    ASSERT_NE(badge(), nullptr);
+    EXPECT_EQ(badge()->getParent(), end->getFrame());
+    EXPECT_EQ(badge()->getPosition(),
+              Point(static_cast<float>(0.7 * 768), static_cast<float>(0.27 * 1024)));
+    advanceTo(2.3);
+    EXPECT_FLOAT_EQ(badge()->getScale(), 1.0f);
+    EXPECT_TRUE(test::isShown(badge()));
+    advanceTo(2 + EndGameScene::kSavedPopSeconds + EndGameScene::kSavedHoldSeconds +
+              EndGameScene::kSavedFadeSeconds + 0.05);
+    EXPECT_EQ(badge(), nullptr);
+
+    // the camera takes another, and that one shows it too; a press while it shows takes it away
+    test::tapCentre(end->getCameraButton());
+    advanceTo(5.02);
+    ASSERT_NE(badge(), nullptr);
+    advanceTo(5.5);
+    test::tapCentre(end->getCameraButton());
+    EXPECT_EQ(badge(), nullptr);
+}
+
 // What the host is handed is the frame of that moment: the girl alone, exactly as she stood
 // before the flash, without the white, the frame or the stars.
 TEST_F(EndGameSceneTest, ThePhotographIsTheGirlAloneWithoutFlashOrFrame) {
