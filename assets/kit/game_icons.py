@@ -278,7 +278,12 @@ DRAWINGS = {
 }
 
 
-def game_icon(abbreviation, size=90):
+# The play-game strip starts 5 % of the window's width in and steps 1.4 icons a game across its
+# 0.6 × 768: at 78 the fourth icon and its name end inside it on windows up to 1080 wide.
+ICON_SIZE = 78
+
+
+def game_icon(abbreviation, size=ICON_SIZE):
     svg = Svg(size, size)
     svg.add(group(DRAWINGS[abbreviation](svg), "scale(%s)" % f(size / 100.0)))
     return svg

@@ -322,6 +322,13 @@ TEST(SceneArtGeometryTest, CrossPromotionArtFitsTheBannerStrip) {
         // icons stand at 0.1 of the strip's height and must end inside it; the strip is a tenth
         // of the design's height in either orientation
         EXPECT_LE(0.1 * kDesignHeight / 10 + icon.height, kDesignHeight / 10) << path;
+        // the play-game strip (0.6 of the design's width) starts 5 % of the window's width in and
+        // steps 1.4 icons a game: the fourth icon and its name, as wide as it, end inside it
+        for (const double windowWidth : {450.0, 576.0, 720.0, 1080.0}) {
+            EXPECT_LE(0.05 * windowWidth + 3 * 1.4 * icon.width + icon.width, 0.6 * kDesignWidth)
+                << path << " cuts the fourth game of the strip on a window " << windowWidth
+                << " wide";
+        }
         // downloaded icons lose their alpha channel, so the packaged ones carry none to lose
         EXPECT_EQ(icon.alphaAt(0, 0), 255) << path;
         EXPECT_EQ(icon.alphaAt(icon.width - 1, icon.height - 1), 255) << path;
