@@ -518,8 +518,12 @@ def house_interstitial():
     for x in (86, 554):
         body.append(star(x, 270, 20, GOLD, 0.48, 5, 3.5))
     body.append(label(w / 2, 680, "New fun games!", 44, WHITE, FONT, "bold", 10, PLUM, "measured"))
-    # the market badge is placed by the game at 0.32 of the height, centred: keep that band clear
-    body.append(rect(150, seen_h * (1 - 0.32) - 52, 340, 104, WHITE, 52, 0, ' opacity="0.45"'))
+    # the market badge is placed by the game at 0.32 of the height, centred: its slot, a soft rim
+    # round it, is just larger than the badge (173 × 64 as seen), so the badge fills it
+    slot_w, slot_h = 173 + 18, 64 + 18
+    slot_x, slot_y = (w - slot_w) / 2, seen_h * (1 - 0.32) - slot_h / 2
+    body.append(rect(slot_x, slot_y, slot_w, slot_h, WHITE, 24, 0, ' opacity="0.55"'))
+    body.append(rect(slot_x, slot_y, slot_w, slot_h, "none", 24, 3, ' stroke="%s" opacity="0.5"' % WHITE))
     svg.add(group(body, "scale(1 1.25)"))
     return svg
 
