@@ -27,7 +27,9 @@ constexpr int kMaxDigits = 3;
 constexpr int kMenuZOrder = 1;
 
 const petal::Color3B kRed(255, 0, 0);
-const petal::Color3B kGreen(0, 255, 0);
+// The result's red and green, dark enough to read on the pale panel (contrast above 4.5:1).
+const petal::Color3B kFailedRed(198, 40, 40);
+const petal::Color3B kPassedGreen(30, 120, 55);
 const petal::Color3B kBlack(0, 0, 0);
 
 bool linkOutsGated = VeloraSettings::kGateLinkOuts;
@@ -278,7 +280,7 @@ void KiwoParentalGateX::showResult(bool passed) {
     const petal::Size panel = background->getContentSize();
     petal::LabelTTF* result =
         petal::LabelTTF::create(passed ? kPassedText : kFailedText, kFont, scaled(35));
-    result->setColor(passed ? kGreen : kRed);
+    result->setColor(passed ? kPassedGreen : kFailedRed);
     result->setPosition(at(0.5 * panel.width), at(0.74 * panel.height));
     background->addChild(result);
     result->runAction(petal::Sequence::create(

@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "OffscreenTest.h"
+#include "PackagedPicture.h"
 #include "SceneTestSupport.h"
 #include "petal/Director.h"
 #include "petal/LabelTTF.h"
@@ -161,6 +165,51 @@ TEST_F(KiwoParentalGateXTest, DigitsAreEnteredUpToThreeAndALeadingZeroIsIgnored)
         EXPECT_EQ(gate->getAnswerLabel()->getString(), c.shown);
         EXPECT_EQ(gate->getDigitCount(), c.counted);
         gate->removeFromParent();
+    }
+}
+
+// WCAG contrast ratio of two colours.
+double contrast(const std::uint8_t* a, const std::uint8_t* b) {
+    auto luminance = [](const std::uint8_t* c) {
+        double channel[3];
+        for (int i = 0; i < 3; ++i) {
+            const double v = c[i] / 255.0;
+            channel[i] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return 0.2126 * channel[0] + 0.7152 * channel[1] + 0.0722 * channel[2];
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The result's label reads on the panel where it stands (0.5 PW, 0.74 PH), and Cancel is a key
+// as large as the digits'.
+TEST_F(KiwoParentalGateXTest, TheResultReadsOnThePanelAndCancelIsAFullKey) {
+    const petal::test::PackagedPicture panel =
+        petal::test::readPackagedPicture(KiwoParentalGateX::kPanelPicture);
+    ASSERT_GT(panel.width, 0);
+    const std::uint8_t* behind =
+        &panel.rgba[(static_cast<std::size_t>(panel.height * (1 - 0.74)) * panel.width +
+                     panel.width / 2) *
+                    4];
+    for (auto [first, digits, text] : {std::tuple<std::uint32_t, const char*, const char*>{
+                                           98, "149", "Verification Successful!"},
+                                       {98, "14", "Verification Failed!"}}) {
+        SCOPED_TRACE(text);
+        KiwoParentalGateX* gate = showGate(0, first, 49);
+        petal::RefPtr<KiwoParentalGateX> kept(gate);
+        press(gate, digits);
+        test::tapCentre(gate->getDoneKey());
+        petal::LabelTTF* result = nullptr;
+        for (auto* label : test::findAll<petal::LabelTTF>(gate->getPanel()))
+            result = label->getString() == text ? label : result;
+        ASSERT_NE(result, nullptr);
+        const petal::Color3B colour = result->getColor();
+        const std::uint8_t shown[3] = {colour.r, colour.g, colour.b};
+        EXPECT_GE(contrast(shown, behind), 4.5);
+        EXPECT_EQ(gate->getCancelKey()->getContentSize(), gate->getKey(5)->getContentSize());
+        EXPECT_EQ(gate->getCancelKey()->getScale(), gate->getKey(5)->getScale());
+        test::advance(2.5);
     }
 }
 
