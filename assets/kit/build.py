@@ -617,18 +617,31 @@ def gate_edit_box():
 
 
 def privacy_panel():
+    """The notice's panel. The game scrolls its text in a view from (22, 224) to (624, 480) of
+    this picture: the white box round it leaves a margin, so the text stands in from the box's
+    edge and a line scrolled half out is cut inside the box, not on its rim. The policy link
+    stands in the lower left corner, down to 6 from the bottom: the corner is nearly square and
+    the panel reaches down to the picture's edge to hold it."""
     w, h = 640, 640
     svg = Svg(w, h)
     border = svg.linear([(0, light(MINT, 0.3)), (1, dark(MINT, 0.2))])
-    svg.add(rect(4, 12, w - 8, h - 16, dark(MINT, 0.45), 40, 0))
-    svg.add(rect(4, 4, w - 8, h - 16, border, 40, 5))
-    # the text box: the game scrolls its text over this white area
-    svg.add(rect(14, 224, w - 28, 272, WHITE, 22, 4))
-    svg.add(rect(14, 224, w - 28, 14, light(MINT, 0.6), 7, 0, ' opacity="0.6"'))
+
+    def outline(top, bottom):
+        return (
+            "M4,%d A40,40 0 0 1 44,%d H%d A40,40 0 0 1 %d,%d V%d A40,40 0 0 1 %d,%d H18 "
+            "A14,14 0 0 1 4,%d Z"
+            % (top + 40, top, w - 44, w - 4, top + 40, bottom - 40, w - 44, bottom, bottom - 14)
+        )
+
+    svg.add(path(outline(4, h - 2), dark(MINT, 0.45), 0))
+    svg.add(path(outline(4, h - 8), border, 5))
+    # the text box
+    svg.add(rect(10, 208, w - 20, 290, WHITE, 10, 3))
+    svg.add(rect(16, 211, w - 32, 6, light(MINT, 0.6), 3, 0, ' opacity="0.6"'))
     for x in (40, 600):
-        svg.add(heart(x, 190, 18, WHITE, 0, ' opacity="0.85"'))
-    # a light pill under the text link the game puts in the lower left corner
-    svg.add(rect(8, 598, 150, 28, WHITE, 14, 0, ' opacity="0.75"'))
+        svg.add(heart(x, 186, 18, WHITE, 0, ' opacity="0.85"'))
+    # a light pill under the text link
+    svg.add(rect(9, 604, 152, 30, WHITE, 12, 0, ' opacity="0.75"'))
     return svg
 
 

@@ -359,6 +359,13 @@ TEST(SceneArtGeometryTest, ParentalGateKeypadAndPrivacyTextFitTheirPanels) {
     EXPECT_LE(0.1 * okay.width + 0.94 * notice.width, notice.width);
     EXPECT_LE(1.9 * okay.height + 0.4 * notice.height, notice.height - header.height);
     EXPECT_GE(1.9 * okay.height, 0.5 * okay.height + 10 + okay.height / 2.0);
+
+    // the title's privacy button, shown at 0.7, is a target of at least 44 design points, its
+    // drawn disc too
+    const Picture privacy = load("KiwoParentalControls/ppx_showBtn.png");
+    const Extent disc = drawnExtent(privacy);
+    EXPECT_GE(0.7 * (disc.right - disc.left), 44);
+    EXPECT_GE(0.7 * (disc.top - disc.bottom), 44);
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "HostBridge.h"
 #include "KiwoParentalGateX.h"
 #include "OffscreenTest.h"
+#include "PackagedPicture.h"
 #include "SceneTestSupport.h"
 #include "TempSettings.h"
 #include "VeloraSettings.h"
@@ -103,6 +107,49 @@ TEST_F(KiwoPrivacyPolicyXTest, PanelHoldsHeaderIconLinkOkayAndTheTextBox) {
     EXPECT_TRUE(box->isBounceable());
     EXPECT_EQ(notice->getText()->getColor(), petal::Color3B(0, 0, 0));
     EXPECT_EQ(notice->getText()->getHorizontalAlignment(), petal::TextAlignment::Left);
+}
+
+// The panel's picture holds what the notice lays on it: round the text's view a margin of its
+// white box (so the text stands in from the box's rounded edge and a line scrolled half out is
+// cut inside the box, not on its rim), and the policy link wholly on the panel.
+TEST_F(KiwoPrivacyPolicyXTest, TheTextStandsInItsBoxAndTheLinkOnThePanel) {
+    KiwoPrivacyPolicyX* notice = showNotice();
+    const petal::test::PackagedPicture picture =
+        petal::test::readPackagedPicture(KiwoPrivacyPolicyX::kPanelPicture);
+    ASSERT_GT(picture.width, 0);
+    const petal::Size panel = notice->getPanel()->getContentSize();
+    // the picture's pixel under a point of the panel (y upwards)
+    auto pixel = [&](double x, double y) {
+        const int px = static_cast<int>(x * picture.width / panel.width);
+        const int py = static_cast<int>((panel.height - y) * picture.height / panel.height);
+        EXPECT_TRUE(px >= 0 && py >= 0 && px < picture.width && py < picture.height);
+        return &picture.rgba[(static_cast<std::size_t>(std::clamp(py, 0, picture.height - 1)) *
+                                  picture.width +
+                              std::clamp(px, 0, picture.width - 1)) *
+                             4];
+    };
+    petal::ScrollView* box = notice->getTextBox();
+    const Point view = box->getPosition();
+    const petal::Size size = box->getViewSize();
+    const double left = view.x - 8, right = view.x + size.width + 3;
+    const double bottom = view.y - 8, top = view.y + size.height + 8;
+    auto inTheBox = [&](double x, double y) {
+        const std::uint8_t* p = pixel(x, y);
+        return p[3] == 255 && p[0] > 200 && p[1] > 200 && p[2] > 200;
+    };
+    for (double x = left; x <= right; x += 2) {
+        EXPECT_TRUE(inTheBox(x, bottom) && inTheBox(x, top)) << "the box's edge at x " << x;
+    }
+    for (double y = bottom; y <= top; y += 2) {
+        EXPECT_TRUE(inTheBox(left, y) && inTheBox(right, y)) << "the box's edge at y " << y;
+    }
+    const petal::Rect link = notice->getLink()->boundingBox();
+    for (double x : {link.getMinX() + 1, link.getMaxX() - 1}) {
+        for (double y : {link.getMinY() + 1, link.getMaxY() - 1}) {
+            EXPECT_EQ(pixel(x, y)[3], 255)
+                << "the link reaches off the panel at " << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(KiwoPrivacyPolicyXTest, TextIsTheTwoParagraphsWithTheAddressesOfTheBuild) {
