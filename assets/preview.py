@@ -74,7 +74,14 @@ def background(path):
 
 
 def character(
-    hair=None, neclace=None, eyeshade=None, blush=None, lipstick="Character/lipstick_1.png", blink=None
+    hair=None,
+    neclace=None,
+    eyeshade=None,
+    blush=None,
+    lipstick="Character/lipstick_1.png",
+    blink=None,
+    smile=None,
+    sparkle=None,
 ):
     """The character layer as the scenes build it, children in their z-order."""
     body_w, body_h = size("Character/character.png")
@@ -90,10 +97,12 @@ def character(
         + child(blush, 0.5, 0.45)
         + child(eyeshade, 0.5, 0.647)
         + child(lipstick, 0.51, 0.4)
+        + child(smile, 0.51, 0.4)
         + child("Character/eyes_default.png", 0.505, 0.62)
         + child(blink, 0.505, 0.62)
         + child(hair, 0.52, 0.67)
         + child(neclace, 0.5, 0.28)
+        + child(sparkle, 0.505, 0.62)
     )
 
 
@@ -254,6 +263,28 @@ def shaded_blinks():
     return looks
 
 
+def happy_looks():
+    """Her reaction with each lipstick: the smile over her lips and the sparkle in her eyes."""
+    base = background("Common/background_gameplay.png")
+    looks = {
+        "lipstick_1 (default)": base
+        + character(
+            hair="Character/hair_default.png",
+            smile="Character/lipstick_1_smile.png",
+            sparkle="Character/eyes_sparkle.png",
+        )
+    }
+    for number in range(1, 11):
+        lips = "3_MakeupMode/Makeup/Lipstick/lipstick_%d" % number
+        looks["lipstick_%d_smile" % number] = base + character(
+            hair="Character/hair_default.png",
+            lipstick=lips + ".png",
+            smile=lips + "_smile.png",
+            sparkle="Character/eyes_sparkle.png",
+        )
+    return looks
+
+
 def framed_looks():
     """The end scene's framed photograph over the widest hair and the tallest crown, once with
     each necklace."""
@@ -368,6 +399,7 @@ def main(argv=None):
             scale=0.5,
             view=FACE_VIEW,
         )
+        sheet(happy_looks(), os.path.join(OUT, "girl_happy.png"), columns=6, scale=0.4, view=FACE_VIEW)
     if not options.scenes_only:
         contact_sheets()
     return 0

@@ -9,6 +9,7 @@ MAKEUP_GRID = "3_MakeupMode/Makeup_Grid/%s/%s.png"
 DRESSUP = "4_DressupMode/Dressup/%s/%s.png"
 DRESSUP_GRID = "4_DressupMode/Dressup_Grid/%s/%s.png"
 BLINK = "3_MakeupMode/Makeup/Eyeshades/eyeshade_%d_blink.png"
+SMILE = "3_MakeupMode/Makeup/Lipstick/lipstick_%d_smile.png"
 HAIR_NAMES = ["hair_%d" % n for n in (1, 3, 4, 5, 6, 7, 8, 9, 10, 11)]
 
 
@@ -44,6 +45,12 @@ def build(ctx):
             body.face(), body_defs + shade_defs, lid_paint="url(#shade)", lid_mask="url(#shadewash)"
         )
         ctx.svg(BLINK % number, girl.BLINK.svg(lid_content, lid_defs))
+    # her smile while she reacts, in the colours of the lipstick she wears
+    smile_defs, smile_content = makeup.lipstick_smile("default", body.face(), body_defs)
+    ctx.svg("Character/lipstick_1_smile.png", girl.LIPSTICK.svg(smile_content, smile_defs))
+    for number in range(1, 11):
+        smile_defs, smile_content = makeup.lipstick_smile(number, body.face(), body_defs)
+        ctx.svg(SMILE % number, girl.LIPSTICK.svg(smile_content, smile_defs))
     sparkle_defs, sparkle_content = face.eye_sparkles()
     ctx.svg("Character/eyes_sparkle.png", girl.BLINK.svg(sparkle_content, sparkle_defs))
 

@@ -144,6 +144,79 @@ def lips(colour, shade, gloss=p.WHITE, extra=""):
     )
 
 
+def smiling_lips(face_drawing, face_defs, colour, shade, extra=""):
+    """Her beaming smile in a lipstick's colours, for the happy reaction: the face drawn again
+    over her closed lips (cut to them, a little grown, so none of them shows), then a wide open
+    smile, teeth and tongue showing, lips in the lipstick's colour and shade."""
+    cx, cy = girl.MOUTH
+    upper, lower, line = lips_shape()
+    cover = "".join(
+        path(d, "#FFFFFF", 'stroke="#FFFFFF" stroke-width="12"', outline=False) for d in (upper, lower)
+    )
+    defs = face_defs + (
+        '<mask id="lipcut" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">%s</mask>'
+        % (girl.DESIGN_W, girl.DESIGN_H, cover)
+    )
+    top = "M%s Q%s %s" % (pts([(cx - 50, cy - 10)]), pts([(cx, cy + 4)]), pts([(cx + 50, cy - 10)]))
+    bottom = " C%s %s Z" % (pts([(cx + 34, cy + 40), (cx - 34, cy + 40)]), pts([(cx - 50, cy - 10)]))
+    mouth = top + bottom
+    defs += '<clipPath id="mouthin"><path d="%s"/></clipPath>' % mouth
+    inside = (
+        path(mouth, "#7A2E45", outline=False)
+        + '<g clip-path="url(#mouthin)">'
+        + path(
+            top + " L%s L%s Z" % (pts([(cx + 50, cy + 2)]), pts([(cx - 50, cy + 2)])), p.WHITE, outline=False
+        )
+        + ellipse(cx, cy + 30, 22, 12, "#F47C99")
+        + "</g>"
+    )
+    upper_lip = "M%s C%s %s %s C%s %s %s Q%s %s Z" % (
+        pts([(cx - 54, cy - 12)]),
+        pts([(cx - 34, cy - 19)]),
+        pts([(cx - 12, cy - 18)]),
+        pts([(cx, cy - 11)]),
+        pts([(cx + 12, cy - 18)]),
+        pts([(cx + 34, cy - 19)]),
+        pts([(cx + 54, cy - 12)]),
+        pts([(cx, cy + 6)]),
+        pts([(cx - 54, cy - 12)]),
+    )
+    lower_lip = "M%s C%s %s %s C%s %s %s Z" % (
+        pts([(cx - 50, cy - 10)]),
+        pts([(cx - 34, cy + 40)]),
+        pts([(cx + 34, cy + 40)]),
+        pts([(cx + 50, cy - 10)]),
+        pts([(cx + 40, cy + 56)]),
+        pts([(cx - 40, cy + 56)]),
+        pts([(cx - 50, cy - 10)]),
+    )
+    dimples = "".join(
+        path(
+            "M%s Q%s %s"
+            % (
+                pts([(cx + side * 56, cy - 18)]),
+                pts([(cx + side * 62, cy - 10)]),
+                pts([(cx + side * 58, cy)]),
+            ),
+            "none",
+            'stroke="%s" stroke-width="3"' % p.SKIN_SHADE,
+            outline=False,
+        )
+        for side in (-1, 1)
+    )
+    content = (
+        '<g mask="url(#lipcut)">%s</g>' % face_drawing
+        + inside
+        + path(mouth, "none", width=3)
+        + path(lower_lip, colour, width=3)
+        + path(upper_lip, shade, width=3)
+        + ellipse(cx - 12, cy + 35, 10, 2.5, p.WHITE, 'opacity="0.7"')
+        + dimples
+        + extra
+    )
+    return defs, content
+
+
 # Closed eyes and the eyes' reaction ------------------------------------------------------------
 
 

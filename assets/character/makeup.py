@@ -72,6 +72,12 @@ def _glitter(points, colour=p.WHITE, r=2.4):
 # Lips -----------------------------------------------------------------------------------------
 
 
+def lipstick_smile(key, face_drawing, face_defs):
+    """Her smile in the lipstick's colours (its decorations left to the closed lips)."""
+    colour, shade, _ = LIPSTICKS[key]
+    return face.smiling_lips(face_drawing, face_defs, colour, shade)
+
+
 def lipstick(key):
     colour, shade, extra = LIPSTICKS[key]
     cx, cy = girl.MOUTH

@@ -38,8 +38,11 @@ constexpr double kEyeOffsetX = 0.175;
 
 constexpr const char* kBlinkPicture = "Character/eyes_blink.png";
 constexpr const char* kSparklePicture = "Character/eyes_sparkle.png";
-// Beside each eye shade's picture, her closed lids in its colour.
+// Beside each eye shade's picture, her closed lids in its colour; beside each lipstick's, her
+// smile in its colours.
 constexpr const char* kShadedBlinkFormat = "%s_blink.png";
+constexpr const char* kSmileFormat = "%s_smile.png";
+constexpr const char* kDefaultLipstickPicture = "Character/lipstick_1.png";
 // Her eyes stay open a few seconds, close for a moment, and now and then blink twice.
 constexpr float kOpenSeconds = 3.2f;
 constexpr float kOpenAgainSeconds = 2.6f;
@@ -49,10 +52,11 @@ constexpr float kSparkleInSeconds = 0.15f;
 constexpr float kSparkleHoldSeconds = 0.6f;
 constexpr float kSparkleOutSeconds = 0.3f;
 
-std::string shadedBlinkPicture(const std::string& eyeshadePicture) {
-    const std::string stem = eyeshadePicture.substr(0, eyeshadePicture.rfind('.'));
-    std::vector<char> name(stem.size() + std::strlen(kShadedBlinkFormat));
-    std::snprintf(name.data(), name.size(), kShadedBlinkFormat, stem.c_str());
+// The picture named by `format` beside `picture` (its name without the extension).
+std::string besidePicture(const std::string& picture, const char* format) {
+    const std::string stem = picture.substr(0, picture.rfind('.'));
+    std::vector<char> name(stem.size() + std::strlen(format));
+    std::snprintf(name.data(), name.size(), format, stem.c_str());
     return name.data();
 }
 
@@ -127,7 +131,8 @@ void CharacterLayer::replaceEyeShadesSprite() {
         petal::Sprite* sprite =
             swapIn(eyeshadeSprite, chosen, kEyeshadeZ, onBody(0.5, kSlideStartY));
         moveIntoPlace(sprite, onBody(0.5, 0.647), Player::kMakeupStage);
-        const std::string lids = shadedBlinkPicture(chosen->getInGameImageName()->getCString());
+        const std::string lids =
+            besidePicture(chosen->getInGameImageName()->getCString(), kShadedBlinkFormat);
         if (petal::Texture2D* texture =
                 petal::TextureCache::sharedTextureCache()->addImage(lids.c_str())) {
             blinkSprite->setTexture(texture);
@@ -161,6 +166,38 @@ void CharacterLayer::react() {
                                                      petal::DelayTime::create(kSparkleHoldSeconds),
                                                      petal::FadeTo::create(kSparkleOutSeconds, 0),
                                                      petal::Hide::create(), nullptr));
+    smile();
+}
+
+void CharacterLayer::smile() {
+    lipstickSprite->removeChildByTag(kSmileTag, true);
+    BaseItem* worn = player()->lipstick;
+    const std::string lips = worn != nullptr ? worn->getInGameImageName()->getCString()
+                                             : std::string(kDefaultLipstickPicture);
+    petal::Sprite* sprite = petal::Sprite::create(besidePicture(lips, kSmileFormat).c_str());
+    if (sprite == nullptr) {
+        return;
+    }
+    const petal::Size& size = lipstickSprite->getContentSize();
+    sprite->setPosition(petal::Point(size.width / 2, size.height / 2));
+    sprite->setOpacity(0);
+    lipstickSprite->addChild(sprite, 0, kSmileTag);
+    sprite->runAction(petal::Sequence::create(petal::FadeTo::create(kSparkleInSeconds, 255),
+                                              petal::DelayTime::create(kSparkleHoldSeconds),
+                                              petal::FadeTo::create(kSparkleOutSeconds, 0),
+                                              petal::RemoveSelf::create(), nullptr));
+}
+
+void CharacterLayer::pose() {
+    holdStill();
+    posing = true;
+    react();
+    sparkleSprite->stopAllActions();
+    sparkleSprite->setOpacity(255);
+    if (petal::Node* smiling = lipstickSprite->getChildByTag(kSmileTag)) {
+        smiling->stopAllActions();
+        static_cast<petal::Sprite*>(smiling)->setOpacity(255);
+    }
 }
 
 void CharacterLayer::holdStill() {
@@ -195,8 +232,15 @@ petal::Point CharacterLayer::eyesOnLayer() const {
 
 void CharacterLayer::onEnter() {
     petal::Layer::onEnter();
+    if (posing) {
+        return;
+    }
     if (sparkleSprite->numberOfRunningActions() == 0) {
         sparkleSprite->setVisible(false);
+    }
+    petal::Node* smiling = lipstickSprite->getChildByTag(kSmileTag);
+    if (smiling != nullptr && smiling->numberOfRunningActions() == 0) {
+        smiling->removeFromParentAndCleanup(true);
     }
     if (!heldStill && blinkSprite->numberOfRunningActions() == 0) {
         endBlink();

@@ -15,8 +15,9 @@ class BaseItem;
 // at once. The layer keeps no record of what it shows. Two more sprites keep her alive: an idle
 // blink every few seconds (closed lids in the colour of the eye shade she wears, on the open eyes
 // and so under her hair) and a short sparkle over her eyes after every item put on her or
-// `react()`; neither shows while a scene lays a picture of its own over both eyes (the face mask
-// scene's closed eyes). Rendering thread only.
+// `react()`, with a smile in the colours of the lipstick she wears over her lips; neither shows
+// while a scene lays a picture of its own over both eyes (the face mask scene's closed eyes).
+// Rendering thread only.
 class CharacterLayer : public petal::Layer {
 public:
     static CharacterLayer* create();
@@ -37,10 +38,12 @@ public:
     void replaceLipstickSprite();
     // Necklace, blush, eye shade, lipstick, then hair.
     void updateCharacterLayer();
-    // The short happy reaction: a sparkle in her eyes for about a second.
+    // The short happy reaction: a sparkle in her eyes and a smile for about a second.
     void react();
-    // Stops the idle blink, her eyes open: she poses for a photograph.
+    // Stops the idle blink, her eyes open: she holds still for a photograph.
     void holdStill();
+    // Her pose for the photograph: held still, beaming with sparkling eyes until the layer goes.
+    void pose();
     // The girl as drawn: her body picture's box, in the coordinates of the layer's parent. (The
     // layer's own box is the window's size placed at her centre line, or the background's once a
     // scene has placed her.)
@@ -57,8 +60,11 @@ public:
     // eyes: hidden between blinks and reactions.
     petal::ObserverPtr<petal::Sprite> blinkSprite;
     petal::ObserverPtr<petal::Sprite> sparkleSprite;
+    // Her smile during a reaction: a child of the lipstick's sprite with this tag.
+    static constexpr int kSmileTag = 0x5311;
 
 private:
+    void smile();
     void addLivelyEyes();
     void startBlinking();
     void blink();
@@ -66,6 +72,7 @@ private:
     // The eyes' centre in this layer's coordinates.
     petal::Point eyesOnLayer() const;
     bool heldStill = false;
+    bool posing = false;
     // The open eyes on the body; they never change.
     petal::ObserverPtr<petal::Sprite> eyesSprite;
     // True while a visible child of this layer other than the girl's own covers both eyes.

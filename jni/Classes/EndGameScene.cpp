@@ -116,7 +116,7 @@ void EndGameScene::addGirlGroomCakeLampSprite() {
     placeGirl(characterLayer);
     characterLayer->replaceHairSprite();
     characterLayer->updateCharacterLayer();
-    characterLayer->holdStill();  // no photograph with her eyes shut
+    characterLayer->pose();  // no photograph with her eyes shut: she beams for it
 
     Crown* crown = GameManager::sharedGameManager()->player->crown.get();
     if (crown == nullptr) {

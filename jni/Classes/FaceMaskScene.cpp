@@ -116,7 +116,7 @@ void FaceMaskScene::addCharacterLayer() {
     FacialDecor::addTowel(characterLayer);
     const petal::Size layer = characterLayer->getContentSize();
 
-    petal::Sprite* closedEyes = petal::Sprite::create(kClosedEyesPicture);
+    closedEyes = petal::Sprite::create(kClosedEyesPicture);
     closedEyes->setPosition(at(0.01 * layer.width), at(0.263 * layer.height));
     characterLayer->addChild(closedEyes, kClosedEyesZOrder);
     closedEyes->runAction(petal::RepeatForever::create(
@@ -291,6 +291,7 @@ void FaceMaskScene::wipeWithSponge(const petal::Point& finger) {
         if (opacity <= kWipedOpacity) {
             maskDone = true;
             faceMask->setOpacity(0);
+            openEyes();
         }
         advanceProgress(sponge, kSpongeProgressStep);
     }
@@ -309,6 +310,15 @@ void FaceMaskScene::advanceProgress(petal::Sprite* tool, double step) {
     if (boxInWindow(tool->boundingBox()).intersectsRect(maskRect)) {
         ProgressBarHandler::advance({progressFrame, progressBar, roomInWindow()}, step);
     }
+}
+
+void FaceMaskScene::openEyes() {
+    closedEyes->stopAllActions();
+    closedEyes->setVisible(true);
+    closedEyes->runAction(
+        petal::Sequence::create(petal::FadeOut::create(kEyesOpenSeconds), petal::Hide::create(),
+                                petal::CallFunc::create([this] { characterLayer->react(); }, this),
+                                petal::RemoveSelf::create(), nullptr));
 }
 
 void FaceMaskScene::removeEyeCucumbers() {

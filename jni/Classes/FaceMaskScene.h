@@ -45,6 +45,8 @@ public:
     static constexpr int kCharacterZOrder = 10;
     static constexpr int kFaceMaskZOrder = 11;
     static constexpr int kClosedEyesZOrder = 11;
+    // Once the mask is off her eyes open, her closed eyes fading in this time, and she beams.
+    static constexpr float kEyesOpenSeconds = 0.3f;
     static constexpr int kCucumberZOrder = 12;
     static constexpr int kProgressZOrder = 8;
 
@@ -125,6 +127,8 @@ private:
     void advanceProgress(petal::Sprite* tool, double step);
     // A box in the current shelf's coordinates, in window coordinates.
     petal::Rect boxInWindow(const petal::Rect& shelfBox) const;
+    // Her closed eyes fade away and she reacts: the sparkle and a smile.
+    void openEyes();
     void removeEyeCucumbers();
     void addStars(petal::Node* parent, const petal::Point& position);
     petal::Point shelfPoint(double x, double y) const;
@@ -143,6 +147,7 @@ private:
     petal::ObserverPtr<petal::Sprite> brushColor;
     petal::ObserverPtr<petal::Sprite> shelf;
     petal::ObserverPtr<petal::Sprite> faceMask;
+    petal::ObserverPtr<petal::Sprite> closedEyes;
     petal::ObserverPtr<CharacterLayer> characterLayer;
     petal::ObserverPtr<petal::Sprite> bowl;
     petal::ObserverPtr<petal::Sprite> brush;

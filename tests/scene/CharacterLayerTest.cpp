@@ -336,6 +336,37 @@ TEST_F(CharacterLayerTest, SheBlinksEveryFewSecondsAndHerEyesSparkleAfterAReacti
     EXPECT_FALSE(isShownAt(layer->sparkleSprite, 0.6));
 }
 
+// With the sparkle she smiles, in the colours of the lipstick she wears: a picture over her lips
+// that comes and goes with the sparkle; a second reaction starts a fresh smile.
+TEST_F(CharacterLayerTest, SheSmilesInHerLipsticksColoursWhileHerEyesSparkle) {
+    auto smile = [this] {
+        return static_cast<Sprite*>(
+            layer->lipstickSprite->getChildByTag(CharacterLayer::kSmileTag));
+    };
+    EXPECT_EQ(smile(), nullptr);
+    layer->react();
+    ASSERT_NE(smile(), nullptr);
+    EXPECT_EQ(smile()->getFileName(), "Character/lipstick_1_smile.png");
+    const petal::Size lips = layer->lipstickSprite->getContentSize();
+    expectPoint(smile()->getPosition(), Point(lips.width / 2, lips.height / 2), "on her lips");
+    EXPECT_EQ(smile()->getContentSize(), lips);
+    petal::test::advance(0.5);
+    EXPECT_EQ(smile()->getOpacity(), 255);
+    petal::test::advance(0.6);
+    EXPECT_EQ(smile(), nullptr);
+
+    // the fourth lipstick of the catalogue (index 3)
+    player()->lipstick = static_cast<Lipstick*>(catalogueItem(game()->lipstickItems.get(), 3));
+    layer->replaceLipstickSprite();
+    layer->react();
+    petal::test::advance(0.5);
+    layer->react();
+    ASSERT_NE(smile(), nullptr);
+    EXPECT_EQ(smile()->getFileName(), "3_MakeupMode/Makeup/Lipstick/lipstick_4_smile.png");
+    EXPECT_EQ(layer->lipstickSprite->getChildrenCount(), 1u);
+    EXPECT_LT(smile()->getOpacity(), 255);  // fading in again
+}
+
 // The soap scene shows the player's own layer on every visit. The scene she was last in stopped
 // her actions as it was cleaned up, here with her eyes shut and the sparkle half shown.
 TEST_F(CharacterLayerTest, ShownInANewSceneSheWakesWithHerEyesOpenAndBlinksAgain) {
@@ -351,6 +382,7 @@ TEST_F(CharacterLayerTest, ShownInANewSceneSheWakesWithHerEyesOpenAndBlinksAgain
     petal::test::run(next);
     EXPECT_FALSE(isShownAt(layer->blinkSprite, 0.05));
     EXPECT_FALSE(layer->sparkleSprite->isVisible());
+    EXPECT_EQ(layer->lipstickSprite->getChildByTag(CharacterLayer::kSmileTag), nullptr);
     EXPECT_TRUE(isShownAt(layer->blinkSprite, 3.2));
 }
 
@@ -375,5 +407,25 @@ TEST_F(CharacterLayerTest, HerLidsTakeTheColourOfTheEyeShadeAndSheHoldsStillForA
     layer->holdStill();
     for (int i = 0; i < 40; ++i) {
         EXPECT_FALSE(isShownAt(layer->blinkSprite, 0.1));
+    }
+}
+
+// For the photograph she poses: eyes open and sparkling, beaming, and she keeps it, also once
+// a scene she is put in starts.
+TEST_F(CharacterLayerTest, ForThePhotographSheBeamsAndKeepsThePose) {
+    const petal::RefPtr<CharacterLayer> kept(layer);
+    layer->removeFromParentAndCleanup(false);
+    layer->pose();
+    petal::Scene* end = petal::Scene::create();
+    end->addChild(layer);
+    petal::test::run(end);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_FALSE(isShownAt(layer->blinkSprite, 0.5));
+        EXPECT_TRUE(layer->sparkleSprite->isVisible());
+        EXPECT_EQ(layer->sparkleSprite->getOpacity(), 255);
+        auto* smile =
+            static_cast<Sprite*>(layer->lipstickSprite->getChildByTag(CharacterLayer::kSmileTag));
+        ASSERT_NE(smile, nullptr);
+        EXPECT_EQ(smile->getOpacity(), 255);
     }
 }

@@ -370,8 +370,19 @@ TEST_F(FaceMaskSceneTest, WipingTakes113SpongeMovesCountedWhereTheSpongeWas) {
     EXPECT_EQ(mask->getMode(), FaceMaskScene::kNoMode);
     finger.up();
 
+    // Her eyes open: the closed eyes fade away, and then her own eyes sparkle and she smiles.
+    CharacterLayer* girl = mask->getCharacterLayer();
+    Sprite* closedEyes = test::findSprite(FaceMaskScene::kClosedEyesPicture, girl);
+    ASSERT_NE(closedEyes, nullptr);
+    EXPECT_TRUE(closedEyes->isVisible());
+    EXPECT_FALSE(girl->sparkleSprite->isVisible());
+    test::advance(FaceMaskScene::kEyesOpenSeconds + 0.05);
+    EXPECT_EQ(test::findSprite(FaceMaskScene::kClosedEyesPicture, girl), nullptr);
+    EXPECT_TRUE(girl->sparkleSprite->isVisible());
+    EXPECT_NE(girl->lipstickSprite->getChildByTag(CharacterLayer::kSmileTag), nullptr);
+
     // The sponge goes back to the shelf; then the next button and three sparkles.
-    test::advance(0.45);
+    test::advance(0.45 - FaceMaskScene::kEyesOpenSeconds - 0.05);
     EXPECT_FALSE(mask->getNextButton()->isVisible());
     test::advance(0.1);
     expectNear(sponge->getPosition(), Point(384, 55));
