@@ -38,8 +38,9 @@ public:
     static constexpr float kHairJumpHeight = 20;
     static constexpr float kHairShrinkSeconds = 2;
     // Where each tool's picture draws its tip, as fractions of the picture from its lower-left
-    // corner (the tools are drawn with their tips at the lower left).
-    static constexpr petal::Point kPimpleTipOnTool{0.12f, 0.14f};
+    // corner (the tools are drawn with their tips at the lower left; the pimple plucker's loop
+    // stands in from the corner, so that the resting tool keeps clear of the back button).
+    static constexpr petal::Point kPimpleTipOnTool{0.42f, 0.09f};
     static constexpr petal::Point kHairTipOnTool{0.15f, 0.15f};
 
     static petal::Scene* scene();

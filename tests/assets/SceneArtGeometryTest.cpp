@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "AcnneScene.h"
 #include "PackagedPicture.h"
 #include "petal/ParticleDefinition.h"
 #include "petal/PropertyList.h"
@@ -271,6 +272,23 @@ TEST(SceneArtGeometryTest, AcneToolsRestClearOfHerMouthAndTheBackButton) {
         EXPECT_EQ(overlap(resting, mouth), 0) << path << " lies across her mouth";
         EXPECT_EQ(overlap(resting, backButton), 0) << path << " lies across the back button";
     }
+}
+
+// The scene works each acne tool at the tip it names; the picture draws it there: the pimple
+// plucker's loop (a ring 12 round, so drawn either side of its centre and clear in it) and the
+// meeting points of the hair plucker's arms.
+TEST(SceneArtGeometryTest, AcneToolsDrawTheirTipsWhereTheSceneWorksThem) {
+    const Picture pimple = load(AcnneScene::kPimplePluckerPicture);
+    const int px = static_cast<int>(AcnneScene::kPimpleTipOnTool.x * pimple.width);
+    const int py = pimple.height - static_cast<int>(AcnneScene::kPimpleTipOnTool.y * pimple.height);
+    EXPECT_GT(pimple.alphaAt(px - 12, py), 200);
+    EXPECT_GT(pimple.alphaAt(px + 12, py), 200);
+    EXPECT_GT(pimple.alphaAt(px, py - 12), 200);
+    EXPECT_LT(pimple.alphaAt(px, py), 100) << "the loop's middle";
+    const Picture hair = load(AcnneScene::kHairPluckerPicture);
+    const int hx = static_cast<int>(AcnneScene::kHairTipOnTool.x * hair.width);
+    const int hy = hair.height - static_cast<int>(AcnneScene::kHairTipOnTool.y * hair.height);
+    EXPECT_GT(hair.alphaAt(hx, hy), 200);
 }
 
 // The face mask's brush rests bristles-down in its bowl (both on the shelf, the bowl at 0.9 and

@@ -371,11 +371,12 @@ TEST(AcnneSceneTipTest, TheTipKeepsOnePlaceBesideTheFingerEverywhere) {
                 if (firstOffsets.size() <= t)
                     firstOffsets.push_back(offset);
                 expectNear(offset, firstOffsets[t], 2e-3);
-                // On the tool, at the lower left of its picture.
+                // On the tool, at the lower left of its picture (the pimple plucker's loop
+                // stands in from the corner, clear of the back button where the tool rests).
                 const Point onTool = tool->convertToNodeSpace(
                     acne->getBackground()->convertToWorldSpace(tip->getPosition()));
                 const petal::Size picture = tool->getContentSize();
-                EXPECT_LT(onTool.x, 0.25f * picture.width);
+                EXPECT_LT(onTool.x, 0.45f * picture.width);
                 EXPECT_LT(onTool.y, 0.25f * picture.height);
                 EXPECT_GT(onTool.x, 0);
                 EXPECT_GT(onTool.y, 0);
