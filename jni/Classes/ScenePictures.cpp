@@ -142,10 +142,12 @@ const std::vector<std::string>& ScenePictures::of(Scene scene) {
             return pictures;
         }
         case Scene::End: {
+            // she beams for the photograph: the smile of the lipstick she starts with
             static const Pictures own = {
                 "5_Endscreen/bg.png",
                 "5_Endscreen/camera.png",
                 "5_Endscreen/frame.png",
+                "Character/lipstick_1_smile.png",
             };
             static const Pictures pictures = joined({&own, &kNavigation, &kGirl});
             return pictures;
