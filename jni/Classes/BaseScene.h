@@ -71,6 +71,8 @@ public:
     // The room in this layer's (the window's) coordinates: the background and its taller picture,
     // within the window. On a window wider than the room the black bands beside it are left out.
     petal::Rect roomInWindow() const;
+    // The room without the strip the icon banner rests on, when it shows.
+    petal::Rect roomClearOfBanner() const;
     // Where a tool that a finger drags to `wanted` (in the tool's parent's coordinates) goes:
     // there, or the nearest place at which the whole tool stays in the room and clear of the
     // icon banner, so that it always shows and can always be picked up again.
@@ -125,8 +127,6 @@ private:
     static void play(NavSound sound);
     void addTallBackground(const char* path);
     void clipToRoom();
-    // The room without the strip the icon banner rests on, when it shows.
-    petal::Rect roomClearOfBanner() const;
     void attachIconBanner();
     void startNextButtonSway();
 };

@@ -79,9 +79,10 @@ void FaceMaskScene::setContents() {
     const double height = backgroundSize.height;
     const petal::Rect room = roomInWindow();
 
-    // On the floor of the room the window shows, across its middle.
+    // On the floor of the room the window shows, across its middle (on the icon banner when it
+    // runs along the bottom).
     shelf = petal::Sprite::create(kShelfPicture);
-    shelf->setPosition(room.getMidX(), at(room.getMinY() + 0.5 * shelf->getContentSize().height));
+    shelf->setPosition(room.getMidX(), at(shelfFloor() + 0.5 * shelf->getContentSize().height));
     addChild(shelf);
 
     // The cucumber comes to rest where the shelf stands in that room, taken as a point on the
@@ -89,7 +90,8 @@ void FaceMaskScene::setContents() {
     shelfCucumber = petal::Sprite::create(kCucumberPicture);
     shelfCucumber->setPosition(shelfPoint(2, 1));
     shelf->addChild(shelfCucumber, kCucumberZOrder);
-    const petal::Point shelfPlace = shelf->getPosition() - room.origin;
+    const petal::Point shelfPlace =
+        shelf->getPosition() - petal::Point(room.origin.x, shelfFloor());
     shelfCucumber->runAction(petal::Sequence::create(
         petal::MoveTo::create(kCucumberSlideSeconds,
                               petal::Point(shelfPlace.x, at(2.5 * shelfPlace.y))),
@@ -132,17 +134,17 @@ void FaceMaskScene::addCharacterLayer() {
 
 void FaceMaskScene::addProgressBar() {
     const ProgressBarHandler::Parts progress =
-        ProgressBarHandler::addTo(this, roomInWindow(), kProgressZOrder);
+        ProgressBarHandler::addTo(this, roomClearOfBanner(), kProgressZOrder);
     progressFrame = progress.frame;
     progressBar = progress.bar;
 }
 
 void FaceMaskScene::moveInProgressBar() {
-    ProgressBarHandler::moveIn({progressFrame, progressBar, roomInWindow()});
+    ProgressBarHandler::moveIn({progressFrame, progressBar, roomClearOfBanner()});
 }
 
 void FaceMaskScene::moveOutProgressBar() {
-    ProgressBarHandler::moveOut({progressFrame, progressBar, roomInWindow()});
+    ProgressBarHandler::moveOut({progressFrame, progressBar, roomClearOfBanner()});
 }
 
 void FaceMaskScene::onCocumberAddedEnd() {
@@ -150,6 +152,10 @@ void FaceMaskScene::onCocumberAddedEnd() {
         shelfCucumber->runAction(
             ActionHandler::getRepeatingRotateAction(kCucumberWobbleSeconds, kCucumberWobbleAngle));
     }
+}
+
+float FaceMaskScene::shelfFloor() const {
+    return roomClearOfBanner().getMinY();
 }
 
 petal::Point FaceMaskScene::shelfPoint(double x, double y) const {
@@ -231,7 +237,7 @@ void FaceMaskScene::bringInBrush() {
     brush->addChild(brushColor);
 
     brush->runAction(toolSwing());
-    const petal::Point risen(shelf->getPositionX(), shelf->getContentSize().height);
+    const petal::Point risen(shelf->getPositionX(), shelfFloor() + shelf->getContentSize().height);
     shelf->runAction(petal::Sequence::create(petal::ScaleTo::create(kBrushDelay, 1.0f),
                                              petal::MoveTo::create(kShelfRiseSeconds, risen),
                                              nullptr));
@@ -343,7 +349,7 @@ void FaceMaskScene::touchesCancelled(const petal::TouchSet& touches) {
 }
 
 void FaceMaskScene::brushModeComplete() {
-    const petal::Point risen(shelf->getPositionX(), shelf->getContentSize().height);
+    const petal::Point risen(shelf->getPositionX(), shelfFloor() + shelf->getContentSize().height);
     shelf->runAction(
         petal::Sequence::create(petal::MoveTo::create(kSpongeDelay, risen),
                                 petal::CallFunc::create(this, &FaceMaskScene::startSpongeMode),

@@ -132,6 +132,8 @@ private:
     void removeEyeCucumbers();
     void addStars(petal::Node* parent, const petal::Point& position);
     petal::Point shelfPoint(double x, double y) const;
+    // Where the shelves stand: the bottom of the room, or the top of the icon banner along it.
+    float shelfFloor() const;
 
     int mode = kNoMode;
     bool brushHeld = false;

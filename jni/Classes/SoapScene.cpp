@@ -97,17 +97,17 @@ void SoapScene::addCharacterElements() {
 
 void SoapScene::addProgressBar() {
     const ProgressBarHandler::Parts progress =
-        ProgressBarHandler::addTo(this, roomInWindow(), kProgressZOrder);
+        ProgressBarHandler::addTo(this, roomClearOfBanner(), kProgressZOrder);
     progressFrame = progress.frame;
     progressBar = progress.bar;
 }
 
 void SoapScene::moveInProgressBar() {
-    ProgressBarHandler::moveIn({progressFrame, progressBar, roomInWindow()});
+    ProgressBarHandler::moveIn({progressFrame, progressBar, roomClearOfBanner()});
 }
 
 void SoapScene::moveOutProgressBar() {
-    ProgressBarHandler::moveOut({progressFrame, progressBar, roomInWindow()});
+    ProgressBarHandler::moveOut({progressFrame, progressBar, roomClearOfBanner()});
 }
 
 void SoapScene::getRepeatingAction() {

@@ -31,6 +31,7 @@
 #include "OffscreenTest.h"
 #include "Player.h"
 #include "PopupLayer.h"
+#include "ProgressBarHandler.h"
 #include "SceneTestSupport.h"
 #include "SoapScene.h"
 #include "SteamScene.h"
@@ -271,6 +272,65 @@ TEST_P(WindowSizesTest, TheItemGridHangsBelowTheIconBanner) {
         test::resetOffscreen();
         start();
     }
+}
+
+// With house ads in the banner slot the icon banner runs along the window's top or its bottom, a
+// tenth of the window high, over every scene but the title: no button, tool or grid of a scene is
+// under it or cut by it, on every window shape.
+TEST_P(WindowSizesTest, NothingOfAScenesIsUnderTheIconBanner) {
+    GameManager* game = GameManager::sharedGameManager();
+    for (const int position : {1, 2}) {
+        SCOPED_TRACE(position == 1 ? "banner at the top" : "banner at the bottom");
+        for (const SceneCase& c : sceneCases()) {
+            if (!c.keepsToTheRoom || std::string(c.name) == "title")
+                continue;
+            SCOPED_TRACE(c.name);
+            test::forgetChoices();
+            game->bannerPosition = position;
+            game->isHouseAdBannerOn = true;
+            petal::RefPtr<petal::Scene> scene = c.make();
+            game->isHouseAdBannerOn = false;
+            test::run(scene);
+            test::advance(c.settle);
+            if (c.open) {
+                c.open();
+                test::advance(3.5);
+            }
+            HouseIconsBannerLayer* banner = test::findFirst<HouseIconsBannerLayer>(scene);
+            ASSERT_NE(banner, nullptr);
+            const Rect strip =
+                banner->getParent()->nodeToWorldTransform().apply(banner->getRestingBox());
+            auto clear = [&strip](const Rect& box) {
+                return box.getMaxY() <= strip.getMinY() + 0.5f ||
+                       box.getMinY() >= strip.getMaxY() - 0.5f;
+            };
+            for (petal::MenuItem* item : test::findAll<petal::MenuItem>(scene)) {
+                if (!mayShow(item) || insideScrollView(item) ||
+                    test::findAll<petal::MenuItem>(banner).end() !=
+                        std::find(test::findAll<petal::MenuItem>(banner).begin(),
+                                  test::findAll<petal::MenuItem>(banner).end(), item))
+                    continue;
+                const Rect box = restBox(item);
+                EXPECT_TRUE(clear(box))
+                    << "a menu item at " << describe(box) << ", the strip " << describe(strip);
+            }
+            for (petal::ScrollView* view : test::findAll<petal::ScrollView>(scene)) {
+                const Rect box(view->convertToWorldSpace(petal::Point()), view->getViewSize());
+                EXPECT_TRUE(clear(box)) << "the grid's view at " << describe(box);
+            }
+            for (petal::Node* tool : c.tools()) {
+                const Rect box = restBox(tool);
+                EXPECT_TRUE(clear(box)) << "a tool at " << describe(box);
+            }
+            for (petal::Sprite* bar : test::findSprites(ProgressBarHandler::kFramePicture)) {
+                const Rect box = restBox(bar);
+                EXPECT_TRUE(clear(box)) << "the progress bar at " << describe(box);
+            }
+            test::resetOffscreen();
+            start();
+        }
+    }
+    game->bannerPosition = 1;
 }
 
 // Every picture on the background (the girl and all she wears, the towel and closed eyes laid
