@@ -283,9 +283,19 @@ DRAWINGS = {
 ICON_SIZE = 78
 
 
+def icon_frame():
+    """A plum frame round the whole tile, a light rim inside it: the packaged icons carry no alpha,
+    so the tile is framed to its corners and reads as a deliberate card on the black banner and on
+    the promotion's light strip alike."""
+    ring = "M0,0 H100 V100 H0 Z M7,19 Q7,7 19,7 H81 Q93,7 93,19 V81 Q93,93 81,93 H19 Q7,93 7,81 Z"
+    corners = path(ring, PLUM, 0, ' fill-rule="evenodd"')
+    rim = rect(7, 7, 86, 86, "none", 12, 3, ' stroke="%s"' % light(GOLD, 0.35))
+    return corners + rim
+
+
 def game_icon(abbreviation, size=ICON_SIZE):
     svg = Svg(size, size)
-    svg.add(group(DRAWINGS[abbreviation](svg), "scale(%s)" % f(size / 100.0)))
+    svg.add(group(DRAWINGS[abbreviation](svg) + [icon_frame()], "scale(%s)" % f(size / 100.0)))
     return svg
 
 
