@@ -17,8 +17,10 @@ class Sprite;
 // shelf at the bottom; tapping it lays two slices on her eyes. A second shelf then rises with a
 // bowl and a brush: every move of the brush over the face paints the mask one step more opaque
 // until it is complete. The brush goes back and a sponge takes its place: the first stroke over the
-// mask takes the cucumbers away, and rubbing wipes the mask off. A progress bar fills during each
-// painting stage. When the mask is gone the next button (to the makeup scene) shows and three
+// mask takes the cucumbers away, and rubbing wipes the mask off; then her eyes open, sparkling, and
+// she smiles. A progress bar fills during each painting stage (by the room, clear of the icon
+// banner; the shelves stand on the banner when it runs along the bottom). When the mask is gone
+// the next button (to the makeup scene) shows and three
 // sparkles twinkle. The back key does nothing here; previous goes back to the acne scene, home to
 // the mode selection. Tools are dragged in the current shelf's coordinates, keeping the offset
 // between the tool and the finger from the moment it was grabbed, never past the room or under the
