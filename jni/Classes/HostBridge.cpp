@@ -8,6 +8,7 @@
 #include "JavaText.h"
 #include "JavaVmBridge.h"
 #include "Redaction.h"
+#include "ServiceHostMethods.h"
 #include "petal/HostLoop.h"
 #include "petal/Log.h"
 
@@ -408,7 +409,7 @@ const std::string& HostBridge::callSecretString(std::string& buffer, const char*
 }
 
 void HostBridge::openURL(const std::string& url) {
-    callVoid(kActivity, "openURL", "(Ljava/lang/String;)V", {url});
+    ServiceHostMethods::callVoid(ServiceHostMethods::OpenUrl, {url});
 }
 
 bool HostBridge::isRenderingThread() {

@@ -16,6 +16,7 @@
 #include "GoogleAnalyticsX.h"
 #include "HostBridge.h"
 #include "HostCallbacks.h"
+#include "HostContract.h"
 #include "JavaText.h"
 #include "JavaVmBridge.h"
 #include "KiwoNotificationsX.h"
@@ -92,6 +93,27 @@ struct CallCase {
 TEST_F(HostBridgeJvmTest, JniOnLoadRecordsTheVirtualMachine) {
     EXPECT_EQ(JavaVmBridge::getJavaVM(), JavaVmHost::shared().vm);
     EXPECT_EQ(JavaVmBridge::getEnv(), env());
+}
+
+// The Java host classes declare the whole contract: every host method the library calls, with
+// its signature, and every native it exports.
+TEST_F(HostBridgeJvmTest, TheJavaHostDeclaresTheWholeContract) {
+    const auto declared = [](const char* classPath, const char* name, const char* signature) {
+        jclass cls = env()->FindClass(classPath);
+        const bool found =
+            cls != nullptr && env()->GetStaticMethodID(cls, name, signature) != nullptr;
+        env()->ExceptionClear();
+        env()->DeleteLocalRef(cls);
+        return found;
+    };
+    for (const HostMethodRow& method : HostContract::hostMethods()) {
+        EXPECT_TRUE(declared(method.classPath, method.name, method.signature))
+            << method.classPath << "." << method.name << method.signature;
+    }
+    for (const NativeRow& native : HostContract::natives()) {
+        EXPECT_TRUE(declared(native.classPath, native.name, native.signature))
+            << native.classPath << "." << native.name << native.signature;
+    }
 }
 
 TEST_F(HostBridgeJvmTest, EveryHostOperationReachesItsJavaMethod) {
