@@ -3,7 +3,8 @@
 add_test(NAME Install.AHostProjectFindsThePackageLinksLibveloraAndDrawsAFrame
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
                  -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${PROJECT_BINARY_DIR}/install-test
-                 -DGENERATOR=${CMAKE_GENERATOR}
+                 -DGENERATOR=${CMAKE_GENERATOR} -DCOMPILER=${CMAKE_CXX_COMPILER}
+                 "-DHOST_FLAGS=$<$<BOOL:${VELORA_SANITIZE}>:-fsanitize=address,undefined>"
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/install/InstallAndHost.cmake)
 set_tests_properties(Install.AHostProjectFindsThePackageLinksLibveloraAndDrawsAFrame PROPERTIES
     LABELS install RUN_SERIAL ON)

@@ -1,6 +1,9 @@
 # Installs the build into a fresh prefix, checks what lies there, then builds the host project
 # outside the tree against the installed package and runs its one frame.
-#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -P InstallAndHost.cmake
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DCOMPILER=...
+#         [-DHOST_FLAGS=...] -P InstallAndHost.cmake
+# The host is built by the same compiler, with the build's sanitizer flags if any (a sanitized
+# libvelora needs its runtime first in the program).
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
 
@@ -34,7 +37,8 @@ endif()
 
 file(COPY ${SOURCE_DIR}/tests/install/host-project DESTINATION ${WORK_DIR})
 run(${CMAKE_COMMAND} -G ${GENERATOR} -S ${WORK_DIR}/host-project -B ${WORK_DIR}/host-build
-    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Debug)
+    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=${COMPILER}
+    "-DCMAKE_CXX_FLAGS=${HOST_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${HOST_FLAGS}")
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/host-build)
 file(MAKE_DIRECTORY ${WORK_DIR}/data)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
