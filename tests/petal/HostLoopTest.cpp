@@ -62,6 +62,16 @@ TEST_F(HostLoopTest, AFixedStepAdvancesTheClockByItEveryFrame) {
     EXPECT_DOUBLE_EQ(Director::sharedDirector()->getTotalTime() - before, 0.5);
 }
 
+TEST_F(HostLoopTest, ASurfaceOfANewSizeResizesTheWindowAndNoSizeIsIgnored) {
+    loop->surfaceChanged(600, 800);
+    EXPECT_EQ(Director::sharedDirector()->getWinSize().width, 600);
+    EXPECT_EQ(Director::sharedDirector()->getWinSize().height, 800);
+    loop->surfaceChanged(0, 800);
+    loop->surfaceChanged(600, -1);
+    EXPECT_EQ(Director::sharedDirector()->getWinSize().width, 600);
+    EXPECT_EQ(Director::sharedDirector()->getWinSize().height, 800);
+}
+
 class Listener : public petal::KeypadDelegate {
 public:
     int backs = 0;

@@ -7,6 +7,7 @@
 #include "petal/Director.h"
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
+#include "petal/Geometry.h"
 #include "petal/KeypadDispatcher.h"
 
 namespace petal {
