@@ -135,14 +135,15 @@ void writeNatives(std::ostringstream& out) {
 
 void writeHostMethods(std::ostringstream& out) {
     out << "## Host methods the library calls\n\n"
-           "Every one is a `public static` method, called on the rendering thread.\n\n"
-           "| class | method | signature | operation | arguments | called | a missing method "
-           "gives |\n|---|---|---|---|---|---|---|\n";
+           "Every one is a `public static` method of the host, called on the rendering "
+           "thread.\n\n"
+           "| class | method | signature | operation | arguments | called | thread | a missing "
+           "method gives |\n|---|---|---|---|---|---|---|---|\n";
     for (const HostMethodRow& method : HostContract::hostMethods()) {
         out << "| `" << method.classPath << "` | `" << method.name << "` | `" << method.signature
             << "` | `" << method.operation << "` | " << orDash(method.arguments) << " | "
-            << method.calledWhen << " | " << HostContract::missingYields(method.signature)
-            << " |\n";
+            << method.calledWhen << " | " << kRendering << " | "
+            << HostContract::missingYields(method.signature) << " |\n";
     }
 }
 
