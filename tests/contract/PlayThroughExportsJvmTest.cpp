@@ -1,9 +1,9 @@
 // A Java host that knows only the host classes and the library's natives plays the game: the
 // surface is created and frames drawn, the privacy notice answered by touches (only its okay
-// answers), the title's play, the mode selection, the facial chain's soap rubbed, a pause and a
-// resume, an ad network's ready sent from a Java worker thread, the back key. Each step is
-// checked by the frame read back through the natives or by the host calls the Java classes
-// recorded.
+// answers, and the ad networks wait for it), the title's play, the mode selection, the facial
+// chain's soap rubbed, a pause and a resume, an ad network's ready sent from a Java worker thread,
+// the back key. Each step is checked by the frame read back through the natives or by the host
+// calls the Java classes recorded.
 
 #define VELORA_JAVA_CLASS_PATH VELORA_JAVA_HOST_CLASSES ":" VELORA_JAVA_PLAYING_CLASSES
 #include "JavaVmFixture.h"
@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "PrivacyConsent.h"
 #include "TempDirectory.h"
+#include "VeloraSettings.h"
 
 namespace {
 
@@ -64,6 +66,12 @@ struct Frame {
 
 class PlayThroughExportsJvmTest : public JavaVmTest {
 protected:
+    // A first launch as the build ships it, the notice holding back what waits for it.
+    void SetUp() override {
+        JavaVmTest::SetUp();
+        PrivacyConsent::reset();
+    }
+
     static jclass host() {
         static jclass cls = static_cast<jclass>(env()->NewGlobalRef(findClass(kHost)));
         return cls;
@@ -155,8 +163,7 @@ TEST_F(PlayThroughExportsJvmTest, AJavaHostPlaysThroughTheExportsAlone) {
     ASSERT_EQ(first.width, kWidth);
     ASSERT_EQ(first.height, kHeight);
     const std::vector<std::string> launch = calls();
-    EXPECT_GE(countStartingWith(launch, "ChartboostBridge.startSession()"), 1);
-    EXPECT_GE(countStartingWith(launch, "AdsHandler.initHZInterstitial(main_menu, "), 1);
+    EXPECT_EQ(countStartingWith(launch, "AdsHandler.setChildDirected("), 1);
 
     // The notice drops in over the title; under it the title's play does nothing.
     play(4);
@@ -165,11 +172,20 @@ TEST_F(PlayThroughExportsJvmTest, AJavaHostPlaysThroughTheExportsAlone) {
     play(2.2f);
     const Frame stillNotice = frame();
     EXPECT_LT(notice.differenceFrom(stillNotice), kSameScene);
-    // Its okay closes it.
+    const std::vector<std::string> beforeOkay = calls();
+    // Its okay closes it; the ad networks start on the first launch once it is pressed.
     tap(0.5f, 0.755f);
     play(1.5f);
     const Frame title = frame();
     EXPECT_GT(stillNotice.differenceFrom(title), kOtherScene);
+    const std::vector<std::string> afterOkay = calls();
+    const std::vector<std::string>& adsStart = VeloraSettings::kAdsAfterNotice ? afterOkay : launch;
+    EXPECT_GE(countStartingWith(adsStart, "ChartboostBridge.startSession()"), 1);
+    EXPECT_GE(countStartingWith(adsStart, "AdsHandler.initHZInterstitial(main_menu, "), 1);
+    if (VeloraSettings::kAdsAfterNotice) {
+        EXPECT_EQ(countStartingWith(launch, "ChartboostBridge."), 0);
+        EXPECT_EQ(countStartingWith(beforeOkay, "ChartboostBridge."), 0);
+    }
     tap(0.75f, 0.52f);
     play(2.2f);
     const Frame modes = frame();
