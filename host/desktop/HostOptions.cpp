@@ -236,6 +236,7 @@ const std::vector<OptionSpec>& optionTable() {
          "write \"ready\" to file descriptor N once the first frame is\n"
          "drawn, then close it (for tools timing or waiting for the start)",
          applyReadyFd},
+        {"--version", nullptr, "print the version and exit", setFlag(&HostOptions::version)},
         {"--help", nullptr, "this text", setFlag(&HostOptions::help)},
         {"-h", nullptr, nullptr, setFlag(&HostOptions::help)},
     };

@@ -11,6 +11,7 @@ struct HostOptions {
     bool headless = false;
     bool offline = false;
     bool help = false;
+    bool version = false;
     int width = 576;
     int height = 768;
     std::string resourcesDir;  // the folder that holds "Images"; empty: found at start

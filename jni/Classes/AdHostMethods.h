@@ -5,21 +5,15 @@
 #include <vector>
 
 #include "HostBridge.h"
+#include "HostMethodRow.h"
 
-// One host method that the advertising kit calls: the kit operation it serves, and the class
-// path, method name and JNI signature by which the bridge looks it up.
-struct AdHostMethod {
-    std::size_t id;  // its place in the table
-    const char* operation;
-    const char* classPath;
-    const char* name;
-    const char* signature;
-};
+// One host method that the advertising kit calls.
+using AdHostMethod = HostMethodRow;
 
 // Every host method of the advertising adapters, the Chartboost client and the installed-app
 // query, in one table. The adapters call through it, the desktop host serves its simulated
-// networks from it and the Java contract tests check it against the Java host classes, so the
-// three cannot disagree on a name or a signature.
+// networks from it, the Java contract tests check it against the Java host classes and the host
+// contract document is written from it, so none of them can disagree on a name or a signature.
 class AdHostMethods {
 public:
     enum Id : std::size_t {

@@ -1,7 +1,7 @@
 #include "FacebookX.h"
 
-#include "HostBridge.h"
+#include "ServiceHostMethods.h"
 
 void FacebookX::FB_postWithLatestImage(const std::string& text) {
-    HostBridge::callVoid(HostBridge::kAdsHandler, "postFBStory", "(Ljava/lang/String;)V", {text});
+    ServiceHostMethods::callVoid(ServiceHostMethods::PostFacebookStory, {text});
 }

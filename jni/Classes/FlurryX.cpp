@@ -1,16 +1,14 @@
 #include "FlurryX.h"
 
 #include "AdHostMethods.h"
-#include "HostBridge.h"
+#include "ServiceHostMethods.h"
 
 void FlurryX::startSession(const std::string& key) {
-    HostBridge::callVoid(HostBridge::kAdsHandler, "flurryStartSession", "(Ljava/lang/String;)V",
-                         {key});
+    ServiceHostMethods::callVoid(ServiceHostMethods::FlurryStartSession, {key});
 }
 
 void FlurryX::logEvent(const std::string& eventName) {
-    HostBridge::callVoid(HostBridge::kAdsHandler, "flurryLogEvent", "(Ljava/lang/String;)V",
-                         {eventName});
+    ServiceHostMethods::callVoid(ServiceHostMethods::FlurryLogEvent, {eventName});
 }
 
 void FlurryX::initializeAds() {

@@ -1,67 +1,66 @@
 #include "GameCenter.h"
 
 #include "GameManager.h"
-#include "HostBridge.h"
+#include "ServiceHostMethods.h"
 
 void GameCenter::login() {
-    HostBridge::callVoid(HostBridge::kGameCenter, "login", "()V");
+    ServiceHostMethods::callVoid(ServiceHostMethods::GameCenterLogin);
 }
 
 void GameCenter::signIn() {
-    HostBridge::callVoid(HostBridge::kGameCenter, "signIn", "()V");
+    ServiceHostMethods::callVoid(ServiceHostMethods::GameCenterSignIn);
 }
 
 void GameCenter::signOut() {
-    HostBridge::callVoid(HostBridge::kGameCenter, "signOut", "()V");
+    ServiceHostMethods::callVoid(ServiceHostMethods::GameCenterSignOut);
 }
 
 bool GameCenter::isSignedIn() {
     if (GameManager::sharedGameManager()->isGamesServiceDisabled) {
         return false;
     }
-    return HostBridge::callBool(HostBridge::kGameCenter, "isSignedIn", "()Z");
+    return ServiceHostMethods::callBool(ServiceHostMethods::GameCenterIsSignedIn);
 }
 
 // The player's address and token are never logged or traced.
 const std::string& GameCenter::getUserEmailAddress() {
     static std::string buffer;
-    return HostBridge::callSecretString(buffer, HostBridge::kGameCenter, "getUserEmailAddress",
-                                        "()Ljava/lang/String;");
+    return ServiceHostMethods::callSecretString(buffer,
+                                                ServiceHostMethods::GameCenterUserEmailAddress);
 }
 
 const std::string& GameCenter::getUserGPAuthToken() {
     static std::string buffer;
-    return HostBridge::callSecretString(buffer, HostBridge::kGameCenter, "getUserGPAuthToken",
-                                        "()Ljava/lang/String;");
+    return ServiceHostMethods::callSecretString(buffer,
+                                                ServiceHostMethods::GameCenterUserAuthToken);
 }
 
 bool GameCenter::showAchievements() {
-    return HostBridge::callBool(HostBridge::kGameCenter, "showAchievements", "()Z");
+    return ServiceHostMethods::callBool(ServiceHostMethods::GameCenterShowAchievements);
 }
 
 void GameCenter::postAchievement(const std::string& achievementId, int value) {
-    HostBridge::callVoid(HostBridge::kGameCenter, "postAchievement", "(Ljava/lang/String;I)V",
-                         {achievementId, value});
+    ServiceHostMethods::callVoid(ServiceHostMethods::GameCenterPostAchievement,
+                                 {achievementId, value});
 }
 
 void GameCenter::clearAllAchievements() {
-    HostBridge::callVoid(HostBridge::kGameCenter, "clearAllAchievements", "()V");
+    ServiceHostMethods::callVoid(ServiceHostMethods::GameCenterClearAllAchievements);
 }
 
 bool GameCenter::showScores() {
-    return HostBridge::callBool(HostBridge::kGameCenter, "showScores", "()Z");
+    return ServiceHostMethods::callBool(ServiceHostMethods::GameCenterShowScores);
 }
 
 void GameCenter::postScore(const std::string& boardId, int score) {
-    HostBridge::callVoid(HostBridge::kGameCenter, "postScore", "(Ljava/lang/String;I)V",
-                         {boardId, score});
+    ServiceHostMethods::callVoid(ServiceHostMethods::GameCenterPostScore, {boardId, score});
 }
 
 void GameCenter::clearAllScores() {
-    HostBridge::callVoid(HostBridge::kGameCenter, "clearAllScores", "()V");
+    ServiceHostMethods::callVoid(ServiceHostMethods::GameCenterClearAllScores);
 }
 
 bool GameCenter::isGameInstalled(const std::string& packageName) {
-    return HostBridge::callBool(HostBridge::kGameCenter, "isApplicationInstalled",
-                                "(Ljava/lang/String;)Z", {packageName});
+    return ServiceHostMethods::callBool(ServiceHostMethods::GameCenterIsGameInstalled,
+                                        {packageName});
 }

@@ -1,7 +1,7 @@
 #include "GoogleAnalyticsX.h"
 
-#include "HostBridge.h"
 #include "PrivacyConsent.h"
+#include "ServiceHostMethods.h"
 
 // Nothing is measured while the privacy notice waits for the parent: what is sent meanwhile is
 // dropped, not kept for later.
@@ -9,16 +9,14 @@ void GoogleAnalyticsX::GA_initServices(const std::string& trackingId) {
     if (PrivacyConsent::isWaiting()) {
         return;
     }
-    HostBridge::callVoid(HostBridge::kAdsHandler, "GAStartServices", "(Ljava/lang/String;)V",
-                         {trackingId});
+    ServiceHostMethods::callVoid(ServiceHostMethods::AnalyticsStartServices, {trackingId});
 }
 
 void GoogleAnalyticsX::GA_sendScreenMeasurement(const std::string& screenName) {
     if (PrivacyConsent::isWaiting()) {
         return;
     }
-    HostBridge::callVoid(HostBridge::kAdsHandler, "GASendScreenMeasure", "(Ljava/lang/String;)V",
-                         {screenName});
+    ServiceHostMethods::callVoid(ServiceHostMethods::AnalyticsSendScreenMeasurement, {screenName});
 }
 
 void GoogleAnalyticsX::GA_sendEvent(const std::string& category, const std::string& action,
@@ -26,7 +24,5 @@ void GoogleAnalyticsX::GA_sendEvent(const std::string& category, const std::stri
     if (PrivacyConsent::isWaiting()) {
         return;
     }
-    HostBridge::callVoid(HostBridge::kAdsHandler, "GASendEvent",
-                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                         {category, action, label});
+    ServiceHostMethods::callVoid(ServiceHostMethods::AnalyticsSendEvent, {category, action, label});
 }

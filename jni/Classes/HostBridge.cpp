@@ -8,6 +8,8 @@
 #include "JavaText.h"
 #include "JavaVmBridge.h"
 #include "Redaction.h"
+#include "ServiceHostMethods.h"
+#include "petal/HostLoop.h"
 #include "petal/Log.h"
 
 namespace {
@@ -282,7 +284,7 @@ std::string resultText(JavaType type, const HostValue& value) {
 
 // Whether the calling thread may reach the host; the first caller claims the rendering thread
 // when the renderer has not.
-bool onRenderingThread() {
+bool claimsRenderingThread() {
     const std::thread::id self = std::this_thread::get_id();
     std::thread::id owner{};
     return state().renderingThread.compare_exchange_strong(owner, self) || owner == self;
@@ -294,7 +296,7 @@ Outcome call(const char* classPath, const char* method, const char* signature, J
     classPath = classPath != nullptr ? classPath : "";
     method = method != nullptr ? method : "";
     signature = signature != nullptr ? signature : "";
-    if (!onRenderingThread()) {
+    if (!claimsRenderingThread()) {
         petal::logError("HostBridge: %s.%s refused: host calls belong to the rendering thread",
                         classPath, method);
         return {};
@@ -407,7 +409,19 @@ const std::string& HostBridge::callSecretString(std::string& buffer, const char*
 }
 
 void HostBridge::openURL(const std::string& url) {
-    callVoid(kActivity, "openURL", "(Ljava/lang/String;)V", {url});
+    ServiceHostMethods::callVoid(ServiceHostMethods::OpenUrl, {url});
+}
+
+bool HostBridge::isRenderingThread() {
+    return claimsRenderingThread();
+}
+
+void HostBridge::onRenderingThread(std::function<void()> work) {
+    if (isRenderingThread()) {
+        work();
+    } else {
+        petal::HostLoop::shared()->post(std::move(work));
+    }
 }
 
 void HostBridge::setRenderingThread() {

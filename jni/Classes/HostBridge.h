@@ -67,7 +67,8 @@ using HostReturnHook = std::function<void(const HostCall& call, const std::strin
 // the host does meanwhile comes after it), and a found one to the return hook when it returns.
 // Host calls belong to the rendering thread: the one the renderer started on, or else the first
 // to call. A call from any other thread is refused (logged, neutral result, nothing traced) and
-// never attaches that thread to the Java VM.
+// never attaches that thread to the Java VM; what the host tells the library from another thread
+// waits for the rendering thread (onRenderingThread).
 class HostBridge {
 public:
     static constexpr const char* kAdsHandler = "com/kiwoapps/AdNetworks/AdsHandler";
@@ -96,6 +97,11 @@ public:
 
     // Makes the calling thread the rendering thread (the renderer calls it when it starts).
     static void setRenderingThread();
+    // Whether the calling thread is the rendering thread (claiming it when none is yet).
+    static bool isRenderingThread();
+    // Runs `work` at once on the rendering thread; from any other thread it is queued and runs
+    // on the rendering thread at the start of the next frame, in the order queued.
+    static void onRenderingThread(std::function<void()> work);
 
     // The in-process table (used only while no Java VM is recorded).
     static void registerMethod(const std::string& classPath, const std::string& method,

@@ -171,50 +171,61 @@ void HostCallbacks::setTraceHook(HostCallbackTraceHook hook) {
     state().traceHook = std::move(hook);
 }
 
+// The host may call back on any thread (ad libraries answer on their UI thread): the Java
+// arguments are read on the calling thread, and the callback runs on the rendering thread.
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_kiwoapps_AdNetworks_AdsHandler_interstitialReady(
     JNIEnv* env, jclass, jint network, jstring placement) {
-    HostCallbacks::interstitialReady(network, JavaText::fromJava(env, placement));
+    HostBridge::onRenderingThread([network, text = JavaText::fromJava(env, placement)] {
+        HostCallbacks::interstitialReady(network, text);
+    });
 }
 
 JNIEXPORT void JNICALL Java_com_kiwoapps_AdNetworks_AdsHandler_interstitialFailedToLoad(
     JNIEnv* env, jclass, jint network, jstring placement) {
-    HostCallbacks::interstitialFailedToLoad(network, JavaText::fromJava(env, placement));
+    HostBridge::onRenderingThread([network, text = JavaText::fromJava(env, placement)] {
+        HostCallbacks::interstitialFailedToLoad(network, text);
+    });
 }
 
 JNIEXPORT void JNICALL Java_com_kiwoapps_AdNetworks_AdsHandler_bannerLoaded(JNIEnv*, jclass,
                                                                             jint network) {
-    HostCallbacks::bannerLoaded(network);
+    HostBridge::onRenderingThread([network] { HostCallbacks::bannerLoaded(network); });
 }
 
 JNIEXPORT void JNICALL Java_com_kiwoapps_AdNetworks_AdsHandler_bannerFailedToLoad(JNIEnv*, jclass,
                                                                                   jint network) {
-    HostCallbacks::bannerFailedToLoad(network);
+    HostBridge::onRenderingThread([network] { HostCallbacks::bannerFailedToLoad(network); });
 }
 
 JNIEXPORT void JNICALL Java_com_kiwoapps_AdNetworks_AdsHandler_rewardUser(JNIEnv*, jclass) {
-    HostCallbacks::rewardUser();
+    HostBridge::onRenderingThread([] { HostCallbacks::rewardUser(); });
 }
 
 JNIEXPORT void JNICALL Java_com_kiwoapps_AdNetworks_AdsHandler_showNativeMessageBox(
     JNIEnv* env, jclass, jstring title, jstring message) {
-    HostCallbacks::showNativeMessageBox(JavaText::fromJava(env, title),
-                                        JavaText::fromJava(env, message));
+    HostBridge::onRenderingThread(
+        [heading = JavaText::fromJava(env, title), text = JavaText::fromJava(env, message)] {
+            HostCallbacks::showNativeMessageBox(heading, text);
+        });
 }
 
 JNIEXPORT void JNICALL
 Java_com_kiwoapps_AdNetworks_AdsHandler_checkApplicationInstalled(JNIEnv*, jclass, jint installed) {
-    HostCallbacks::checkApplicationInstalled(installed);
+    HostBridge::onRenderingThread(
+        [installed] { HostCallbacks::checkApplicationInstalled(installed); });
 }
 
 JNIEXPORT void JNICALL Java_com_kiwoapps_AdNetworks_AdsHandler_signInStatus(JNIEnv*, jclass,
                                                                             jint status) {
-    HostCallbacks::signInStatus(status);
+    HostBridge::onRenderingThread([status] { HostCallbacks::signInStatus(status); });
 }
 
 JNIEXPORT void JNICALL Java_com_android_googleplayservices_GameCenter_cloudDataReceived(
     JNIEnv* env, jclass, jint key, jstring data) {
-    HostCallbacks::cloudDataReceived(key, JavaText::fromJava(env, data));
+    HostBridge::onRenderingThread([key, text = JavaText::fromJava(env, data)] {
+        HostCallbacks::cloudDataReceived(key, text);
+    });
 }
 }

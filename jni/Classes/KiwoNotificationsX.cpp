@@ -1,9 +1,9 @@
 #include "KiwoNotificationsX.h"
 
-#include "HostBridge.h"
+#include "ServiceHostMethods.h"
 
 void KiwoNotificationsX::NN_setupLocalNotifications(const std::string& text1,
                                                     const std::string& text2, int number) {
-    HostBridge::callVoid(HostBridge::kAdsHandler, "NN_setupLocalNotifications",
-                         "(Ljava/lang/String;Ljava/lang/String;I)V", {text1, text2, number});
+    ServiceHostMethods::callVoid(ServiceHostMethods::SetupLocalNotifications,
+                                 {text1, text2, number});
 }

@@ -1,11 +1,11 @@
 #include "RateX.h"
 
-#include "HostBridge.h"
+#include "ServiceHostMethods.h"
 
 void RateX::rateApp(const std::string& text) {
-    HostBridge::callVoid(HostBridge::kAdsHandler, "rateApp", "(Ljava/lang/String;)V", {text});
+    ServiceHostMethods::callVoid(ServiceHostMethods::RateApp, {text});
 }
 
 void RateX::autoRateApp(const std::string& text) {
-    HostBridge::callVoid(HostBridge::kAdsHandler, "autoRateApp", "(Ljava/lang/String;)V", {text});
+    ServiceHostMethods::callVoid(ServiceHostMethods::AutoRateApp, {text});
 }

@@ -1,11 +1,10 @@
 #include "ScreenshotX.h"
 
-#include "HostBridge.h"
+#include "ServiceHostMethods.h"
 #include "petal/Director.h"
 
 void ScreenshotX::saveScreenshotToGallery(const std::string& name, int, int) {
-    HostBridge::callVoid(HostBridge::kAdsHandler, "saveScreenshotToGallery",
-                         "(Ljava/lang/String;)V", {name});
+    ServiceHostMethods::callVoid(ServiceHostMethods::SaveScreenshotToGallery, {name});
 }
 
 void ScreenshotX::saveScreenshotToGallery(const std::string& name, const petal::Rect& area) {

@@ -21,6 +21,7 @@
 #include "History.h"
 #include "SiteFolder.h"
 #include "TextDiff.h"
+#include "VeloraSettings.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ const char* const kUsage =
     "       velora-config list ROOT KEY\n"
     "       velora-config diff ROOT KEY A B\n"
     "       velora-config [--strict] [--who NAME] [--what TEXT] rollback ROOT KEY [ID]\n"
+    "       velora-config --version\n"
     "\n"
     "  check     reads FILE as the game would and reports what it makes of it\n"
     "  publish   checks FILE, keeps it as the next history entry and makes it the live\n"
@@ -50,6 +52,7 @@ int usage() {
 struct Arguments {
     bool strict = false;
     bool help = false;
+    bool version = false;
     std::string who;
     std::string what;
     std::vector<std::string> words;  // the command and its operands
@@ -67,6 +70,8 @@ std::optional<Arguments> parse(int argc, char** argv) {
             optionsEnded = true;
         } else if (word == "--help" || word == "-h") {
             arguments.help = true;
+        } else if (word == "--version") {
+            arguments.version = true;
         } else if (word == "--strict") {
             arguments.strict = true;
         } else if ((word == "--who" || word == "--what") && i + 1 < argc) {
@@ -298,6 +303,10 @@ int main(int argc, char** argv) {
     }
     if (arguments->help) {
         std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (arguments->version) {
+        std::printf("velora-config %s\n", VeloraSettings::kBuildVersion);
         return 0;
     }
     const std::vector<std::string>& words = arguments->words;

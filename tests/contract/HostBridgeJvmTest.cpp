@@ -5,6 +5,7 @@
 #define VELORA_JAVA_CLASS_PATH VELORA_JAVA_HOST_CLASSES
 #include "JavaVmFixture.h"
 
+#include <cstdarg>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "GoogleAnalyticsX.h"
 #include "HostBridge.h"
 #include "HostCallbacks.h"
+#include "HostContract.h"
 #include "JavaText.h"
 #include "JavaVmBridge.h"
 #include "KiwoNotificationsX.h"
@@ -92,6 +94,27 @@ struct CallCase {
 TEST_F(HostBridgeJvmTest, JniOnLoadRecordsTheVirtualMachine) {
     EXPECT_EQ(JavaVmBridge::getJavaVM(), JavaVmHost::shared().vm);
     EXPECT_EQ(JavaVmBridge::getEnv(), env());
+}
+
+// The Java host classes declare the whole contract: every host method the library calls, with
+// its signature, and every native it exports.
+TEST_F(HostBridgeJvmTest, TheJavaHostDeclaresTheWholeContract) {
+    const auto declared = [](const char* classPath, const char* name, const char* signature) {
+        jclass cls = env()->FindClass(classPath);
+        const bool found =
+            cls != nullptr && env()->GetStaticMethodID(cls, name, signature) != nullptr;
+        env()->ExceptionClear();
+        env()->DeleteLocalRef(cls);
+        return found;
+    };
+    for (const HostMethodRow& method : HostContract::hostMethods()) {
+        EXPECT_TRUE(declared(method.classPath, method.name, method.signature))
+            << method.classPath << "." << method.name << method.signature;
+    }
+    for (const NativeRow& native : HostContract::natives()) {
+        EXPECT_TRUE(declared(native.classPath, native.name, native.signature))
+            << native.classPath << "." << native.name << native.signature;
+    }
 }
 
 TEST_F(HostBridgeJvmTest, EveryHostOperationReachesItsJavaMethod) {
@@ -557,6 +580,59 @@ TEST_F(HostBridgeJvmTest, TheRendererEntryDeclaredInJavaStartsTheLibrary) {
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls[0], VeloraSettings::kChildDirected ? u"AdsHandler.setChildDirected(true)"
                                                        : u"AdsHandler.setChildDirected(false)");
+}
+
+// A static void Java method called through `jni`, checked for a pending exception.
+void callStatic(JNIEnv* jni, const char* classPath, const char* name, const char* signature, ...) {
+    jclass cls = jni->FindClass(classPath);
+    jmethodID method = jni->GetStaticMethodID(cls, name, signature);
+    va_list args;
+    va_start(args, signature);
+    jni->CallStaticVoidMethodV(cls, method, args);
+    va_end(args);
+    EXPECT_FALSE(jni->ExceptionCheck()) << name;
+    jni->ExceptionClear();
+    jni->DeleteLocalRef(cls);
+}
+
+// Callbacks from a thread of the host's own (an ad library's) wait for the next frame and then
+// run on the rendering thread in the order they came; one on the rendering thread runs at once.
+TEST_F(HostBridgeJvmTest, CallbacksFromAnotherThreadRunAtTheNextFrameInOrder) {
+    GameCenter::login();  // this thread is the rendering thread
+    takeCalls();
+    RecordingReceiver receiver;
+    HostCallbacks::setReceiver(&receiver);
+    std::thread::id ranOn;
+    HostCallbacks::setTraceHook([&](const std::string&, const std::vector<HostArg>&) {
+        ranOn = std::this_thread::get_id();
+    });
+    const char* ads = HostBridge::kAdsHandler;
+    std::thread worker([ads] {
+        JNIEnv* jni = nullptr;
+        JavaVM* vm = JavaVmHost::shared().vm;
+        ASSERT_EQ(vm->AttachCurrentThread(reinterpret_cast<void**>(&jni), nullptr), JNI_OK);
+        callStatic(jni, ads, "bannerLoaded", "(I)V", 8);
+        jstring placement = jni->NewStringUTF("game_end");
+        callStatic(jni, ads, "interstitialReady", "(ILjava/lang/String;)V", 6, placement);
+        jni->DeleteLocalRef(placement);
+        callStatic(jni, ads, "rewardUser", "()V");
+        vm->DetachCurrentThread();
+    });
+    worker.join();
+    EXPECT_TRUE(receiver.received.empty());
+
+    callStatic(env(), "org/petal/lib/PetalRenderer", "drawFrame", "()V");
+    EXPECT_EQ(receiver.received,
+              (std::vector<std::string>{"bannerLoaded(8)", "interstitialReady(6, game_end)",
+                                        "rewardUser()"}));
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+
+    receiver.received.clear();
+    callStatic(env(), ads, "bannerFailedToLoad", "(I)V", 8);
+    EXPECT_EQ(receiver.received, std::vector<std::string>{"bannerFailedToLoad(8)"});
+    HostCallbacks::setReceiver(nullptr);
+    HostCallbacks::setTraceHook(nullptr);
+    takeCalls();
 }
 
 // Host calls belong to the rendering thread: one from a worker thread reaches no Java method, is

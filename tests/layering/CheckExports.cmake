@@ -1,6 +1,8 @@
 # Checks that a shared library's dynamic symbols are its JNI contract, no more and no less:
-# JNI_OnLoad and one Java_* entry for every native method the host's Java classes declare.
-#   cmake -DLIBRARY=libvelora.so -DJAVA_DIR=host/java [-DNM=nm] -P CheckExports.cmake
+# JNI_OnLoad and one Java_* entry for every native method the host's Java classes declare, which
+# are also exactly the natives the contract document lists.
+#   cmake -DLIBRARY=libvelora.so -DJAVA_DIR=host/java -DDOCUMENT=docs/host-contract.md [-DNM=nm]
+#         -P CheckExports.cmake
 if(NOT NM)
     set(NM nm)
 endif()
@@ -31,6 +33,28 @@ foreach(source ${java_sources})
         list(APPEND expected Java_${class}_${method})
     endforeach()
 endforeach()
+
+# The document's natives: the first column of its natives table.
+file(READ ${DOCUMENT} document)
+string(REGEX REPLACE ".*## Natives the library exports(.*)## Host methods.*" "\\1" natives
+       "${document}")
+string(REGEX MATCHALL "\n\\| `[A-Za-z0-9_]+`" rows "${natives}")
+set(documented)
+foreach(row ${rows})
+    string(REGEX REPLACE "^\n\\| `([A-Za-z0-9_]+)`$" "\\1" symbol "${row}")
+    list(APPEND documented ${symbol})
+endforeach()
+set(undocumented ${expected})
+list(REMOVE_ITEM undocumented ${documented})
+set(undeclared ${documented})
+list(REMOVE_ITEM undeclared ${expected})
+if(undocumented OR undeclared)
+    list(JOIN undocumented "\n  " undocumented)
+    list(JOIN undeclared "\n  " undeclared)
+    message(FATAL_ERROR "The Java classes and ${DOCUMENT} disagree on the natives.\n"
+                        "Declared in Java only:\n  ${undocumented}\n"
+                        "Listed in the document only:\n  ${undeclared}")
+endif()
 
 set(extra ${exported})
 list(REMOVE_ITEM extra ${expected})

@@ -37,7 +37,8 @@ set_tests_properties(Layering.PublicHeadersCompileWithoutSdl PROPERTIES LABELS l
 
 # libvelora's dynamic symbols are its JNI contract alone; the same check must refuse a library
 # that exports other symbols and lacks the contract (libpetal, which exports all of Petal).
-set(check_exports ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DJAVA_DIR=${PROJECT_SOURCE_DIR}/host/java)
+set(check_exports ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DJAVA_DIR=${PROJECT_SOURCE_DIR}/host/java
+                  -DDOCUMENT=${PROJECT_SOURCE_DIR}/docs/host-contract.md)
 set(export_check -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckExports.cmake)
 add_test(NAME Layering.LibveloraExportsItsContractOnly
          COMMAND ${check_exports} -DLIBRARY=$<TARGET_FILE:velora> ${export_check})
@@ -47,6 +48,13 @@ set_tests_properties(Layering.LibveloraExportsItsContractOnly PROPERTIES LABELS 
 set_tests_properties(Layering.ExportCheckRefusesOtherSymbolsAndAMissingEntry PROPERTIES
     LABELS layering
     PASS_REGULAR_EXPRESSION "Exported beyond it:[ \n]+_ZN5petal.*Missing from it:[ \n]+JNI_OnLoad")
+add_test(NAME Layering.ExportCheckRefusesADocumentThatDisagreesWithTheJavaClasses
+         COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DJAVA_DIR=${PROJECT_SOURCE_DIR}/host/java
+                 -DDOCUMENT=${CMAKE_CURRENT_SOURCE_DIR}/layering/planted-host-contract.md
+                 -DLIBRARY=$<TARGET_FILE:velora> ${export_check})
+set_tests_properties(Layering.ExportCheckRefusesADocumentThatDisagreesWithTheJavaClasses
+    PROPERTIES LABELS layering
+    PASS_REGULAR_EXPRESSION "Declared in Java only:[ \n]+Java_.*Listed in the document only:[ \n]+Java_org_petal_lib_PetalRenderer_nativeGone")
 
 # The platform lies below the core: it names neither the director nor a singleton of the core.
 # The same check must refuse the planted platform sources.

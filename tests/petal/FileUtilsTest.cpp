@@ -27,6 +27,7 @@ protected:
     }
     void TearDown() override {
         files->setApplicationName(applicationName);
+        files->setResourceRoot("");
         files->setResourceDirectory("");
         files->setWritablePath("");
         files->setPopupNotify(true);
@@ -44,6 +45,21 @@ TEST_F(FileUtilsTest, RelativePathsResolveAgainstTheResourceDirectory) {
     EXPECT_EQ(files->fullPathForFilename("/abs/a.png"), "/abs/a.png");
     files->setResourceDirectory("");
     EXPECT_EQ(files->fullPathForFilename("Common/a.png"), "Common/a.png");
+}
+
+// A host that owns its files names the folder holding the resource directory, before or after
+// the directory itself is named; an absolute directory ignores the root.
+TEST_F(FileUtilsTest, ARelativeResourceDirectoryLiesInsideTheResourceRoot) {
+    files->setResourceDirectory("Images");
+    files->setResourceRoot("/data/app/assets");
+    EXPECT_EQ(files->fullPathForFilename("Common/a.png"), "/data/app/assets/Images/Common/a.png");
+    files->setResourceDirectory("Sounds/");
+    EXPECT_EQ(files->getResourceDirectory(), "/data/app/assets/Sounds/");
+    files->setResourceDirectory("/elsewhere");
+    EXPECT_EQ(files->fullPathForFilename("a.png"), "/elsewhere/a.png");
+    files->setResourceRoot("");
+    files->setResourceDirectory("Images");
+    EXPECT_EQ(files->fullPathForFilename("a.png"), "Images/a.png");
 }
 
 // Relative names are resource names: none of them may climb out of the resource folder.

@@ -7,19 +7,25 @@
 namespace petal {
 
 // Access to packaged assets and to the application's writable folder.
-// Relative asset paths are resolved against the resource directory; absolute paths are used as
-// given. The writable directory (always ending in '/') is created on first use; on the desktop it
-// defaults to $XDG_DATA_HOME/NAME or ~/.local/share/NAME, NAME being the application's name that
-// the host gives, and can be overridden. With no home it is "NAME-UID" in $TMPDIR or /tmp, created
-// 0700 and refused (logged, "") unless it is a folder of this user's that nobody else can open.
-// Reads go through RegularFile: a missing file gives an empty result, logged as a notice while
-// popup notify is on (the default); anything but a regular file of at most
+// Relative asset paths are resolved against the resource directory, itself taken inside the
+// resource root when it is relative (the working folder until a host names one); absolute paths
+// are used as given. The writable directory (always ending in '/') is created on first use; on the
+// desktop it defaults to $XDG_DATA_HOME/NAME or ~/.local/share/NAME, NAME being the application's
+// name that the host gives, and can be overridden. With no home it is "NAME-UID" in $TMPDIR or
+// /tmp, created 0700 and refused (logged, "") unless it is a folder of this user's that nobody else
+// can open. Reads go through RegularFile: a missing file gives an empty result, logged as a notice
+// while popup notify is on (the default); anything but a regular file of at most
 // RegularFile::kDefaultMaxBytes is refused, empty and always logged.
 class FileUtils {
 public:
     static FileUtils* sharedFileUtils();
 
+    // The folder that holds the resource directory (a host that owns the files names it); ""
+    // is the working folder.
+    void setResourceRoot(const std::string& root);
+    const std::string& getResourceRoot() const { return resourceRoot_; }
     void setResourceDirectory(const std::string& directory);
+    // The resource directory as paths use it: inside the root unless absolute, ending in '/'.
     const std::string& getResourceDirectory() const { return resourceDirectory_; }
 
     // The path a file name refers to: unchanged if absolute (the program's own paths), else
@@ -56,6 +62,8 @@ private:
     std::string defaultWritablePath() const;
     std::string fallbackWritablePath() const;
 
+    std::string resourceRoot_;
+    std::string resourceDirectoryAsGiven_;
     std::string resourceDirectory_;
     std::string applicationName_ = "petal";
     std::string writablePath_;

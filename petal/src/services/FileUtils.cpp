@@ -67,8 +67,15 @@ FileUtils* FileUtils::sharedFileUtils() {
     return &instance;
 }
 
+void FileUtils::setResourceRoot(const std::string& root) {
+    resourceRoot_ = root.empty() ? root : withTrailingSlash(root);
+    setResourceDirectory(resourceDirectoryAsGiven_);
+}
+
 void FileUtils::setResourceDirectory(const std::string& directory) {
-    resourceDirectory_ = withTrailingSlash(directory);
+    resourceDirectoryAsGiven_ = directory;
+    const std::string inRoot = isAbsolutePath(directory) ? directory : resourceRoot_ + directory;
+    resourceDirectory_ = withTrailingSlash(inRoot);
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path) const {
