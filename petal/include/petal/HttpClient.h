@@ -77,6 +77,7 @@ public:
 private:
     HttpClient();
     ~HttpClient();
+    void startWorker();
 
     std::unique_ptr<Worker> worker_;
     std::map<unsigned long, RefPtr<HttpRequest>> inFlight_;

@@ -83,17 +83,21 @@ void HttpClient::setSendObserver(SendObserver observer) {
 
 HttpClient* HttpClient::getInstance() {
     HttpClient*& instance = sharedInstance();
-    if (instance == nullptr) {
+    if (instance == nullptr)
         instance = new HttpClient();
-        // At exit the worker stops before the transport's TLS library tears itself down under
-        // it.
-        static bool stopAtExit = std::atexit([] {
-                                     if (HttpClient* client = sharedInstance())
-                                         client->worker_.reset();
-                                 }) == 0;
-        (void)stopAtExit;
-    }
     return instance;
+}
+
+// The worker's transport starts its TLS library, which tears itself down at exit. Handlers run
+// in the reverse order of their registration, so the one stopping the worker, registered after
+// the library has started, runs before the library goes.
+void HttpClient::startWorker() {
+    worker_ = std::make_unique<Worker>();
+    static bool stopAtExit = std::atexit([] {
+                                 if (HttpClient* client = sharedInstance())
+                                     client->worker_.reset();
+                             }) == 0;
+    (void)stopAtExit;
 }
 
 void HttpClient::destroyInstance() {
@@ -114,7 +118,7 @@ void HttpClient::send(HttpRequest* request) {
     if (request == nullptr)
         return;
     if (!worker_)
-        worker_ = std::make_unique<Worker>();
+        startWorker();
     unsigned long id = nextId_++;
     inFlight_[id] = request;
     if (sendObserver())
