@@ -4,6 +4,7 @@
 #include "CharacterLayer.h"
 #include "FaceMaskScene.h"
 #include "FacialDecor.h"
+#include "Lengths.h"
 #include "ModeSelectionScene.h"
 #include "ScenePictures.h"
 #include "SoundManager.h"
@@ -20,11 +21,6 @@ constexpr float kNavButtonScale = 0.7f;
 constexpr float kTipScale = 0.7f;
 constexpr float kWobbleSeconds = 0.7f;
 constexpr float kWobbleAngle = 5;
-
-// Lengths are worked out in double precision and kept in single precision.
-float at(double value) {
-    return static_cast<float>(value);
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "CrossPromoX.h"
 #include "GameManager.h"
 #include "HouseIconsBannerLayer.h"
+#include "Lengths.h"
 #include "SoundManager.h"
 #include "Sparkle.h"
 #include "petal/Director.h"
@@ -25,11 +26,6 @@ namespace {
 constexpr float kHomePulseSeconds = 0.5f;
 constexpr float kHomePulseSmall = 0.9f;
 constexpr float kHomePulseLarge = 1.0f;
-
-// Lengths are worked out in double precision and kept in single precision.
-float at(double value) {
-    return static_cast<float>(value);
-}
 
 }  // namespace
 

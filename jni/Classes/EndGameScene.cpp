@@ -7,6 +7,7 @@
 #include "CharacterLayer.h"
 #include "GameManager.h"
 #include "KiwoAdServiceX.h"
+#include "Lengths.h"
 #include "MainMenuScene.h"
 #include "ScenePictures.h"
 #include "ScreenshotX.h"
@@ -29,11 +30,6 @@ constexpr float kHomePulseSmall = 0.9f;
 constexpr float kHomePulseLarge = 1.0f;
 constexpr float kCameraWobbleSeconds = 0.3f;
 constexpr float kCameraWobbleAngle = -15;
-
-// Lengths are worked out in double precision and kept in single precision.
-float at(double value) {
-    return static_cast<float>(value);
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "ActionHandler.h"
 #include "CharacterLayer.h"
 #include "FacialDecor.h"
+#include "Lengths.h"
 #include "MakeupScene.h"
 #include "ModeSelectionScene.h"
 #include "ProgressBarHandler.h"
@@ -29,11 +30,6 @@ constexpr float kCucumberWobbleSeconds = 0.7f;
 constexpr float kCucumberWobbleAngle = 10;
 constexpr float kClosedEyesPause = 2;
 constexpr float kClosedEyesBlinkSeconds = 0.5f;
-
-// Lengths are worked out in double precision and kept in single precision.
-float at(double value) {
-    return static_cast<float>(value);
-}
 
 // Forever: swing to 10° and to -10°, half a second each.
 petal::RepeatForever* toolSwing() {

@@ -1,16 +1,12 @@
 #include "FacialDecor.h"
 
+#include "Lengths.h"
 #include "petal/Sprite.h"
 
 namespace {
 
 constexpr float kSmallHairScale = 0.7f;
 constexpr float kSmallHairRotation = 10;
-
-// Lengths are worked out in double precision and kept in single precision.
-float at(double value) {
-    return static_cast<float>(value);
-}
 
 petal::Sprite* addAt(petal::Sprite* background, const char* picture, double x, double y,
                      int zOrder) {

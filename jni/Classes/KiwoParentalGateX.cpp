@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "Lengths.h"
 #include "VeloraSettings.h"
 #include "petal/ActionEase.h"
 #include "petal/ActionInstant.h"
@@ -45,10 +46,6 @@ std::string decimal(int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
     return text;
-}
-
-float at(double value) {
-    return static_cast<float>(value);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "HostBridge.h"
 #include "KiwoParentalGateX.h"
 #include "KiwoPrivacyPolicyX.h"
+#include "Lengths.h"
 #include "ModeSelectionScene.h"
 #include "PrivacyConsent.h"
 #include "RateX.h"
@@ -20,10 +21,6 @@
 #include "petal/Touch.h"
 
 namespace {
-
-float at(double value) {
-    return static_cast<float>(value);
-}
 
 void clearChosenItems(Player* player) {
     player->hair = nullptr;

@@ -4,6 +4,7 @@
 #include "DressupScene.h"
 #include "GameManager.h"
 #include "KiwoAdServiceX.h"
+#include "Lengths.h"
 #include "MainMenuScene.h"
 #include "MakeupScene.h"
 #include "ScenePictures.h"
@@ -21,10 +22,6 @@
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
-
-float at(double value) {
-    return static_cast<float>(value);
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "GameManager.h"
 #include "GoogleAnalyticsX.h"
 #include "KiwoAdServiceX.h"
+#include "Lengths.h"
 #include "PromoTitleCard.h"
 #include "petal/Director.h"
 #include "petal/LabelTTF.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr const char* kCategory = "CrossPromoX";
 constexpr const char* kNameFont = "Arial";
 constexpr double kIconStep = 1.4;
-
-float at(double value) {
-    return static_cast<float>(value);
-}
 
 }  // namespace
 

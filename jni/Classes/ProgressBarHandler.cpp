@@ -1,18 +1,10 @@
 #include "ProgressBarHandler.h"
 
+#include "Lengths.h"
 #include "petal/ActionEase.h"
 #include "petal/ActionInterval.h"
 #include "petal/ProgressTimer.h"
 #include "petal/Sprite.h"
-
-namespace {
-
-// Lengths are worked out in double precision and kept in single precision.
-float at(double value) {
-    return static_cast<float>(value);
-}
-
-}  // namespace
 
 ProgressBarHandler::Parts ProgressBarHandler::addTo(petal::Node* layer, const petal::Rect& room,
                                                     int zOrder) {

@@ -4,20 +4,13 @@
 #include <utility>
 
 #include "GameManager.h"
+#include "Lengths.h"
 #include "petal/Director.h"
 #include "petal/LabelTTF.h"
 #include "petal/LayerColor.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/Sprite.h"
-
-namespace {
-
-float at(double value) {
-    return static_cast<float>(value);
-}
-
-}  // namespace
 
 const char* PromoTitleCard::backgroundPicture() {
     const GameManager* game = GameManager::sharedGameManager();

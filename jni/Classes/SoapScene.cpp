@@ -7,6 +7,7 @@
 #include "CharacterLayer.h"
 #include "FacialDecor.h"
 #include "GameManager.h"
+#include "Lengths.h"
 #include "ModeSelectionScene.h"
 #include "ProgressBarHandler.h"
 #include "ScenePictures.h"
@@ -24,11 +25,6 @@ namespace {
 
 constexpr float kNavButtonScale = 0.7f;
 constexpr double kToolRestY = 0.2;
-
-// Lengths are worked out in double precision and kept in single precision.
-float at(double value) {
-    return static_cast<float>(value);
-}
 
 // The whole part of (opacity ± 1.5): one level up, kept to 8 bits, or two levels down, never
 // below 0.

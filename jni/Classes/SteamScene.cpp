@@ -7,6 +7,7 @@
 #include "ActionHandler.h"
 #include "CharacterLayer.h"
 #include "FacialDecor.h"
+#include "Lengths.h"
 #include "ModeSelectionScene.h"
 #include "ScenePictures.h"
 #include "SoapScene.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr float kNavButtonScale = 0.7f;
 constexpr float kArrowRotation = 180;
-
-// Lengths are worked out in double precision and kept in single precision.
-float at(double value) {
-    return static_cast<float>(value);
-}
 
 }  // namespace
 
