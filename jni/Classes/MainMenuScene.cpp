@@ -20,19 +20,6 @@
 #include "petal/Sprite.h"
 #include "petal/Touch.h"
 
-namespace {
-
-void clearChosenItems(Player* player) {
-    player->hair = nullptr;
-    player->neclace = nullptr;
-    player->crown = nullptr;
-    player->eyeshade = nullptr;
-    player->lipstick = nullptr;
-    player->blush = nullptr;
-}
-
-}  // namespace
-
 petal::Scene* MainMenuScene::scene() {
     return sceneWith(create());
 }
@@ -54,7 +41,6 @@ bool MainMenuScene::init() {
     startNewGame();
     setBackground(kBackground);
     setButtons();
-    clearChosenItems(game->player.get());
     setTouchMode(petal::TouchMode::AllAtOnce);
     setTouchEnabled(true);
     if (game->isFirstMainMenuEntry) {
@@ -68,7 +54,7 @@ void MainMenuScene::startNewGame() {
     Player* player = GameManager::sharedGameManager()->player.get();
     player->currentStage = Player::kMenuStage;
     player->setCharacterLayer(CharacterLayer::create());
-    clearChosenItems(player);
+    player->clearChosenItems();
 }
 
 void MainMenuScene::setButtons() {

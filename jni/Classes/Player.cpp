@@ -16,6 +16,15 @@ bool Player::init() {
     return true;
 }
 
+void Player::clearChosenItems() {
+    hair = nullptr;
+    neclace = nullptr;
+    crown = nullptr;
+    eyeshade = nullptr;
+    lipstick = nullptr;
+    blush = nullptr;
+}
+
 void Player::setCharacterLayer(CharacterLayer* layer) {
     characterLayer = layer;
 }

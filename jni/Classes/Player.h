@@ -33,6 +33,9 @@ public:
     static constexpr int32_t kMakeupStage = 1;
     static constexpr int32_t kDressupStage = 2;
 
+    // A new game's look: none of the six items chosen. The stage and the picture stay.
+    void clearChosenItems();
+
     int32_t currentStage = 0;
     petal::RefPtr<Hair> hair;
     petal::RefPtr<Neclace> neclace;

@@ -82,6 +82,26 @@ TEST_F(GameManagerTest, ChosenCrownIsTheSharedCatalogueObject) {
     EXPECT_EQ(chosen->referenceCount(), 1u);
 }
 
+// Clearing the choices forgets all six items and leaves the stage and the girl's picture alone.
+TEST_F(GameManagerTest, ClearingChoicesForgetsAllSixItems) {
+    Player* player = manager()->player;
+    player->hair = static_cast<Hair*>(manager()->hairItems->objectAtIndex(0));
+    player->neclace = static_cast<Neclace*>(manager()->neclaceItems->objectAtIndex(0));
+    player->crown = static_cast<Crown*>(manager()->crownItems->objectAtIndex(0));
+    player->eyeshade = static_cast<Eyeshade*>(manager()->eyeshadeItems->objectAtIndex(0));
+    player->lipstick = static_cast<Lipstick*>(manager()->lipstickItems->objectAtIndex(0));
+    player->blush = static_cast<Blush*>(manager()->blushItems->objectAtIndex(0));
+    player->currentStage = Player::kDressupStage;
+    CharacterLayer* girl = player->getCharacterLayer();
+
+    player->clearChosenItems();
+
+    EXPECT_FALSE(player->hair || player->neclace || player->crown || player->eyeshade ||
+                 player->lipstick || player->blush);
+    EXPECT_EQ(player->currentStage, Player::kDressupStage);
+    EXPECT_EQ(player->getCharacterLayer(), girl);
+}
+
 // Design lengths at the scale the art is drawn at: on 3:4 height ÷ 1024 and width ÷ 768 alike;
 // on narrower windows the width sets it, on wider ones the height.
 TEST_F(GameManagerTest, DesignHelpersFollowTheArtOnEveryShape) {

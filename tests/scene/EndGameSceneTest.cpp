@@ -56,12 +56,7 @@ std::string inGamePicture(BaseItem* item) {
 
 void forgetChoices() {
     Player* player = game()->player;
-    player->hair = nullptr;
-    player->neclace = nullptr;
-    player->crown = nullptr;
-    player->eyeshade = nullptr;
-    player->lipstick = nullptr;
-    player->blush = nullptr;
+    player->clearChosenItems();
     player->currentStage = 2;
 }
 

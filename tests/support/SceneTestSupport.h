@@ -46,12 +46,7 @@ inline void expectNear(const Point& actual, const Point& expected, double tolera
 // The player as a new game starts: no item chosen, stage 0.
 inline void forgetChoices() {
     Player* player = GameManager::sharedGameManager()->player;
-    player->hair = nullptr;
-    player->neclace = nullptr;
-    player->crown = nullptr;
-    player->eyeshade = nullptr;
-    player->lipstick = nullptr;
-    player->blush = nullptr;
+    player->clearChosenItems();
     player->currentStage = 0;
 }
 
