@@ -8,6 +8,7 @@
 #include "GoogleAnalyticsX.h"
 #include "HostBridge.h"
 #include "HouseIconsBannerLayer.h"
+#include "KiwoAdServiceX.h"
 #include "KiwoHTTPServiceX.h"
 #include "KiwoParentalGateX.h"
 #include "LoadingScene.h"
@@ -158,6 +159,21 @@ void CrossPromoX::bannerLeft(HouseIconsBannerLayer* leaving) {
     if (banner == leaving) {
         banner = nullptr;
     }
+}
+
+std::vector<std::size_t> CrossPromoX::gamesNotInstalled(petal::Array* list) {
+    std::vector<std::size_t> positions;
+    if (list == nullptr) {
+        return positions;
+    }
+    KiwoAdServiceX* ads = KiwoAdServiceX::sharedKiwoAdServiceX();
+    for (std::size_t index = 0; index < list->count(); ++index) {
+        auto* entry = static_cast<CrossPromo*>(list->objectAtIndex(index));
+        if (!ads->NAS_isApplicationInstalled(entry->packageName())) {
+            positions.push_back(index);
+        }
+    }
+    return positions;
 }
 
 void CrossPromoX::openGamePage(petal::Array* list, int index, const char* action) {

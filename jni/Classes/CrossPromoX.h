@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "petal/Array.h"
 #include "petal/Layer.h"
 #include "petal/RefPtr.h"
@@ -42,6 +45,10 @@ public:
     petal::Scene* CPX_showPlayGameScene(petal::Scene* next);
     // With the server list when it is usable and not empty, else with the built-in list.
     petal::Scene* CPX_showPlayGameSceneFromServer(petal::Scene* next);
+
+    // The positions in `list` (null: none) of the games not installed on the device, in list
+    // order: what the icon banner and the play-game strip show, tagged with these positions.
+    static std::vector<std::size_t> gamesNotInstalled(petal::Array* list);
 
     // A touched game icon: records `action` with the game's package under the kit's analytics
     // category and opens its market page (behind the parental gate when link-outs are gated).

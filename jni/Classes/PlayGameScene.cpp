@@ -73,13 +73,9 @@ void PlayGameScene::setIconScroll() {
     strip->addChild(view);
 
     const float fontSize = PromoTitleCard::fontSize(15);
-    KiwoAdServiceX* ads = KiwoAdServiceX::sharedKiwoAdServiceX();
     double x = 0.05 * petal::Director::sharedDirector()->getWinSize().width;
-    for (std::size_t index = 0; index < list->count(); ++index) {
+    for (std::size_t index : CrossPromoX::gamesNotInstalled(list)) {
         auto* entry = static_cast<CrossPromo*>(list->objectAtIndex(index));
-        if (ads->NAS_isApplicationInstalled(entry->packageName())) {
-            continue;
-        }
         petal::MenuItemImage* icon =
             petal::MenuItemImage::create(entry->localImagePath(), entry->localImagePath(), this,
                                          &PlayGameScene::gameItemCallBack);
