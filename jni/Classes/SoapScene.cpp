@@ -13,6 +13,7 @@
 #include "ScenePictures.h"
 #include "SoundManager.h"
 #include "SteamScene.h"
+#include "ToolRectangle.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
 #include "petal/MenuItemImage.h"
@@ -119,13 +120,6 @@ void SoapScene::getRepeatingAction() {
             tool->runAction(ActionHandler::getRepeatingRotateAction(kWobbleSeconds, kWobbleAngle));
         }
     }
-}
-
-petal::Rect SoapScene::getRectForSprite(const petal::Sprite* sprite) {
-    const petal::Point& position = sprite->getPosition();
-    const petal::Size& size = sprite->getContentSize();
-    return petal::Rect(position.x - size.width / 2, position.y - size.height / 2, size.width,
-                       size.height);
 }
 
 bool SoapScene::isOnGirl(const petal::Sprite* tool) const {

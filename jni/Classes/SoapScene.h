@@ -80,9 +80,6 @@ public:
     void getRepeatingAction();
     void moveInProgressBar();
     void moveOutProgressBar();
-    // Centred on the sprite's position with its unscaled content size; scale, rotation and
-    // anchor are ignored.
-    static petal::Rect getRectForSprite(const petal::Sprite* sprite);
     // Ends of the soap's, the bottle's and the wipe's exits.
     void onSoapAddedActionEnd();
     void onBottleAddedActionEnd();

@@ -12,6 +12,7 @@
 #include "ScenePictures.h"
 #include "SoapScene.h"
 #include "SoundManager.h"
+#include "ToolRectangle.h"
 #include "petal/ActionInstant.h"
 #include "petal/ActionInterval.h"
 #include "petal/MenuItemImage.h"
@@ -112,10 +113,6 @@ void SteamScene::onStartupCallback() {
     const petal::Point& place = pointingArrow->getPosition();
     pointingArrow->runAction(
         ActionHandler::getRepeatingUpDownAction(place.y, place.y + kArrowBob, place.x));
-}
-
-petal::Rect SteamScene::getRectForSprite(const petal::Sprite* sprite) {
-    return SoapScene::getRectForSprite(sprite);
 }
 
 void SteamScene::touchesBegan(const petal::TouchSet& touches) {

@@ -77,8 +77,6 @@ public:
     void onSteamerMoveBottom2();
     // The steamer has left: touches on, the wipe slides in, sparkles.
     void onSteamerMoved();
-    // The same tool rectangle as the soap scene's.
-    static petal::Rect getRectForSprite(const petal::Sprite* sprite);
     // The wipe has left: the steam is gone and the next button shows.
     void onTowelMoved();
 

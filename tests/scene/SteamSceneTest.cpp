@@ -15,6 +15,7 @@
 #include "SceneTestSupport.h"
 #include "SoapScene.h"
 #include "SteamScene.h"
+#include "ToolRectangle.h"
 #include "petal/Menu.h"
 #include "petal/MenuItemImage.h"
 #include "petal/ParticleSystem.h"
@@ -347,7 +348,7 @@ TEST_F(SteamSceneTest, ACancelledTouchLetsGoOfTheWipe) {
 TEST_F(SteamSceneTest, TheWipeCountsWithItsScaledBox) {
     steamAndBringTheWipe();
     Sprite* wipe = steamScene->getWipe();
-    const Rect steamRect = SteamScene::getRectForSprite(steamScene->getSteam());
+    const Rect steamRect = getRectForSprite(steamScene->getSteam());
     const petal::Size unscaled = wipe->getContentSize();
     // Above the steam by less than half the unscaled height, more than half the scaled one.
     const float y = steamRect.getMaxY() + 0.45f * unscaled.height;
