@@ -17,7 +17,7 @@ foreach(source ${contract_sources})
     set(target test_contract_${name})
     add_library(${target}_game SHARED ${source} ${CMAKE_CURRENT_SOURCE_DIR}/contract/runner/ContractTests.cpp)
     set_target_properties(${target}_game PROPERTIES CXX_VISIBILITY_PRESET hidden)
-    target_link_libraries(${target}_game PRIVATE velora-objects test_support ${JNI_LIBRARIES})
+    target_link_libraries(${target}_game PRIVATE ${VELORA_OBJECT_LIBRARIES} test_support ${JNI_LIBRARIES})
     target_compile_definitions(${target}_game PRIVATE
         VELORA_JAVA_HOST_CLASSES="${VELORA_JAVA_CLASSES_DIR}"
         VELORA_JAVA_BARE_CLASSES="${VELORA_JAVA_BARE_CLASSES_DIR}"

@@ -69,3 +69,27 @@ set_tests_properties(Layering.PlatformNamesNothingAboveIt PROPERTIES LABELS laye
 set_tests_properties(Layering.PlatformCheckRefusesTheDirectorAndACoreSingleton PROPERTIES
     LABELS layering
     PASS_REGULAR_EXPRESSION "AsksTheDirector.cpp: Director[ \n]+ResolvesItsOwnPaths.cpp: FileUtils")
+
+# The game's subsystems keep their directions (jni/Subsystems.cmake); the same check must refuse
+# each planted file of planted-subsystems/, which stands in for the listed file of its name.
+set(subsystem_check -DROOT=${PROJECT_SOURCE_DIR}
+                    -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckSubsystems.cmake)
+add_test(NAME Layering.SubsystemsKeepTheirDirections COMMAND ${CMAKE_COMMAND} ${subsystem_check})
+set_tests_properties(Layering.SubsystemsKeepTheirDirections PROPERTIES LABELS layering)
+# planted file | its subsystem | what the check must say
+set(planted_subsystem_files
+    "CrossPromoX.h|cross-promotion|the kit includes no gameplay scene: CrossPromoX.h reaches EndGameScene.h"
+    "HostCallbacks.h|bridge|the bridge includes no scene: HostCallbacks.h reaches LoadingScene.h"
+    "Player.h|shell|model classes include no scene: Player.h reaches BaseScene.h")
+foreach(entry ${planted_subsystem_files})
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 file)
+    list(GET fields 1 subsystem)
+    list(GET fields 2 expected)
+    get_filename_component(name ${file} NAME_WE)
+    set(plant -DPLANT=${subsystem}:${CMAKE_CURRENT_SOURCE_DIR}/layering/planted-subsystems/${file})
+    add_test(NAME Layering.SubsystemCheckRefusesPlanted${name}
+             COMMAND ${CMAKE_COMMAND} ${plant} ${subsystem_check})
+    set_tests_properties(Layering.SubsystemCheckRefusesPlanted${name} PROPERTIES
+        LABELS layering PASS_REGULAR_EXPRESSION "${expected}")
+endforeach()

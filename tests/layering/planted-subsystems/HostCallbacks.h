@@ -1,0 +1,5 @@
+#pragma once
+
+// Planted for the subsystem check: the bridge reaching a scene.
+#include "HostBridge.h"
+#include "LoadingScene.h"
