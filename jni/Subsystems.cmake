@@ -24,7 +24,7 @@ set(VELORA_MAKEUP_DRESSUP MakeupScene DressupScene WardrobeScene)
 set(VELORA_END EndGameScene)
 # Ad mediation: the service, its priorities and pacing, the network adapters and the house ads.
 set(VELORA_ADS
-    KiwoAdServiceX NetworkAdObj PrioritySort InterstitialPacing ChildDirectedX AdHostMethods
+    KiwoAdServiceX AdNetwork NetworkAdObj PrioritySort InterstitialPacing ChildDirectedX AdHostMethods
     AdColonyX AdMobX Airpush AppNextX ChartboostX FlurryX HeyZapX InMobiX LeadboltX MobileCoreX
     PlayHavenX StartAppX TapjoyX VungleX KiwoHouseAdsX KiwoHouseAdsBGX)
 # Configuration service client: the request, the document, the cache and the icons it fetches.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "AdHostMethods.h"
+#include "AdNetwork.h"
 #include "HostBridge.h"
 #include "HostCallbacks.h"
 #include "SimulatedAdCard.h"
@@ -99,8 +100,11 @@ bool SimulatedAdNetworks::parsePlan(const std::string& text, Plan& plan, std::st
 SimulatedAdNetworks::SimulatedAdNetworks(Plan plan, Reporter report)
     : report_(std::move(report)), clock_(petal::RefPtr<petal::Ref>::adopt(new SchedulerTarget())) {
     const std::pair<const char*, std::pair<const char*, int>> known[] = {
-        {"chartboost", {"Chartboost", 6}}, {"heyzap", {"Heyzap", 5}}, {"admob", {"AdMob", 8}},
-        {"leadbolt", {"Leadbolt", 2}},     {"inmobi", {"InMobi", 4}},
+        {"chartboost", {"Chartboost", AdNetwork::kChartboost}},
+        {"heyzap", {"Heyzap", AdNetwork::kHeyzap}},
+        {"admob", {"AdMob", AdNetwork::kAdMob}},
+        {"leadbolt", {"Leadbolt", AdNetwork::kLeadbolt}},
+        {"inmobi", {"InMobi", AdNetwork::kInMobi}},
     };
     for (const auto& [name, identity] : known) {
         const auto found = plan.find(name);

@@ -26,15 +26,6 @@ class KiwoAdServiceX : public petal::Ref {
 public:
     using NetworkList = std::vector<int>;
 
-    static constexpr int kHouseAds = -1;
-    static constexpr int kIAds = 1;
-    static constexpr int kLeadbolt = 2;
-    static constexpr int kInMobi = 4;
-    static constexpr int kHeyzap = 5;
-    static constexpr int kChartboost = 6;
-    static constexpr int kAdMob = 8;
-    static constexpr int kMobiGirl = 10;
-
     static KiwoAdServiceX* sharedKiwoAdServiceX();
 
     // The built-in priorities: Chartboost then Heyzap for "game_start" and "game_end", AdMob for
@@ -75,6 +66,7 @@ public:
     bool NAS_isApplicationInstalled(const std::string& packageName);
     bool NAS_checkNetworkAvailability();
 
+    // AdNetwork's display name of the id.
     static const char* getNetworkName(int network);
     // A configuration name ("CHARTBOOST") to its id; a name outside the table gives 0, no network.
     static int IntegerValueforString(const std::string& name);

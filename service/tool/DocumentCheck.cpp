@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "AdNetwork.h"
 #include "CrossPromo.h"
-#include "KiwoAdServiceX.h"
 #include "KiwoHTTPServiceX.h"
 #include "KiwoServiceDelegate.h"
 #include "NetworkAdObj.h"
@@ -130,8 +130,7 @@ DocumentCheck DocumentCheck::read(const std::string& text) {
             for (petal::Ref* object : *static_cast<petal::Array*>(entry.second)) {
                 auto* network = static_cast<NetworkAdObj*>(object);
                 placement.networks.push_back(
-                    {network->getAdName(),
-                     KiwoAdServiceX::IntegerValueforString(network->getAdName()),
+                    {network->getAdName(), AdNetwork::idOfConfigurationName(network->getAdName()),
                      network->getAdID(), network->getAdPriority(), network->getAdType()});
             }
             check.placements.push_back(placement);
@@ -221,8 +220,9 @@ void DocumentCheck::checkWhatWasRead() {
         const Game& game = games[i];
         const std::string at = "promoted game " + quoted(game.name);
         if (!game.iconSaved) {
-            warnings.push_back(at + ": no name: no icon is fetched and the banner uses its "
-                                    "built-in list");
+            warnings.push_back(at +
+                               ": no name: no icon is fetched and the banner uses its "
+                               "built-in list");
         }
         if (!isWebAddress(game.icon)) {
             warnings.push_back(at + ": the icon " + quoted(game.icon) + " is no web address");
@@ -246,8 +246,8 @@ std::string DocumentCheck::report(bool strict) const {
         out += "  " + placement.tag + "\n";
         for (const Network& network : placement.networks) {
             out += "    " + std::to_string(network.index) + ". " + network.name + " (id " +
-                   std::to_string(network.id) + ", " + KiwoAdServiceX::getNetworkName(network.id) +
-                   ") " + network.type + " priority " + std::to_string(network.priority) + "\n";
+                   std::to_string(network.id) + ", " + AdNetwork::displayName(network.id) + ") " +
+                   network.type + " priority " + std::to_string(network.priority) + "\n";
         }
     }
     out += "promoted games, in the order shown (" + std::to_string(games.size()) + "):\n";

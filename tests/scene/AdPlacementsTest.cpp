@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AdNetwork.h"
 #include "EndGameScene.h"
 #include "GameManager.h"
 #include "HostBridge.h"
@@ -40,8 +41,8 @@ protected:
 };
 
 TEST_F(AdPlacementsTest, ModeSelectionShowsGameStartFromTheSecondVisitOn) {
-    ads->NAS_InterstitialReady(KiwoAdServiceX::kHeyzap, "game_start");
-    ads->NAS_InterstitialReady(KiwoAdServiceX::kChartboost, "game_start");
+    ads->NAS_InterstitialReady(AdNetwork::kHeyzap, "game_start");
+    ads->NAS_InterstitialReady(AdNetwork::kChartboost, "game_start");
     GameManager::sharedGameManager()->isFirstModeSelectionEntry = true;
 
     test::run(ModeSelectionScene::scene());
@@ -62,8 +63,8 @@ TEST_F(AdPlacementsTest, ModeSelectionShowsGameStartFromTheSecondVisitOn) {
 }
 
 TEST_F(AdPlacementsTest, TheEndSceneShowsGameEndOnEveryVisit) {
-    ads->NAS_InterstitialReady(KiwoAdServiceX::kHeyzap, "game_end");
-    ads->NAS_InterstitialReady(KiwoAdServiceX::kHeyzap, "game_end");
+    ads->NAS_InterstitialReady(AdNetwork::kHeyzap, "game_end");
+    ads->NAS_InterstitialReady(AdNetwork::kHeyzap, "game_end");
     for (int visit = 1; visit <= 2; ++visit) {
         SCOPED_TRACE(visit);
         shown.clear();
@@ -81,8 +82,8 @@ TEST_F(AdPlacementsTest, TheEndSceneShowsGameEndOnEveryVisit) {
 TEST_F(AdPlacementsTest, AMinimumIntervalKeepsTwoInterstitialsApart) {
     InterstitialPacing::setBuildSeconds(60);
     for (int i = 0; i < 3; ++i) {
-        ads->NAS_InterstitialReady(KiwoAdServiceX::kHeyzap, "game_start");
-        ads->NAS_InterstitialReady(KiwoAdServiceX::kHeyzap, "game_end");
+        ads->NAS_InterstitialReady(AdNetwork::kHeyzap, "game_start");
+        ads->NAS_InterstitialReady(AdNetwork::kHeyzap, "game_end");
     }
     GameManager::sharedGameManager()->isFirstModeSelectionEntry = false;
     test::run(ModeSelectionScene::scene());
@@ -102,8 +103,8 @@ TEST_F(AdPlacementsTest, AMinimumIntervalKeepsTwoInterstitialsApart) {
 // A request made 1.5 s after the scene started is dropped once the child has left it: it would
 // open over the next scene.
 TEST_F(AdPlacementsTest, ARequestWhoseSceneIsBeingLeftShowsNothing) {
-    ads->NAS_InterstitialReady(KiwoAdServiceX::kHeyzap, "game_start");
-    ads->NAS_InterstitialReady(KiwoAdServiceX::kHeyzap, "game_end");
+    ads->NAS_InterstitialReady(AdNetwork::kHeyzap, "game_start");
+    ads->NAS_InterstitialReady(AdNetwork::kHeyzap, "game_end");
     GameManager::sharedGameManager()->isFirstModeSelectionEntry = false;
     petal::Scene* modes = ModeSelectionScene::scene();
     test::run(modes);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AdNetwork.h"
 #include "CharacterLayer.h"
 #include "EndGameScene.h"
 #include "GameManager.h"
@@ -86,7 +87,7 @@ protected:
         // shows up as a host call.
         KiwoAdServiceX* ads = KiwoAdServiceX::sharedKiwoAdServiceX();
         ads->NAS_Initialize();
-        ads->NAS_InterstitialReady(KiwoAdServiceX::kChartboost, "game_end");
+        ads->NAS_InterstitialReady(AdNetwork::kChartboost, "game_end");
         HostBridge::setTraceHook([this](const HostCall& call, bool) {
             calls.push_back({director()->getTotalTime() - started, shortCall(call)});
         });
@@ -510,7 +511,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EndGameSceneTest, EveryVisitAsksForTheEndInterstitialOnce) {
     for (int visit = 1; visit <= 2; ++visit) {
         SCOPED_TRACE(visit);
-        KiwoAdServiceX::sharedKiwoAdServiceX()->NAS_InterstitialReady(KiwoAdServiceX::kChartboost,
+        KiwoAdServiceX::sharedKiwoAdServiceX()->NAS_InterstitialReady(AdNetwork::kChartboost,
                                                                       "game_end");
         runEndScene();
         advanceTo(1.45);
