@@ -31,7 +31,7 @@ set(VELORA_ADS
 set(VELORA_CONFIGURATION KiwoGRPServer KiwoHTTPServiceX FileOperation IconStore)
 # Cross-promotion: the promoted games, the icon banner, the loading and promotion scenes.
 set(VELORA_CROSS_PROMOTION
-    CrossPromo CrossPromoX HouseIconsBannerLayer LoadingScene FreeGamePromoScene PlayGameScene
+    CrossPromo CrossPromoLook.h CrossPromoX HouseIconsBannerLayer LoadingScene FreeGamePromoScene PlayGameScene
     PromoTitleCard)
 # Parental gate and privacy notice.
 set(VELORA_GATE_NOTICE KiwoParentalGateX KiwoPrivacyPolicyX PrivacyConsent)

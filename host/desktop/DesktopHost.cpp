@@ -250,10 +250,10 @@ void DesktopHost::startConfigurationClient() {
 void DesktopHost::applyCrossPromotionOptions() {
     GameManager* manager = GameManager::sharedGameManager();
     if (options_.brand != 0) {
-        manager->publisherBrand = options_.brand;
+        manager->publisherBrand = static_cast<PublisherBrand>(options_.brand);
     }
     if (options_.bannerPosition != 0) {
-        manager->bannerPosition = options_.bannerPosition;
+        manager->bannerPosition = static_cast<BannerPosition>(options_.bannerPosition);
     }
     if (options_.playGamePromo) {
         manager->showPlayGamePromo = true;

@@ -100,7 +100,8 @@ HouseIconsBannerLayer* CrossPromoX::showBanner(petal::Array* list) {
     }
     // From just beyond its edge of the window, by its own height.
     const float height = built->getContentSize().height;
-    const float rise = GameManager::sharedGameManager()->bannerPosition == 1 ? -height : height;
+    const float rise =
+        GameManager::sharedGameManager()->bannerPosition == BannerPosition::Top ? -height : height;
     const petal::Point rest = built->getRestingPosition();
     built->setPosition(rest.x, rest.y - rise);
     built->runAction(petal::MoveBy::create(kSlideSeconds, petal::Point(0, rise)));

@@ -34,9 +34,9 @@ GameManager* GameManager::sharedGameManager() {
 
 bool GameManager::init() {
     isMainMenuShowing = false;
-    publisherBrand = VeloraSettings::kPublisherBrand;
-    orientation = 1;
-    bannerPosition = VeloraSettings::kBannerPosition;
+    publisherBrand = static_cast<PublisherBrand>(VeloraSettings::kPublisherBrand);
+    orientation = Orientation::Portrait;
+    bannerPosition = static_cast<BannerPosition>(VeloraSettings::kBannerPosition);
     isGamesServiceDisabled = true;
     showPlayGamePromo = VeloraSettings::kShowPlayGamePromo;
     launchesThroughLoading = VeloraSettings::kLaunchThroughLoading;

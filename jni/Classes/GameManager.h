@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "CrossPromoLook.h"
 #include "KiwoServiceDelegate.h"
 #include "Player.h"
 #include "petal/Array.h"
@@ -42,9 +43,9 @@ public:
     void initiateKiwoGRPSDK();
 
     bool isMainMenuShowing = false;
-    int32_t publisherBrand = 1;  // 1 "Kiwo Apps", 2 "Lumzo Games"
-    int32_t orientation = 1;     // 1 portrait cross-promotion art, else landscape
-    int32_t bannerPosition = 1;  // 1 the icon banner enters from the top, else from the bottom
+    PublisherBrand publisherBrand = PublisherBrand::KiwoApps;
+    Orientation orientation = Orientation::Portrait;
+    BannerPosition bannerPosition = BannerPosition::Top;
     bool isGamesServiceDisabled = true;
     bool showPlayGamePromo = false;
     // The launch presents the loading scene, moving on to the title, instead of the title.

@@ -49,8 +49,8 @@ bool LoadingScene::init() {
 
 const char* LoadingScene::splashPicture() {
     const GameManager* game = GameManager::sharedGameManager();
-    const bool landscape = game->orientation == 2;
-    if (game->publisherBrand == 1) {
+    const bool landscape = game->orientation == Orientation::Landscape;
+    if (game->publisherBrand == PublisherBrand::KiwoApps) {
         return landscape ? "CrossPromoX/splash-kiwoapps-landscape.png"
                          : "CrossPromoX/splash-kiwoapps-portrait.png";
     }

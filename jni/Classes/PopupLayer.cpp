@@ -119,7 +119,7 @@ float PopupLayer::panelCentreY(float reachAboveCentre) const {
     const float hanging = height - 0.7f * gridBackground->getContentSize().height;
     const HouseIconsBannerLayer* banner = CrossPromoX::sharedCrossPromoX()->getBanner();
     if (banner == nullptr || !banner->isVisible() ||
-        GameManager::sharedGameManager()->bannerPosition != 1) {
+        GameManager::sharedGameManager()->bannerPosition != BannerPosition::Top) {
         return hanging;
     }
     const float belowBanner = height - banner->getContentSize().height - reachAboveCentre;

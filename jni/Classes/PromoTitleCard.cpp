@@ -14,8 +14,8 @@
 
 const char* PromoTitleCard::backgroundPicture() {
     const GameManager* game = GameManager::sharedGameManager();
-    const bool landscape = game->orientation == 2;
-    if (game->publisherBrand == 1) {
+    const bool landscape = game->orientation == Orientation::Landscape;
+    if (game->publisherBrand == PublisherBrand::KiwoApps) {
         return landscape ? "CrossPromoX/cpx_scene_kiwo_landscape.png"
                          : "CrossPromoX/cpx_scene_kiwo_portrait.png";
     }

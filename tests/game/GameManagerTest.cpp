@@ -37,9 +37,9 @@ TEST_F(GameManagerTest, StartsWithItsSetUpValues) {
     GameManager* gm = manager();
     EXPECT_EQ(GameManager::sharedGameManager(), gm);
     EXPECT_FALSE(gm->isMainMenuShowing);
-    EXPECT_EQ(gm->publisherBrand, 1);
-    EXPECT_EQ(gm->orientation, 1);
-    EXPECT_EQ(gm->bannerPosition, 1);
+    EXPECT_EQ(static_cast<int>(gm->publisherBrand), 1);  // Kiwo Apps
+    EXPECT_EQ(static_cast<int>(gm->orientation), 1);     // portrait
+    EXPECT_EQ(static_cast<int>(gm->bannerPosition), 1);  // the top
     EXPECT_TRUE(gm->isGamesServiceDisabled);
     EXPECT_FALSE(gm->showPlayGamePromo);
     EXPECT_FALSE(gm->isHouseAdBannerOn);

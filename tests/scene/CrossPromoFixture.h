@@ -50,9 +50,9 @@ protected:
         HostBridge::setTraceHook(nullptr);
         HostBridge::unregisterAllMethods();
         GameManager* manager = GameManager::sharedGameManager();
-        manager->publisherBrand = 1;
-        manager->orientation = 1;
-        manager->bannerPosition = 1;
+        manager->publisherBrand = PublisherBrand::KiwoApps;
+        manager->orientation = Orientation::Portrait;
+        manager->bannerPosition = BannerPosition::Top;
         manager->showPlayGamePromo = false;
         manager->isHouseAdBannerOn = false;
         manager->isConfigRequestPending = true;

@@ -125,7 +125,7 @@ std::vector<ToolCase> toolCases() {
 
 struct Shape {
     Size window;
-    int bannerPosition;  // 1 along the top, 2 along the bottom
+    BannerPosition bannerPosition;
 };
 
 std::string describe(const Rect& box) {
@@ -177,7 +177,7 @@ protected:
     void TearDown() override {
         GameManager* game = GameManager::sharedGameManager();
         game->isHouseAdBannerOn = false;
-        game->bannerPosition = 1;
+        game->bannerPosition = BannerPosition::Top;
         test::forgetChoices();
         test::resetOffscreen();
     }
@@ -260,15 +260,19 @@ TEST_P(DraggedToolsTest, EveryToolStaysInTheRoomAndClearOfTheBanner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DraggedToolsTest,
-                         ::testing::Values(Shape{Size(576, 768), 1}, Shape{Size(576, 768), 2},
-                                           Shape{Size(450, 975), 1}, Shape{Size(450, 975), 2},
-                                           Shape{Size(1024, 768), 1}, Shape{Size(1024, 768), 2}),
+                         ::testing::Values(Shape{Size(576, 768), BannerPosition::Top},
+                                           Shape{Size(576, 768), BannerPosition::Bottom},
+                                           Shape{Size(450, 975), BannerPosition::Top},
+                                           Shape{Size(450, 975), BannerPosition::Bottom},
+                                           Shape{Size(1024, 768), BannerPosition::Top},
+                                           Shape{Size(1024, 768), BannerPosition::Bottom}),
                          [](const ::testing::TestParamInfo<Shape>& info) {
                              return std::to_string(static_cast<int>(info.param.window.width)) +
                                     "x" +
                                     std::to_string(static_cast<int>(info.param.window.height)) +
-                                    (info.param.bannerPosition == 1 ? "BannerAtTheTop"
-                                                                    : "BannerAtTheBottom");
+                                    (info.param.bannerPosition == BannerPosition::Top
+                                         ? "BannerAtTheTop"
+                                         : "BannerAtTheBottom");
                          });
 
 }  // namespace

@@ -71,13 +71,19 @@ TEST_F(HouseIconsBannerLayerTest, IsABlackStripATenthOfTheWindowWithStarsAndItsM
 
 TEST_F(HouseIconsBannerLayerTest, EveryGameInstalledShowsThePublisherPictureOfBrandAndOrientation) {
     installAllBut({});
+    using B = PublisherBrand;
+    using O = Orientation;
+    const auto brand3 = static_cast<B>(3);
+    const auto orientation3 = static_cast<O>(3);
     for (auto [brand, orientation, expected, publisher] :
-         {std::tuple<int, int, const char*, const char*>{
-              1, 1, "CrossPromoX/cpx_banner_kiwoapps_portrait.png", "Kiwo Apps"},
-          {1, 2, "CrossPromoX/cpx_banner_kiwoapps_landscape.png", "Kiwo Apps"},
-          {3, 1, "CrossPromoX/cpx_banner_kiwoapps_portrait.png", "Kiwo Apps"},
-          {2, 1, "CrossPromoX/cpx_banner_lumzo_portrait.png", "Lumzo Games"},
-          {2, 3, "CrossPromoX/cpx_banner_lumzo_landscape.png", "Lumzo Games"}}) {
+         {std::tuple<B, O, const char*, const char*>{B::KiwoApps, O::Portrait,
+                                                     "CrossPromoX/cpx_banner_kiwoapps_portrait.png",
+                                                     "Kiwo Apps"},
+          {B::KiwoApps, O::Landscape, "CrossPromoX/cpx_banner_kiwoapps_landscape.png", "Kiwo Apps"},
+          {brand3, O::Portrait, "CrossPromoX/cpx_banner_kiwoapps_portrait.png", "Kiwo Apps"},
+          {B::LumzoGames, O::Portrait, "CrossPromoX/cpx_banner_lumzo_portrait.png", "Lumzo Games"},
+          {B::LumzoGames, orientation3, "CrossPromoX/cpx_banner_lumzo_landscape.png",
+           "Lumzo Games"}}) {
         SCOPED_TRACE(expected);
         manager->publisherBrand = brand;
         manager->orientation = orientation;
@@ -206,12 +212,13 @@ TEST_F(HouseIconsBannerLayerTest, IconsNeverDownloadedAreNotAskedForAndThePackag
 
 TEST_F(HouseIconsBannerLayerTest, SlidesInWhenShownAndEndsFlushWithItsEdge) {
     const float windowHeight = petal::Director::sharedDirector()->getWinSize().height;
-    for (int position : {1, 2, 0}) {
-        SCOPED_TRACE(position);
+    for (BannerPosition position :
+         {BannerPosition::Top, BannerPosition::Bottom, static_cast<BannerPosition>(0)}) {
+        SCOPED_TRACE(static_cast<int>(position));
         manager->bannerPosition = position;
         RefPtr<HouseIconsBannerLayer> banner = promotion->CPX_showHouseIconsBanner();
         const float height = banner->getContentSize().height;
-        const float start = position == 1 ? windowHeight : -height;
+        const float start = position == BannerPosition::Top ? windowHeight : -height;
         EXPECT_FLOAT_EQ(banner->getPositionY(), start);
         test::advance(1);  // not shown yet: it waits
         EXPECT_FLOAT_EQ(banner->getPositionY(), start);
@@ -221,7 +228,8 @@ TEST_F(HouseIconsBannerLayerTest, SlidesInWhenShownAndEndsFlushWithItsEdge) {
         test::advance(0.15);
         EXPECT_GT(std::abs(banner->getPositionY() - start), 1);
         test::advance(0.2);
-        EXPECT_NEAR(banner->getPositionY(), position == 1 ? windowHeight - height : 0, 1e-3);
+        EXPECT_NEAR(banner->getPositionY(),
+                    position == BannerPosition::Top ? windowHeight - height : 0, 1e-3);
         EXPECT_EQ(banner->getPositionX(), 0);
     }
 }

@@ -53,11 +53,14 @@ protected:
 
 TEST_F(LoadingSceneTest, ShowsTheSplashOfBrandAndOrientationWithASpinnerAndNoBanner) {
     manager->isHouseAdBannerOn = true;
+    using B = PublisherBrand;
+    using O = Orientation;
     for (auto [brand, orientation, expected] :
-         {std::tuple<int, int, const char*>{2, 2, "CrossPromoX/splash-lumzo-landscape.png"},
-          {1, 3, "CrossPromoX/splash-kiwoapps-portrait.png"},
-          {1, 2, "CrossPromoX/splash-kiwoapps-landscape.png"},
-          {2, 1, "CrossPromoX/splash-lumzo-portrait.png"}}) {
+         {std::tuple<B, O, const char*>{B::LumzoGames, O::Landscape,
+                                        "CrossPromoX/splash-lumzo-landscape.png"},
+          {B::KiwoApps, static_cast<O>(3), "CrossPromoX/splash-kiwoapps-portrait.png"},
+          {B::KiwoApps, O::Landscape, "CrossPromoX/splash-kiwoapps-landscape.png"},
+          {B::LumzoGames, O::Portrait, "CrossPromoX/splash-lumzo-portrait.png"}}) {
         SCOPED_TRACE(expected);
         manager->publisherBrand = brand;
         manager->orientation = orientation;
@@ -164,14 +167,14 @@ class LoadingSceneLandscapeTest : public test::OffscreenTest {
 protected:
     LoadingSceneLandscapeTest() : OffscreenTest(petal::Size(1024, 768)) {}
     void TearDown() override {
-        GameManager::sharedGameManager()->orientation = 1;
+        GameManager::sharedGameManager()->orientation = Orientation::Portrait;
         CrossPromoX::sharedCrossPromoX()->CPX_releaseLoading();
         OffscreenTest::TearDown();
     }
 };
 
 TEST_F(LoadingSceneLandscapeTest, TheLandscapeSplashFillsTheWindow) {
-    GameManager::sharedGameManager()->orientation = 2;
+    GameManager::sharedGameManager()->orientation = Orientation::Landscape;
     RefPtr<petal::Scene> scene =
         CrossPromoX::sharedCrossPromoX()->CPX_showLoadingScene(petal::Scene::create());
     test::run(scene);

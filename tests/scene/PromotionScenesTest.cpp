@@ -55,8 +55,8 @@ protected:
 };
 
 TEST_F(PromotionScenesTest, BothShowTheTitleCardOnTheBackgroundOfBrandAndOrientation) {
-    manager->publisherBrand = 2;
-    manager->orientation = 2;
+    manager->publisherBrand = PublisherBrand::LumzoGames;
+    manager->orientation = Orientation::Landscape;
     for (bool playGame : {true, false}) {
         SCOPED_TRACE(playGame);
         screens.clear();

@@ -285,8 +285,9 @@ TEST_P(WindowSizesTest, NothingOfAScenesIsUnderTheIconBanner) {
         GTEST_SKIP() << "open: the room is not yet fitted beside the strip on 3:4 and wider";
     }
     GameManager* game = GameManager::sharedGameManager();
-    for (const int position : {1, 2}) {
-        SCOPED_TRACE(position == 1 ? "banner at the top" : "banner at the bottom");
+    for (const BannerPosition position : {BannerPosition::Top, BannerPosition::Bottom}) {
+        SCOPED_TRACE(position == BannerPosition::Top ? "banner at the top"
+                                                     : "banner at the bottom");
         for (const SceneCase& c : sceneCases()) {
             if (!c.keepsToTheRoom || std::string(c.name) == "title")
                 continue;
@@ -336,7 +337,7 @@ TEST_P(WindowSizesTest, NothingOfAScenesIsUnderTheIconBanner) {
             start();
         }
     }
-    game->bannerPosition = 1;
+    game->bannerPosition = BannerPosition::Top;
 }
 
 // Every picture on the background (the girl and all she wears, the towel and closed eyes laid
