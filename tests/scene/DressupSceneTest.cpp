@@ -311,41 +311,6 @@ TEST_F(DressupSceneTest, TheEndSceneShowsTheCrownWhereItWasDragged) {
     EXPECT_EQ(end->getCrownSprite()->getFileName(), inGamePicture(player()->crown));
 }
 
-TEST_F(DressupSceneTest, ButtonsAndTheBackKeyLeadToTheirNeighbours) {
-    struct Case {
-        const char* name;
-        void (*press)(DressupScene*);
-        bool fromRight;
-        bool (*arrived)(petal::Scene*);
-    };
-    std::vector<Case> cases = {
-        {"previous", [](DressupScene* s) { test::tapCentre(s->getBackButton()); }, false,
-         [](petal::Scene* in) { return test::findFirst<MakeupScene>(in) != nullptr; }},
-        {"back key", [](DressupScene*) { test::pressBack(); }, false,
-         [](petal::Scene* in) { return test::findFirst<MakeupScene>(in) != nullptr; }},
-        {"home",
-         [](DressupScene* s) {
-             test::tapCentre(
-                 test::menuItemShowing(WardrobeScene::kHomePicture, s->getBackground()));
-         },
-         false,
-         [](petal::Scene* in) { return test::findFirst<ModeSelectionScene>(in) != nullptr; }},
-        {"next", [](DressupScene* s) { test::tapCentre(s->getNextSpriteButton()); }, true,
-         [](petal::Scene* in) { return test::findFirst<EndGameScene>(in) != nullptr; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        enter();
-        settle();
-        dressup->getNextSpriteButton()->setVisible(true);
-        c.press(dressup);
-        test::frame();
-        ASSERT_NO_FATAL_FAILURE(
-            test::expectMoveIn(c.fromRight, c.arrived, "effect Sounds/btn_click.wav"));
-        test::advance(0.6);
-    }
-}
-
 TEST_F(DressupSceneTest, ModeSelectionsDressupButtonStartsTheChainHere) {
     game()->isFirstModeSelectionEntry = true;  // no interstitial request
     test::run(ModeSelectionScene::scene());

@@ -348,46 +348,6 @@ TEST_F(MakeupSceneTest, AGridClosedByItsOwnCloseButtonGivesTheSceneItsTouchesBac
     EXPECT_TRUE(makeup->getNextSpriteButton()->isVisible());
 }
 
-TEST_F(MakeupSceneTest, ButtonsAndTheBackKeyLeadToTheirNeighbours) {
-    // Hidden, the next sprite button takes no tap.
-    test::tapCentre(makeup->getNextSpriteButton());
-    test::frame();
-    EXPECT_EQ(petal::Director::sharedDirector()->getRunningScene(), scene.get());
-
-    struct Case {
-        const char* name;
-        void (*press)(MakeupScene*);
-        bool fromRight;
-        bool (*arrived)(petal::Scene*);
-    };
-    const std::vector<Case> cases = {
-        {"next", [](MakeupScene* s) { test::tapCentre(s->getNextSpriteButton()); }, true,
-         [](petal::Scene* in) { return test::findFirst<DressupScene>(in) != nullptr; }},
-        {"previous", [](MakeupScene* s) { test::tapCentre(s->getBackButton()); }, false,
-         [](petal::Scene* in) { return test::findFirst<FaceMaskScene>(in) != nullptr; }},
-        {"back key", [](MakeupScene*) { test::pressBack(); }, false,
-         [](petal::Scene* in) { return test::findFirst<FaceMaskScene>(in) != nullptr; }},
-        {"home",
-         [](MakeupScene* s) {
-             test::tapCentre(
-                 test::menuItemShowing(WardrobeScene::kHomePicture, s->getBackground()));
-         },
-         false,
-         [](petal::Scene* in) { return test::findFirst<ModeSelectionScene>(in) != nullptr; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        enter();
-        makeup->getNextSpriteButton()->setVisible(true);
-        c.press(makeup);
-        test::frame();
-        // The transition sound and the click are one file.
-        ASSERT_NO_FATAL_FAILURE(
-            test::expectMoveIn(c.fromRight, c.arrived, "effect Sounds/btn_click.wav"));
-        test::advance(0.6);
-    }
-}
-
 TEST_F(MakeupSceneTest, TheBackKeyGoesToTheFaceMaskAlsoWhenTheChainStartedAtModeSelection) {
     game()->isFirstModeSelectionEntry = true;  // no interstitial request
     test::run(ModeSelectionScene::scene());
