@@ -93,3 +93,15 @@ foreach(entry ${planted_subsystem_files})
     set_tests_properties(Layering.SubsystemCheckRefusesPlanted${name} PROPERTIES
         LABELS layering PASS_REGULAR_EXPRESSION "${expected}")
 endforeach()
+
+# velora-config takes the configuration client from the game and nothing above it; the same check
+# must refuse the desktop host, which holds the whole game.
+set(config_tool_check -DNM=${CMAKE_NM} -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckConfigTool.cmake)
+add_test(NAME Layering.ConfigToolHoldsTheConfigurationClientAlone
+         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:velora-config> ${config_tool_check})
+add_test(NAME Layering.ConfigToolCheckRefusesTheWholeGame
+         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:velora-host> ${config_tool_check})
+set_tests_properties(Layering.ConfigToolHoldsTheConfigurationClientAlone PROPERTIES LABELS layering)
+set_tests_properties(Layering.ConfigToolCheckRefusesTheWholeGame PROPERTIES
+    LABELS layering
+    PASS_REGULAR_EXPRESSION "client:[ \n]+[A-Za-z]+(Scene|Manager|X)::")
