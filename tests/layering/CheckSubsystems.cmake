@@ -2,7 +2,8 @@ cmake_minimum_required(VERSION 3.16)
 # Checks the directions between the game's subsystems (jni/Subsystems.cmake), following every
 # quoted include within jni/Classes/ to the end:
 # - the kit's files (ads, configuration, cross-promotion, gate and notice, host services) reach
-#   no gameplay scene's header;
+#   no gameplay scene's header (the facial, make-up, dress-up and end scenes, the title and mode
+#   selection);
 # - the bridge's files reach no scene's header;
 # - the model classes reach no scene's header.
 # A scene's header is a header whose name ends in "Scene.h".
@@ -54,10 +55,12 @@ function(reached name out)
     set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
+# The game's own scenes: those of the gameplay subsystems, and the title and mode selection of
+# the shell (its scene base is every scene's, the kit's too).
 set(gameplay_scenes)
-foreach(subsystem ${VELORA_GAMEPLAY_SUBSYSTEMS})
+foreach(subsystem ${VELORA_GAMEPLAY_SUBSYSTEMS} shell)
     foreach(name ${files_${subsystem}})
-        if(name MATCHES "Scene\\.h$")
+        if(name MATCHES "Scene\\.h$" AND NOT name STREQUAL "BaseScene.h")
             list(APPEND gameplay_scenes ${name})
         endif()
     endforeach()
