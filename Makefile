@@ -2,7 +2,7 @@
 # both install missing Debian packages and build from nothing.
 JOBS ?= $(shell nproc)
 
-.PHONY: help play test ci ci-clang sanitize fuzz bench build release deps art clean
+.PHONY: help play test ci ci-clang sanitize fuzz bench build release deps art clean web play-web test-web bench-web
 
 help:
 	@echo "make play      plays the game (builds only the desktop host; off-screen demo without a display)"
@@ -76,6 +76,19 @@ bench: release
 art:
 	tools/deps.sh art
 	python3 assets/generate.py
+
+# The game as a web page (build/web/site/), served on 127.0.0.1 and tested in headless Chromium.
+web:
+	JOBS=$(JOBS) tools/web/build.sh
+
+play-web: web
+	tools/web/serve.sh
+
+test-web: web
+	tools/web/test.sh
+
+bench-web: web
+	tools/web/test.sh bench
 
 clean:
 	rm -rf build

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests or the art generator need, only when missing.
-# Usage: tools/deps.sh build|test|clang|fuzz|bench|art
+# Usage: tools/deps.sh build|test|clang|fuzz|bench|art|web|web-test
 set -euo pipefail
 
 build=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
@@ -12,6 +12,10 @@ clang=("${build[@]}" clang)
 fuzz=("${test[@]}" clang libclang-rt-14-dev)
 # The configuration service's load benchmark drives the site with wrk.
 bench=("${test[@]}" wrk python3)
+# The web page: emscripten (its optimiser wants acorn), dpkg-source for the libraries' sources,
+# and for its tests nginx and Chromium (npm, which Node brings, installs playwright-core).
+web=(emscripten node-acorn dpkg-dev gzip ccache)
+web_test=("${web[@]}" nginx-light chromium)
 art=(librsvg2-bin sox python3 optipng fonts-roboto fonts-dejavu-core fonts-liberation2 fonts-comfortaa
      fonts-lobster imagemagick)
 
@@ -22,7 +26,9 @@ case "${1:-build}" in
     fuzz) wanted=("${fuzz[@]}") ;;
     bench) wanted=("${bench[@]}") ;;
     art) wanted=("${art[@]}") ;;
-    *) echo "usage: $0 build|test|clang|fuzz|bench|art" >&2; exit 2 ;;
+    web) wanted=("${web[@]}") ;;
+    web-test) wanted=("${web_test[@]}") ;;
+    *) echo "usage: $0 build|test|clang|fuzz|bench|art|web|web-test" >&2; exit 2 ;;
 esac
 
 missing=()

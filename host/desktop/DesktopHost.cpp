@@ -280,7 +280,7 @@ int DesktopHost::runInteractive() {
         frame(static_cast<float>(std::min(elapsed, 0.25)));
         const double interval = director->getAnimationInterval();
         const double spent = Seconds(Clock::now() - now).count();
-        if (spent < interval) {
+        if (spent < interval && !beforeFrame_) {
             std::this_thread::sleep_for(
                 std::chrono::milliseconds(static_cast<long>((interval - spent) * 1000)));
         }
@@ -324,6 +324,9 @@ void DesktopHost::watchPictures() {
 }
 
 void DesktopHost::frame(float dt) {
+    if (beforeFrame_) {
+        beforeFrame_();
+    }
     if (options_.watch) {
         watchPictures();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // The process's exit status: 0 on success, 1 when the host or the script failed, 2 for a
     // bad command line or script.
     int run();
+    // Runs before every frame, interactive or scripted. The web host hands the browser its event
+    // loop there until the next animation frame; a host with a hook does not sleep between frames.
+    void setFrameHook(std::function<void()> beforeFrame) { beforeFrame_ = std::move(beforeFrame); }
 
 private:
     bool prepare(std::string& error);
@@ -53,4 +57,5 @@ private:
     std::chrono::steady_clock::time_point lastWatch_;
     bool quit_ = false;
     bool readyReported_ = false;
+    std::function<void()> beforeFrame_;
 };

@@ -2,7 +2,11 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
+#endif
 #include <sys/time.h>
 #include <sys/wait.h>
 
@@ -114,6 +118,11 @@ HostValue DesktopServices::openURL(const std::vector<HostArg>& args) {
 
 // The address is one argument of xdg-open, started without a shell.
 void DesktopServices::openInBrowser(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // In a web page: a new tab, which learns nothing of the game's page.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    return;
+#else
     std::string program = "xdg-open";
     std::string address = url;
     char* const argv[] = {program.data(), address.data(), nullptr};
@@ -124,6 +133,7 @@ void DesktopServices::openInBrowser(const std::string& url) {
         return;
     }
     openers_.push_back(child);
+#endif
 }
 
 void DesktopServices::reapOpeners() {

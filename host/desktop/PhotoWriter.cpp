@@ -14,6 +14,14 @@ PhotoWriter::~PhotoWriter() {
 }
 
 void PhotoWriter::write(std::string path, petal::FrameCapture picture) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A WebAssembly build without shared memory starts no thread: the picture is written now.
+    if (!picture.savePNG(path)) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        failures_.push_back(std::move(path));
+    }
+    return;
+#endif
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.emplace_back(std::move(path), std::move(picture));

@@ -18,9 +18,13 @@ namespace {
 constexpr int kMouseTouchId = 0;
 
 bool hasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;  // a web page always has its canvas
+#else
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+#endif
 }
 
 // The GL library stays loaded from the start of video to its end: a surface closed and opened

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifndef __EMSCRIPTEN__
 #include <tiffio.h>
+#endif
 
 #include <climits>
 #include <cstring>
@@ -20,7 +22,9 @@ void initialiseDecoders() {
         IMG_Init(IMG_INIT_JPG | IMG_INIT_TIF);
         // libtiff prints a line for every odd tag it meets, so a hostile file could fill the log;
         // its warnings are dropped (errors still fail the decode).
+#ifndef __EMSCRIPTEN__  // the web build has no libtiff: its TIFF decodes fail and are logged
         TIFFSetWarningHandler(nullptr);
+#endif
         return true;
     }();
     (void)initialised;

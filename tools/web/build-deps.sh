@@ -105,8 +105,9 @@ FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 MODULES
 compile freetype -DFT2_BUILD_LIBRARY -DFT_CONFIG_MODULES_H='"velora-ftmodule.h"' -I"$WORK" \
-    -I"$F/include" -- "$F"/src/base/{ftsystem,ftinit,ftdebug,ftbase,ftbbox,ftbitmap,ftglyph,ftmm,ftstroke,ftsynth,ftfstype,ftgasp}.c \
-    "$F"/src/{autofit/autofit,truetype/truetype,sfnt/sfnt,smooth/smooth,psnames/psnames}.c
+    -DFT_CONFIG_OPTION_SYSTEM_ZLIB -I"$PREFIX/include" -I"$F/include" -- \
+    "$F"/src/base/{ftsystem,ftinit,ftdebug,ftbase,ftbbox,ftbitmap,ftglyph,ftmm,ftstroke,ftsynth,ftfstype,ftgasp}.c \
+    "$F"/src/{autofit/autofit,truetype/truetype,sfnt/sfnt,smooth/smooth,psnames/psnames,gzip/ftgzip}.c
 cp -r "$F/include/." "$PREFIX/include/freetype2/"
 cp "$WORK/velora-ftmodule.h" "$PREFIX/include/freetype2/"
 
@@ -149,7 +150,7 @@ cp "$T/SDL_ttf.h" "$PREFIX/include/SDL2/"
 M="$S/libsdl2-mixer"
 compile SDL2_mixer "${SDLINC[@]}" -I"$M/include" -I"$M/src" -I"$M/src/codecs" -DMUSIC_WAV -- \
     "$M"/src/{effect_position,effect_stereoreverse,effects_internal,mixer,music,utils}.c \
-    "$M"/src/codecs/{load_aiff,load_voc,music_wav}.c
+    "$M"/src/codecs/{load_aiff,load_voc,mp3utils,music_wav}.c
 cp "$M/include/SDL_mixer.h" "$PREFIX/include/SDL2/"
 
 # pugixml

@@ -14,10 +14,14 @@ namespace petal {
 namespace {
 
 // A few threads are enough to keep ahead of a scene's pictures; more would compete with the
-// rendering thread on small devices.
+// rendering thread on small devices. A WebAssembly build without shared memory has none.
 unsigned decodeThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 0;
+#else
     unsigned cores = std::thread::hardware_concurrency();
     return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+#endif
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "petal/Log.h"
 
 namespace petal {
 
-TextureLoader::TextureLoader(unsigned threads) : threadCount_(std::max(1u, threads)) {}
+TextureLoader::TextureLoader(unsigned threads) : threadCount_(threads) {}
 
 TextureLoader::~TextureLoader() {
     {
@@ -60,6 +61,8 @@ std::size_t TextureLoader::pendingCount() const {
 }
 
 std::vector<TextureLoader::Result> TextureLoader::takeFinished(std::size_t budgetBytes) {
+    if (threadCount_ == 0)
+        runQueued(budgetBytes);
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<Result> taken;
     std::size_t bytes = 0;
@@ -105,6 +108,8 @@ bool TextureLoader::waitFor(const std::string& fullPath, Result& result) {
 }
 
 void TextureLoader::waitForAll() {
+    if (threadCount_ == 0)
+        runQueued(SIZE_MAX);
     std::unique_lock<std::mutex> lock(mutex_);
     finished_.wait(lock, [&] {
         return unfinishedTasks_ == 0 && std::all_of(pending_.begin(), pending_.end(),
@@ -133,9 +138,40 @@ TextureLoader::Result TextureLoader::run(Task& task) {
     return result;
 }
 
+// Without workers: runs what is queued on the calling thread, pictures first as the workers do,
+// until the pictures' pixels pass the budget (at least one piece of work).
+void TextureLoader::runQueued(std::size_t budgetBytes) {
+    std::size_t bytes = 0;
+    std::unique_lock<std::mutex> lock(mutex_);
+    while ((!queue_.empty() || !tasks_.empty()) && (bytes == 0 || bytes < budgetBytes)) {
+        if (!queue_.empty()) {
+            const std::string fullPath = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            Result result = decode(fullPath);
+            bytes += result.image ? std::max<std::size_t>(result.image->getData().size(), 1) : 1;
+            lock.lock();
+            pending_[result.fullPath] = true;
+            results_.push_back(std::move(result));
+        } else {
+            Task task = std::move(tasks_.front());
+            tasks_.pop_front();
+            lock.unlock();
+            Result result = run(task);
+            bytes += 1;
+            lock.lock();
+            --unfinishedTasks_;
+            ++finishedTasks_;
+            results_.push_back(std::move(result));
+        }
+    }
+}
+
 void TextureLoader::work() {
+#ifndef __EMSCRIPTEN__
     // Named so that profiles and debuggers tell decoding from the rendering thread.
     pthread_setname_np(pthread_self(), "petal-decode");
+#endif
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         queued_.wait(lock, [&] { return stopping_ || !queue_.empty() || !tasks_.empty(); });

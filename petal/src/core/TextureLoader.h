@@ -20,7 +20,9 @@ namespace petal {
 // asked for while in flight; results wait until the rendering thread takes them. The same
 // threads also run other picture work handed in as tasks (pictures asked for by path go first);
 // a finished task waits to be taken like a decode, its completion to be run by the taker. The
-// threads start with the first request and live as long as the process.
+// threads start with the first request and live as long as the process. With no threads (a build
+// that cannot start any), pictures and tasks are run on the thread that takes them, within its
+// budget.
 class TextureLoader {
 public:
     struct Result {
@@ -34,7 +36,7 @@ public:
         std::function<void()> done;
     };
 
-    explicit TextureLoader(unsigned threads);
+    explicit TextureLoader(unsigned threads);  // 0: run everything on the taking thread
     ~TextureLoader();
     TextureLoader(const TextureLoader&) = delete;
     TextureLoader& operator=(const TextureLoader&) = delete;
@@ -56,6 +58,7 @@ private:
     static Result decode(const std::string& fullPath);
     static Result run(Task& task);
     void startThreads();
+    void runQueued(std::size_t budgetBytes);
     void work();
 
     unsigned threadCount_;
