@@ -84,7 +84,7 @@ EM_JS(void, velora_fit_canvas, (int width, int height), {
     if (Module.veloraFitCanvas) Module.veloraFitCanvas(width, height);
 });
 
-EM_ASYNC_JS(void, velora_next_frame, (), {
+EM_ASYNC_JS(void, velora_next_frame, (int paced), {
     var storage = Module.veloraStorage;
     if (storage && storage.dirty && !storage.syncing) {
         storage.dirty = false;
@@ -94,6 +94,11 @@ EM_ASYNC_JS(void, velora_next_frame, (), {
             storage.syncs++;
             if (error) console.log("velora: cannot store the files: " + error);
         });
+    }
+    if (!paced) {
+        // The browser's event loop only: the game plays as fast as the page can draw.
+        await new Promise(function(resolve) { setTimeout(resolve, 0); });
+        return;
     }
     // A hidden page gets no animation frames: a slow timer keeps the game hearing its events.
     await new Promise(function(resolve) {
@@ -141,8 +146,8 @@ void fitCanvas(int width, int height) {
     velora_fit_canvas(width, height);
 }
 
-void waitForNextFrame() {
-    velora_next_frame();
+void waitForNextFrame(bool paced) {
+    velora_next_frame(paced ? 1 : 0);
 }
 
 void reportExit(int status) {

@@ -19,8 +19,9 @@ bool fetchToFile(const std::string& url, const std::string& path);
 // Sizes the canvas to the game's frame (in device pixels) and fits it into the viewport.
 void fitCanvas(int width, int height);
 // Stores what changed under the persistent folder, then waits for the browser's next
-// animation frame (a tenth of a second at most, so that a hidden page still runs).
-void waitForNextFrame();
+// animation frame (a tenth of a second at most, so that a hidden page still runs), or when not
+// `paced` only lets the browser run what it has queued.
+void waitForNextFrame(bool paced);
 // Tells the page (and a test driving it) that the host has finished with `status`.
 void reportExit(int status);
 

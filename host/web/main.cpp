@@ -1,7 +1,9 @@
 // The web host: the desktop host's game, services and script runner in a browser page. The
 // command line comes from the page's query string, the writable folder lives in the browser's
 // persistent storage, and every frame waits for the browser's next animation frame.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -44,9 +46,25 @@ bool fetchScript(std::vector<std::string>& arguments) {
     return true;
 }
 
+// The page's own options: "fast" plays a script's frames as fast as the page draws them
+// instead of one per animation frame; "loopback-only" is the desktop's VELORA_LOOPBACK_ONLY=1
+// (the browser tests use both).
+bool takeOption(std::vector<std::string>& arguments, const std::string& name) {
+    auto found = std::find(arguments.begin(), arguments.end(), name);
+    if (found == arguments.end()) {
+        return false;
+    }
+    arguments.erase(found);
+    return true;
+}
+
 int play() {
     std::vector<std::string> arguments =
         hostArgumentsFromQuery(webpage::queryString(), kScriptFolder);
+    const bool paced = !takeOption(arguments, "--fast");
+    if (takeOption(arguments, "--loopback-only")) {
+        setenv("VELORA_LOOPBACK_ONLY", "1", 1);
+    }
     if (!hasOption(arguments, "--size")) {
         int width = 0, height = 0;
         webpage::viewportSize(width, height);
@@ -78,12 +96,12 @@ int play() {
     DesktopHost host(std::move(options));
     // Fitted once the game's window exists (it sizes the canvas itself when it opens).
     bool fitted = false;
-    host.setFrameHook([&fitted, width, height] {
+    host.setFrameHook([&fitted, width, height, paced] {
         if (!fitted) {
             webpage::fitCanvas(width, height);
             fitted = true;
         }
-        webpage::waitForNextFrame();
+        webpage::waitForNextFrame(paced);
     });
     return host.run();
 }
