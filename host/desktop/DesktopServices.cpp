@@ -47,6 +47,9 @@ bool isPlainWord(const std::string& text) {
 }
 
 bool anyNetworkInterfaceUp() {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;  // a page sees no interfaces
+#endif
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) {
         return false;

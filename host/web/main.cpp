@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,8 @@ int play() {
         return 2;
     }
     webpage::mountPersistentFolder(kPersistentFolder);
+    std::error_code ignored;
+    std::filesystem::create_directories(kDefaultShotsDir, ignored);
     const int width = options.width, height = options.height;
     DesktopHost host(std::move(options));
     // Fitted once the game's window exists (it sizes the canvas itself when it opens).

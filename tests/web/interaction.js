@@ -112,17 +112,26 @@ async function persistence(base, shots, out, profile) {
   await t.close(context);
 }
 
-// Another tab in front hides the page: the game goes to the background and comes back.
+// Headless chromium keeps every tab visible: the page is told it is hidden as a browser tells
+// it, a visibilitychange event with document.hidden true, then shown again.
+async function setHidden(page, hidden) {
+  await page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+    Object.defineProperty(document, 'visibilityState', { configurable: true,
+                                                         get: () => hidden ? 'hidden' : 'visible' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
 async function visibility(base) {
   const context = await t.launch();
   const log = [];
   const page = await t.open(context, base, 'loopback-only&trace=/shots/trace.txt', log);
   await sleep(1500);
-  const other = await context.newPage();
-  await other.bringToFront();
+  await setHidden(page, true);
   await sleep(1000);
   const hidden = await page.evaluate(() => document.visibilityState);
-  await page.bringToFront();
+  await setHidden(page, false);
   await sleep(1000);
   const trace = String(await t.readFile(page, '/shots/trace.txt') || '');
   const back = trace.indexOf('applicationDidEnterBackground');
@@ -168,4 +177,4 @@ async function run(base, shots, out) {
   if (process.env.SERVICE_ROOT) await configuration(base, process.env.SERVICE_ROOT);
 }
 
-module.exports = { run };
+module.exports = { run, realInput, persistence, visibility, configuration };
