@@ -16,6 +16,10 @@ help:
 	@echo "make release   release build of everything"
 	@echo "make deps      installs the Debian packages the build and the tests need"
 	@echo "make art       regenerates Images/ from assets/"
+	@echo "make web       the game as a web page in build/web/site/"
+	@echo "make play-web  the web page served by nginx on http://127.0.0.1:8088/"
+	@echo "make test-web  the web page's browser tests in headless chromium"
+	@echo "make bench-web the web page's benchmark in headless chromium"
 	@echo "make clean     removes build/"
 
 # Only the host and the game it links: no test or benchmark stands between a fresh clone and play.

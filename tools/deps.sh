@@ -14,7 +14,7 @@ fuzz=("${test[@]}" clang libclang-rt-14-dev)
 bench=("${test[@]}" wrk python3)
 # The web page: emscripten (its optimiser wants acorn), dpkg-source for the libraries' sources,
 # and for its tests nginx and Chromium (npm, which Node brings, installs playwright-core).
-web=(emscripten node-acorn dpkg-dev gzip ccache)
+web=(emscripten node-acorn dpkg-dev gzip)
 web_test=("${web[@]}" nginx-light chromium)
 art=(librsvg2-bin sox python3 optipng fonts-roboto fonts-dejavu-core fonts-liberation2 fonts-comfortaa
      fonts-lobster imagemagick)

@@ -14,13 +14,11 @@ EM_JS(char*, velora_query_string, (), {
     return out;
 });
 
-EM_JS(int, velora_viewport_width, (), {
-    return Math.round(window.innerWidth * (window.devicePixelRatio || 1));
-});
+EM_JS(int, velora_viewport_width, (),
+      { return Math.round(window.innerWidth * (window.devicePixelRatio || 1)); });
 
-EM_JS(int, velora_viewport_height, (), {
-    return Math.round(window.innerHeight * (window.devicePixelRatio || 1));
-});
+EM_JS(int, velora_viewport_height, (),
+      { return Math.round(window.innerHeight * (window.devicePixelRatio || 1)); });
 
 // Every file written, renamed or removed under the folder marks it changed; the next frame
 // stores it.
@@ -29,16 +27,21 @@ EM_ASYNC_JS(void, velora_mount_persistent, (const char* folderText), {
     FS.mkdirTree(folder);
     FS.mount(IDBFS, {}, folder);
     await new Promise(function(resolve) {
-        FS.syncfs(true, function(error) {
-            if (error) console.log("velora: cannot read the stored files: " + error);
-            resolve();
-        });
+        FS.syncfs(
+            true, function(error) {
+                if (error)
+                    console.log("velora: cannot read the stored files: " + error);
+                resolve();
+            });
     });
-    var inside = function(path) { return path && path.indexOf(folder + "/") == 0; };
-    var changed = function(path) {
-        if (inside(path)) Module.veloraStorage.dirty = true;
+    var inside = function(path) {
+        return path && path.indexOf(folder + "/") == 0;
     };
-    Module.veloraStorage = {folder: folder, dirty: false, syncing: false, syncs: 0};
+    var changed = function(path) {
+        if (inside(path))
+            Module.veloraStorage.dirty = true;
+    };
+    Module.veloraStorage = {folder : folder, dirty : false, syncing : false, syncs : 0};
     // Wrapped rather than watched: the file system reports writes only in its debug build.
     var close = FS.close;
     FS.close = function(stream) {
@@ -46,7 +49,8 @@ EM_ASYNC_JS(void, velora_mount_persistent, (const char* folderText), {
         var result = close.apply(this, arguments);
         if (written) {
             changed(path);
-            if (Module.onVeloraFileWritten && inside(path)) Module.onVeloraFileWritten(path);
+            if (Module.onVeloraFileWritten && inside(path))
+                Module.onVeloraFileWritten(path);
         }
         return result;
     };
@@ -55,10 +59,11 @@ EM_ASYNC_JS(void, velora_mount_persistent, (const char* folderText), {
         var result = rename.apply(this, arguments);
         changed(from);
         changed(to);
-        if (Module.onVeloraFileWritten && inside(to)) Module.onVeloraFileWritten(to);
+        if (Module.onVeloraFileWritten && inside(to))
+            Module.onVeloraFileWritten(to);
         return result;
     };
-    ["unlink", "rmdir", "mkdir"].forEach(function(name) {
+    [ "unlink", "rmdir", "mkdir" ].forEach(function(name) {
         var original = FS[name];
         FS[name] = function(path) {
             var result = original.apply(this, arguments);
@@ -71,7 +76,8 @@ EM_ASYNC_JS(void, velora_mount_persistent, (const char* folderText), {
 EM_ASYNC_JS(int, velora_fetch_to_file, (const char* urlText, const char* pathText), {
     try {
         var response = await fetch(UTF8ToString(urlText));
-        if (!response.ok) return 0;
+        if (!response.ok)
+            return 0;
         var bytes = new Uint8Array(await response.arrayBuffer());
         FS.writeFile(UTF8ToString(pathText), bytes);
         return 1;
@@ -81,7 +87,8 @@ EM_ASYNC_JS(int, velora_fetch_to_file, (const char* urlText, const char* pathTex
 });
 
 EM_JS(void, velora_fit_canvas, (int width, int height), {
-    if (Module.veloraFitCanvas) Module.veloraFitCanvas(width, height);
+    if (Module.veloraFitCanvas)
+        Module.veloraFitCanvas(width, height);
 });
 
 EM_ASYNC_JS(void, velora_next_frame, (int paced), {
@@ -89,11 +96,13 @@ EM_ASYNC_JS(void, velora_next_frame, (int paced), {
     if (storage && storage.dirty && !storage.syncing) {
         storage.dirty = false;
         storage.syncing = true;
-        FS.syncfs(false, function(error) {
-            storage.syncing = false;
-            storage.syncs++;
-            if (error) console.log("velora: cannot store the files: " + error);
-        });
+        FS.syncfs(
+            false, function(error) {
+                storage.syncing = false;
+                storage.syncs++;
+                if (error)
+                    console.log("velora: cannot store the files: " + error);
+            });
     }
     if (!paced) {
         // The browser's event loop only: the game plays as fast as the page can draw.
@@ -115,7 +124,8 @@ EM_ASYNC_JS(void, velora_next_frame, (int paced), {
 });
 
 EM_JS(void, velora_report_exit, (int status), {
-    if (Module.onVeloraExit) Module.onVeloraExit(status);
+    if (Module.onVeloraExit)
+        Module.onVeloraExit(status);
 });
 
 }  // namespace
