@@ -127,6 +127,10 @@ velora_setting(VELORA_HTTP_CA_FILE "" "absolute path of a PEM file, or empty" "^
 velora_setting(VELORA_STORE_HOSTS "play.google.com;apps.apple.com"
     "lower-case host names separated by ';'" "^[a-z0-9.-]+(;[a-z0-9.-]+)*$")
 string(REPLACE ";" "\", \"" VELORA_STORE_HOSTS_LIST "\"${VELORA_STORE_HOSTS}\"")
+# The store's web pages, where the web page opens a "market://" address: "market://details?id=P"
+# becomes this address followed by "details?id=P".
+velora_setting(VELORA_WEB_STORE_URL "https://play.google.com/store/apps/"
+    "an https address ending in '/'" "^https://[^ \"]+/$")
 
 # Privacy notice: the page its link opens (only ever over https) and the address of its last line.
 # Build folders configured before the page had to be https hold the old placeholder: move it on.

@@ -4,6 +4,10 @@
 #include <net/if.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "StoreAddress.h"
+#include "VeloraSettings.h"
+#include "petal/HttpClient.h"
 #else
 #include <spawn.h>
 #endif
@@ -111,7 +115,12 @@ HostValue DesktopServices::isApplicationInstalled(const std::vector<HostArg>& ar
 }
 
 HostValue DesktopServices::openURL(const std::vector<HostArg>& args) {
+#ifdef __EMSCRIPTEN__
+    // A web page has no store application: a store address opens the store's web page.
+    const std::string url = storeWebAddress(firstText(args), VeloraSettings::kWebStoreUrl);
+#else
     const std::string url = firstText(args);
+#endif
     report_("openURL " + url);
     if (opensBrowser_ && isWebAddress(url)) {
         openInBrowser(url);
@@ -122,7 +131,12 @@ HostValue DesktopServices::openURL(const std::vector<HostArg>& args) {
 // The address is one argument of xdg-open, started without a shell.
 void DesktopServices::openInBrowser(const std::string& url) {
 #ifdef __EMSCRIPTEN__
-    // In a web page: a new tab, which learns nothing of the game's page.
+    // In a web page: a new tab, which learns nothing of the game's page; none while only
+    // loopback hosts may be reached (under tests).
+    if (petal::HttpClient::isLoopbackOnly()) {
+        report_("openURL: no tab opened while only loopback hosts are reached");
+        return;
+    }
     EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
     return;
 #else
