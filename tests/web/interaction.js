@@ -165,7 +165,41 @@ async function configuration(base, serviceRoot) {
   await t.close(context);
 }
 
+// Without a size the game's frame is the viewport in device pixels, and the canvas fills it.
+async function canvasFollowsViewport(base) {
+  const browser = await require('playwright-core').chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: t.ARGS });
+  for (const [width, height, ratio] of [[576, 768, 1], [450, 975, 1], [288, 384, 2]]) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio });
+    const log = [];
+    const page = await t.open(context, base, 'loopback-only', log);
+    await sleep(500);
+    const seen = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const box = canvas.getBoundingClientRect();
+      return [canvas.width, canvas.height, Math.round(box.width), Math.round(box.height)];
+    });
+    const wanted = [width * ratio, height * ratio, width, height];
+    t.check(`the canvas fills a ${width} x ${height} viewport at pixel ratio ${ratio}`,
+            seen.join() === wanted.join(), `frame ${seen[0]} x ${seen[1]}, shown ${seen[2]} x ${seen[3]}`);
+    if (ratio === 1 && width === 576) {
+      // Turned: the frame keeps its size and is shown whole, letterboxed in the new viewport.
+      await page.setViewportSize({ width: height, height: width });
+      await sleep(300);
+      const turned = await page.evaluate(() => {
+        const box = document.getElementById('canvas').getBoundingClientRect();
+        return [Math.round(box.left), Math.round(box.top), Math.round(box.width), Math.round(box.height)];
+      });
+      t.check('a turned viewport shows the whole frame, letterboxed', turned.join() === '168,0,432,576',
+              `shown at ${turned[0]},${turned[1]} as ${turned[2]} x ${turned[3]}`);
+    }
+    await context.close();
+  }
+  await browser.close();
+}
+
 async function run(base, shots, out) {
+  await canvasFollowsViewport(base);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velora-profile-'));
   try {
     await realInput(base, shots, out, profile);
@@ -177,4 +211,4 @@ async function run(base, shots, out) {
   if (process.env.SERVICE_ROOT) await configuration(base, process.env.SERVICE_ROOT);
 }
 
-module.exports = { run, realInput, persistence, visibility, configuration };
+module.exports = { run, canvasFollowsViewport, realInput, persistence, visibility, configuration };

@@ -159,7 +159,7 @@ async function scriptsMatchDesktop(base, desktopShots, out) {
   }
 }
 
-module.exports = { check, launch, close, open, waitForExit, readFile, listFiles, compare,
+module.exports = { ARGS, check, launch, close, open, waitForExit, readFile, listFiles, compare,
                    screenshot, watch, SIZE, results: () => ({ passed, failed }) };
 
 async function main() {
