@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests or the art generator need, only when missing.
-# Usage: tools/deps.sh build|test|clang|fuzz|bench|art|web|web-test
+# Usage: tools/deps.sh build|test|clang|fuzz|bench|art|web|web-test|npm
 set -euo pipefail
 
 build=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
@@ -16,6 +16,8 @@ bench=("${test[@]}" wrk python3)
 # and for its tests nginx and Chromium (npm, which Node brings, installs playwright-core).
 web=(emscripten node-acorn dpkg-dev gzip)
 web_test=("${web[@]}" nginx-light chromium)
+# Debian's npm, where the machine's Node did not bring one.
+npm=(npm)
 art=(librsvg2-bin sox python3 optipng fonts-roboto fonts-dejavu-core fonts-liberation2 fonts-comfortaa
      fonts-lobster imagemagick)
 
@@ -28,7 +30,8 @@ case "${1:-build}" in
     art) wanted=("${art[@]}") ;;
     web) wanted=("${web[@]}") ;;
     web-test) wanted=("${web_test[@]}") ;;
-    *) echo "usage: $0 build|test|clang|fuzz|bench|art|web|web-test" >&2; exit 2 ;;
+    npm) wanted=("${npm[@]}") ;;
+    *) echo "usage: $0 build|test|clang|fuzz|bench|art|web|web-test|npm" >&2; exit 2 ;;
 esac
 
 missing=()
