@@ -151,14 +151,14 @@ async function configuration(base, serviceRoot) {
   fs.writeFileSync(path.join(serviceRoot, 'games', key + '.json'), sample);
   const context = await t.launch();
   const log = [];
-  const page = await t.open(context, base, `script=settle&fast&loopback-only&config-url=${origin}` +
+  const page = await t.open(context, base, `script=notice-accepted&fast&loopback-only&config-url=${origin}` +
                             '&signed-in=kid@example.com&server-ad-priorities&trace=/shots/trace.txt', log);
   const status = await t.waitForExit(page, 120);
   const trace = String(await t.readFile(page, '/shots/trace.txt') || '');
   const stored = String(await t.readFile(page, '/persist/velora/ads.data') || '');
   t.check('the configuration client reads the service on loopback', status === 0 &&
           trace.includes(`request GET ${origin}/rest/game/impl/<redacted>`) &&
-          trace.includes('log SDK::email address == kid@example.com') &&
+          trace.includes('log SDK::email address == <redacted>') && !trace.includes('kid@example.com') &&
           trace.includes('log priority List Array Interstitals Start CHARTBOOST') &&
           !trace.includes(key) && stored === sample,
           `status ${status}, ${trace.split('\n').filter((l) => l.includes('request')).join(' | ')}`);
@@ -198,7 +198,25 @@ async function canvasFollowsViewport(base) {
   await browser.close();
 }
 
+// With link-outs ungated, the demo's "More fun" asks for the publisher's store page: the page
+// turns the store address into the store's web page, and opens no tab while only loopback hosts
+// may be reached.
+async function storeAddress(base) {
+  const context = await t.launch();
+  const log = [];
+  const page = await t.open(context, base, 'script=demo&fast&loopback-only&no-gate-link-outs' +
+                            '&trace=/shots/trace.txt', log);
+  const status = await t.waitForExit(page, 300);
+  const trace = String(await t.readFile(page, '/shots/trace.txt') || '');
+  const opened = trace.split('\n').filter((line) => line.includes('openURL'));
+  t.check('a store address opens the store\'s web page', status === 0 &&
+          opened.some((line) => /openURL https:\/\/play\.google\.com\/store\/apps\/\S+/.test(line)) &&
+          opened.some((line) => line.includes('no tab opened')), `status ${status}; ${opened.join(' | ')}`);
+  await t.close(context);
+}
+
 async function run(base, shots, out) {
+  await storeAddress(base);
   await canvasFollowsViewport(base);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velora-profile-'));
   try {
@@ -211,4 +229,4 @@ async function run(base, shots, out) {
   if (process.env.SERVICE_ROOT) await configuration(base, process.env.SERVICE_ROOT);
 }
 
-module.exports = { run, canvasFollowsViewport, realInput, persistence, visibility, configuration };
+module.exports = { run, storeAddress, canvasFollowsViewport, realInput, persistence, visibility, configuration };

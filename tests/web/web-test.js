@@ -129,15 +129,6 @@ async function scriptsMatchDesktop(base, desktopShots, out) {
     try { status = await waitForExit(page, 900); } catch (e) { status = 'timeout'; }
     check(`script ${script} plays in the page`, status === 0,
           status === 0 ? '' : `status ${status}; ${log.slice(-5).join(' | ')}`);
-    if (script === 'demo') {
-      // "More fun" asks for the publisher's store page: the page turns it into the store's web
-      // page, and opens no tab while only loopback hosts may be reached.
-      const trace = String(await readFile(page, '/shots/trace.txt') || '');
-      const opened = trace.split('\n').filter((line) => line.includes('openURL'));
-      check('script demo: a store address opens the store\'s web page',
-            opened.some((line) => /openURL https:\/\/play\.google\.com\/store\/apps\/\S+/.test(line)) &&
-            opened.some((line) => line.includes('no tab opened')), opened.join(' | '));
-    }
     const expected = fs.readdirSync(path.join(desktopShots, script)).filter((n) => n.endsWith('.png'));
     const shots = await listFiles(page, '/shots');
     let lowest = Infinity, largest = 0, largestName = '', missing = [];
