@@ -299,7 +299,11 @@ int DesktopHost::runScript(const std::vector<ScriptCommand>& commands) {
     // at the same frame on every run however busy the machine. Curl's timeouts end every
     // transfer; the bound only keeps a script from hanging.
     ScriptRunner runner(lifeCycle_, options_.shotsDir, [this, dt] {
-        petal::HttpClient::waitForTransfers(std::chrono::minutes(3));
+        // A host with a frame hook waits there: a web page's transfers finish only while the
+        // browser runs its event loop.
+        if (!beforeFrame_) {
+            petal::HttpClient::waitForTransfers(std::chrono::minutes(3));
+        }
         petal::TextureCache::sharedTextureCache()->waitForAsyncLoads();
         frame(dt);
     });

@@ -29,7 +29,8 @@ public:
     // bad command line or script.
     int run();
     // Runs before every frame, interactive or scripted. The web host hands the browser its event
-    // loop there until the next animation frame; a host with a hook does not sleep between frames.
+    // loop there until the next animation frame; a host with a hook does not sleep between frames,
+    // and a script's frame leaves waiting for the transfers in flight to the hook.
     void setFrameHook(std::function<void()> beforeFrame) { beforeFrame_ = std::move(beforeFrame); }
 
 private:

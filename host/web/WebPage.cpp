@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "petal/HttpClient.h"
+
 namespace {
 
 EM_JS(char*, velora_query_string, (), {
@@ -158,6 +160,18 @@ void fitCanvas(int width, int height) {
 
 void waitForNextFrame(bool paced) {
     velora_next_frame(paced ? 1 : 0);
+}
+
+bool waitForTransfers(std::chrono::milliseconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    petal::HttpClient* client = petal::HttpClient::getInstance();
+    while (client->getCompletedCount() < client->getPendingCount()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        emscripten_sleep(1);
+    }
+    return true;
 }
 
 void reportExit(int status) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 // What the web host asks of the page it runs in (JavaScript through emscripten). Calls that
@@ -22,6 +23,9 @@ void fitCanvas(int width, int height);
 // animation frame (a tenth of a second at most, so that a hidden page still runs), or when not
 // `paced` only lets the browser run what it has queued.
 void waitForNextFrame(bool paced);
+// Hands the browser its event loop until every HTTP request sent has completed, or `bound`
+// passes; true when none is left.
+bool waitForTransfers(std::chrono::milliseconds bound);
 // Tells the page (and a test driving it) that the host has finished with `status`.
 void reportExit(int status);
 

@@ -2,6 +2,7 @@
 // command line comes from the page's query string, the writable folder lives in the browser's
 // persistent storage, and every frame waits for the browser's next animation frame.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,8 @@ const char* const kPersistentFolder = "/persist";
 const char* const kDefaultDataDir = "/persist/velora";
 const char* const kDefaultShotsDir = "/shots";
 const char* const kFetchedScript = "/tmp/fetched.script";
+// The longest a script's frame waits for transfers (their own timeouts end them sooner).
+const std::chrono::minutes kTransferBound(3);
 
 bool hasOption(const std::vector<std::string>& arguments, const std::string& name) {
     for (const std::string& each : arguments) {
@@ -96,13 +99,19 @@ int play() {
     std::error_code ignored;
     std::filesystem::create_directories(kDefaultShotsDir, ignored);
     const int width = options.width, height = options.height;
+    const bool scripted = !options.scriptPath.empty();
     DesktopHost host(std::move(options));
     // Fitted once the game's window exists (it sizes the canvas itself when it opens).
     bool fitted = false;
-    host.setFrameHook([&fitted, width, height, paced] {
+    host.setFrameHook([&fitted, width, height, paced, scripted] {
         if (!fitted) {
             webpage::fitCanvas(width, height);
             fitted = true;
+        }
+        // A script's frame starts once the transfers in flight are done, as on the desktop, so a
+        // service's answers arrive at the same frame of every run.
+        if (scripted) {
+            webpage::waitForTransfers(kTransferBound);
         }
         webpage::waitForNextFrame(paced);
     });
