@@ -13,6 +13,7 @@ taps on the face mask's shelves to the window's floor and those on an item grid 
 """
 
 import argparse
+import math
 import os
 import subprocess
 import sys
@@ -73,12 +74,35 @@ def room_y(y, width, height):
     return ((height - shown) / 2 + y * shown) / height
 
 
-def tour(width, height, banner):
+def fitted_room(width, height, banner_position):
+    """Where a scene's room stands (left, top, width, height, in pixels from the window's top-left)
+    when the icon banner's strip, a tenth of the window high, would lie over the background: the
+    room fitted into the window less the strip, its height a multiple of four, centred; None on a
+    window whose room carries on under the strip."""
+    room_w = min(width, height * 768 / 1024.0)
+    room_h = room_w * 1024 / 768.0
+    strip = height / 10.0
+    if (height - room_h) / 2 >= strip - 0.5:
+        return None
+    free_top, free_bottom = (
+        (math.ceil(strip), height) if banner_position == 1 else (0, math.floor(height - strip))
+    )
+    fitted_h = 4 * math.floor(min(room_h, free_bottom - free_top, width * 1024 / 768.0) / 4)
+    fitted_w = fitted_h * 768 / 1024.0
+    left = round((width - fitted_w) / 2)
+    # The game centres it from below (its y axis points up).
+    bottom_up = (height - free_bottom) + math.floor((free_bottom - free_top - fitted_h) / 2)
+    return left, height - bottom_up - fitted_h, fitted_w, fitted_h
+
+
+def tour(width, height, banner, banner_position=1):
     """The full chain's script with the sheet's shots, its room taps moved for the window."""
     lines = open(TOUR).read().split("\n")
     out = ["wait 1", "shot loading.png", "wait 3"] if banner else []
     category_taps = 0
     shot_after = {1: "makeup-grid.png", 4: "dressup-grid.png"}
+    fitted = fitted_room(width, height, banner_position) if banner else None
+    past_title = False
     for index, line in enumerate(lines):
         words = line.split()
         if line == NOTICE_OKAY:
@@ -91,8 +115,20 @@ def tour(width, height, banner):
             move = floor_y if line in FLOOR_TOUCHES else room_y
             if words[0] == "tap" and index > 0 and lines[index - 1].startswith("wait 2.5"):
                 move = top_y  # a cell of the grid a category button opened
-            for i in range(1, len(numbers), 2):
-                numbers[i] = move(numbers[i], width, height)
+            if fitted and past_title:
+                # Every scene after the title (which carries no banner) stands in the fitted room,
+                # its shelves and grids too.
+                left, top, room_w, room_h = fitted
+                for i in range(0, len(numbers), 2):
+                    numbers[i] = (left + numbers[i] * room_w) / width
+                    numbers[i + 1] = (top + numbers[i + 1] * room_h) / height
+            else:
+                # Along the bottom the banner is the shelves' floor.
+                lift = 0.1 if move is floor_y and banner and banner_position != 1 else 0
+                for i in range(1, len(numbers), 2):
+                    numbers[i] = move(numbers[i], width, height) - lift
+            if line.startswith("tap 0.75 0.52"):
+                past_title = True
             line = " ".join([words[0]] + ["%.4f" % n for n in numbers] + words[len(numbers) + 1 :])
         out.append(line)
         if lines[index].startswith("wait 2.2") and "mode-selection.png" not in " ".join(out):
@@ -104,15 +140,16 @@ def tour(width, height, banner):
     return "\n".join(out) + "\n"
 
 
-def run(velora, width, height, banner, work):
+def run(velora, width, height, banner, work, banner_position=1):
     shots = os.path.join(work, "%dx%d%s" % (width, height, "-banner" if banner else ""))
     os.makedirs(shots)
     script = os.path.join(shots, "tour.script")
     with open(script, "w") as out:
-        out.write(tour(width, height, banner))
+        out.write(tour(width, height, banner, banner_position))
     command = [velora, "--headless", "--size", "%dx%d" % (width, height), "--script", script]
     command += ["--shots-dir", shots, "--data-dir", os.path.join(shots, "data")]
     command += ["--gallery-dir", os.path.join(shots, "gallery")] + (BANNER if banner else [])
+    command += ["--banner-position", str(banner_position)]
     environment = dict(os.environ, VELORA_LOOPBACK_ONLY="1")
     return shots, subprocess.Popen(
         command, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL

@@ -1,6 +1,7 @@
 #include "BaseScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -48,11 +49,11 @@ void BaseScene::setBackground(const char* path) {
     backgroundSize = background->getContentSize();
     addChild(background, kBackgroundZOrder);
     addTallBackground(path);
-    clipToRoom();
     GameManager* game = GameManager::sharedGameManager();
     if (game->sceneAdmitsBanner && game->isHouseAdBannerOn) {
         attachIconBanner();
     }
+    clipToRoom();
 }
 
 std::string BaseScene::tallBackgroundPath(const std::string& path) {
@@ -76,37 +77,79 @@ void BaseScene::addTallBackground(const char* path) {
     addChild(tallBackground, kTallBackgroundZOrder);
 }
 
+petal::Rect BaseScene::windowInLayer() const {
+    return parentToNodeTransform().apply(petal::Rect(petal::Point(), getContentSize()));
+}
+
 petal::Rect BaseScene::roomInWindow() const {
     petal::Rect room = background->boundingBox();
     if (tallBackground != nullptr) {
         room = room.unionWithRect(tallBackground->boundingBox());
     }
-    return room.intersection(petal::Rect(petal::Point(), getContentSize()));
+    return room.intersection(windowInLayer());
+}
+
+petal::Rect BaseScene::roomOnScreen() const {
+    return nodeToParentTransform().apply(roomInWindow());
 }
 
 // What a scene places goes by the room; whatever reaches past it (a tool waiting or sliding in,
-// a bar moving out, stars flying) is not drawn in the window's bands beside it.
+// a bar moving out, stars flying) is not drawn in the window's bands beside it. The clip runs
+// the window's whole height, so that the icon banner's strip beside a fitted room still shows.
 void BaseScene::clipToRoom() {
     if (backgroundSize.height <= 0) {
         return;
     }
     const petal::Rect room = roomInWindow();
-    const petal::Size window = getContentSize();
+    const petal::Rect window = windowInLayer();
     constexpr float kRounding = 0.5f;
-    if (room.size.width < window.width - kRounding ||
-        room.size.height < window.height - kRounding) {
-        setClipRect(room);
+    if (room.size.width < window.size.width - kRounding ||
+        room.size.height < window.size.height - kRounding) {
+        setClipRect(
+            petal::Rect(room.getMinX(), window.getMinY(), room.size.width, window.size.height));
     }
 }
 
 void BaseScene::attachIconBanner() {
-    if (HouseIconsBannerLayer* banner =
-            CrossPromoX::sharedCrossPromoX()->CPX_showHouseIconsBannerFromServer()) {
-        const petal::Rect room = roomInWindow();
-        banner->layOutOver(room.getMinX() - banner->getPositionX(), room.size.width);
-        addChild(banner, kIconBannerZOrder);
-        iconBanner = banner;
+    HouseIconsBannerLayer* banner =
+        CrossPromoX::sharedCrossPromoX()->CPX_showHouseIconsBannerFromServer();
+    if (banner == nullptr) {
+        return;
     }
+    fitRoomBeside(banner->getRestingBox());
+    banner->standInParentFrame(parentToNodeTransform());
+    const petal::Rect room = roomOnScreen();
+    banner->layOutOver(room.getMinX(), room.size.width);
+    addChild(banner, kIconBannerZOrder);
+    iconBanner = banner;
+}
+
+// Where the strip would lie over the background itself (on 3:4 and wider windows; on a taller
+// one it lies over the room's extension), the whole scene is shown smaller, centred in the
+// window less the strip: everything in it keeps its place and size in the room. The room then
+// spans whole pixels (its height a multiple of four, so that a 3:4 room is whole both ways), and
+// a photograph of it has no half-drawn edge.
+void BaseScene::fitRoomBeside(const petal::Rect& strip) {
+    const petal::Rect room = background->boundingBox();
+    constexpr float kRounding = 0.5f;
+    if (room.size.height <= 0 || room.getMaxY() <= strip.getMinY() + kRounding ||
+        room.getMinY() >= strip.getMaxY() - kRounding) {
+        return;
+    }
+    const petal::Size window = getContentSize();
+    const bool stripOnTop = strip.getMidY() > 0.5 * window.height;
+    const double freeBottom = stripOnTop ? 0.0 : std::ceil(strip.getMaxY());
+    const double freeTop = stripOnTop ? std::floor(strip.getMinY()) : window.height;
+    const double widest = window.width / room.size.width * room.size.height;
+    const double height =
+        4 * std::floor(std::min({double(room.size.height), freeTop - freeBottom, widest}) / 4);
+    const double scale = height / room.size.height;
+    const double left = std::round(0.5 * (window.width - scale * room.size.width));
+    const double bottom = freeBottom + std::floor(0.5 * (freeTop - freeBottom - height));
+    setScale(at(scale));
+    // The layer scales about its centre, where the background's centre stands.
+    setPosition(at(left + 0.5 * scale * room.size.width - 0.5 * window.width),
+                at(bottom + 0.5 * height - 0.5 * window.height));
 }
 
 petal::Rect BaseScene::roomClearOfBanner() const {
@@ -204,7 +247,7 @@ petal::Point BaseScene::backgroundToLayer(const petal::Point& point) const {
 }
 
 petal::Rect BaseScene::windowOnBackground() const {
-    return background->parentToNodeTransform().apply(petal::Rect(petal::Point(), getContentSize()));
+    return background->parentToNodeTransform().apply(windowInLayer());
 }
 
 petal::Sprite* BaseScene::addOnBackground(const char* picture, double x, double y, int zOrder) {

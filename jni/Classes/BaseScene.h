@@ -45,7 +45,8 @@ public:
     // behind it (z-order -1), when there is one, and fills the window. Where the window reaches
     // past the room (the bands beside it on a landscape window) the scene draws nothing. Then
     // the icon banner, when the scene admits it and house ads hold the banner slot, its icons
-    // over the room.
+    // over the room; where its strip would lie over the background, the whole scene is shown
+    // smaller beside the strip (see roomInWindow).
     void setBackground(const char* path);
     // The taller picture of a background's path: "a/b.png" → "a/b_tall.png".
     static std::string tallBackgroundPath(const std::string& path);
@@ -68,9 +69,14 @@ public:
     petal::MenuItemImage* getBackButton() const { return backButton; }
     // The icon banner this scene carries, or null.
     petal::Node* getIconBanner() const { return iconBanner; }
-    // The room in this layer's (the window's) coordinates: the background and its taller picture,
-    // within the window. On a window wider than the room the black bands beside it are left out.
+    // The room in this layer's coordinates: the background and its taller picture, within the
+    // window. On a window wider than the room the black bands beside it are left out. Where the
+    // icon banner's strip would lie over the background (3:4 and wider windows), the layer is
+    // shown smaller, centred in the window less the strip, and its coordinates are no longer the
+    // window's; otherwise they are.
     petal::Rect roomInWindow() const;
+    // The same room in the window's coordinates (the scene standing at the window's origin).
+    petal::Rect roomOnScreen() const;
     // The room without the strip the icon banner rests on, when it shows.
     petal::Rect roomClearOfBanner() const;
     // Where a tool that a finger drags to `wanted` (in the tool's parent's coordinates) goes:
@@ -89,8 +95,8 @@ protected:
     // A point of the background in this layer's coordinates, for what the scene itself holds
     // over the room (on a window taller than the background the two differ by its offset).
     petal::Point backgroundToLayer(const petal::Point& point) const;
-    // The window (this layer's rectangle) in the background's coordinates: on a window of another
-    // shape than the background it reaches past the background's edges.
+    // The window in the background's coordinates: on a window of another shape than the
+    // background it reaches past the background's edges.
     petal::Rect windowOnBackground() const;
     // A new sprite of `picture` on the background at (x W, y H).
     petal::Sprite* addOnBackground(const char* picture, double x, double y, int zOrder);
@@ -126,7 +132,10 @@ private:
     static bool moveIn(petal::Scene* next, bool fromRight);
     static void play(NavSound sound);
     void addTallBackground(const char* path);
+    // The window in this layer's coordinates.
+    petal::Rect windowInLayer() const;
     void clipToRoom();
     void attachIconBanner();
+    void fitRoomBeside(const petal::Rect& strip);
     void startNextButtonSway();
 };

@@ -13,15 +13,12 @@
 #include "KiwoParentalGateX.h"
 #include "LoadingScene.h"
 #include "PlayGameScene.h"
-#include "petal/ActionInterval.h"
 #include "petal/FileUtils.h"
 #include "petal/Log.h"
 #include "petal/Scene.h"
 #include "petal/Sprite.h"
 
 namespace {
-
-constexpr float kSlideSeconds = 0.3f;
 
 struct BuiltInGame {
     const char* name;
@@ -98,13 +95,7 @@ HouseIconsBannerLayer* CrossPromoX::showBanner(petal::Array* list) {
     if (built == nullptr) {
         return nullptr;
     }
-    // From just beyond its edge of the window, by its own height.
-    const float height = built->getContentSize().height;
-    const float rise =
-        GameManager::sharedGameManager()->bannerPosition == BannerPosition::Top ? -height : height;
-    const petal::Point rest = built->getRestingPosition();
-    built->setPosition(rest.x, rest.y - rise);
-    built->runAction(petal::MoveBy::create(kSlideSeconds, petal::Point(0, rise)));
+    built->slideIn();
     banner = built;
     return built;
 }

@@ -181,7 +181,7 @@ void EndGameScene::savePhotograph() {
             }
         }
     }
-    ScreenshotX::saveScreenshotToGallery(kPhotographName, roomInWindow());
+    ScreenshotX::saveScreenshotToGallery(kPhotographName, roomOnScreen());
     for (petal::Node* node : hidden) {
         node->setVisible(true);
     }

@@ -122,7 +122,9 @@ float PopupLayer::panelCentreY(float reachAboveCentre) const {
         GameManager::sharedGameManager()->bannerPosition != BannerPosition::Top) {
         return hanging;
     }
-    const float belowBanner = height - banner->getContentSize().height - reachAboveCentre;
+    // The strip in its scene's coordinates, which are this layer's: on a window where the scene
+    // is fitted beside the strip, the strip lies above them.
+    const float belowBanner = banner->getRestingBox().getMinY() - reachAboveCentre;
     return std::min(hanging, belowBanner);
 }
 

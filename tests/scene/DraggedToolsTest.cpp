@@ -150,9 +150,11 @@ Point grip(const petal::Sprite* tool, const petal::Sprite* rival) {
     }
     if (rival != nullptr)
         buttons.push_back(test::worldBox(rival));
-    for (const Point& at : {Point(0.5f, 0.5f), Point(0.3f, 0.5f), Point(0.7f, 0.5f),
-                            Point(0.5f, 0.3f), Point(0.5f, 0.7f), Point(0.3f, 0.3f),
-                            Point(0.7f, 0.7f), Point(0.3f, 0.7f), Point(0.7f, 0.3f)}) {
+    for (const Point& at :
+         {Point(0.5f, 0.5f), Point(0.3f, 0.5f), Point(0.7f, 0.5f), Point(0.5f, 0.3f),
+          Point(0.5f, 0.7f), Point(0.3f, 0.3f), Point(0.7f, 0.7f), Point(0.3f, 0.7f),
+          Point(0.7f, 0.3f), Point(0.15f, 0.5f), Point(0.85f, 0.5f), Point(0.5f, 0.15f),
+          Point(0.5f, 0.85f)}) {
         const Point point(box.origin.x + at.x * box.size.width,
                           box.origin.y + at.y * box.size.height);
         if (std::none_of(buttons.begin(), buttons.end(),
@@ -182,15 +184,19 @@ protected:
         test::resetOffscreen();
     }
 
-    // The room the window shows: the background's width (the black bands beside it on a
-    // landscape window left out), the whole height (a taller window shows the room carried on
-    // above and below the background).
+    // The room the window shows: the background and the taller picture carrying it on above and
+    // below (the black bands beside it on a landscape window, and the black beside a room fitted
+    // beside the banner's strip, left out).
     Rect visibleRoom() const {
         const Size window = petal::Director::sharedDirector()->getWinSize();
-        const Rect background = test::worldBox(running<BaseScene>()->getBackground());
-        const float left = std::max(0.f, background.getMinX());
-        const float right = std::min(window.width, background.getMaxX());
-        return Rect(left, 0, right - left, window.height);
+        BaseScene* layer = running<BaseScene>();
+        Rect room = test::worldBox(layer->getBackground());
+        for (petal::Node* child : layer->getChildren()) {
+            if (child->getZOrder() < BaseScene::kBackgroundZOrder &&
+                dynamic_cast<petal::Sprite*>(child) != nullptr)
+                room = room.unionWithRect(test::worldBox(child));
+        }
+        return room.intersection(Rect(0, 0, window.width, window.height));
     }
 
     // Points a finger drags to: past each edge of the window, into its corners, under the

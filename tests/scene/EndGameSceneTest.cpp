@@ -443,8 +443,10 @@ petal::FrameCapture cropped(const petal::FrameCapture& whole, const petal::Rect&
 // The family's photograph is the room with the girl in it, on every window shape: no icon banner
 // (the publisher's games), nothing the kit lays over the scene (a house ad), and on a wide window
 // no black band beside the room. Banner and overlay are back as soon as the picture is taken.
+// Where the room is fitted beside the banner's strip it is that smaller room, in whole pixels.
 struct PhotographCase {
     petal::Size window;
+    BannerPosition bannerPosition;
     petal::Rect room;
 };
 
@@ -454,6 +456,7 @@ protected:
     EndGameScenePhotographTest() : EndGameSceneTest(GetParam().window) {}
     void TearDown() override {
         game()->isHouseAdBannerOn = false;
+        game()->bannerPosition = BannerPosition::Top;
         EndGameSceneTest::TearDown();
     }
 };
@@ -461,6 +464,7 @@ protected:
 TEST_P(EndGameScenePhotographTest, IsTheRoomAloneWithoutBannerOverlaysOrBands) {
     const PhotographCase& c = GetParam();
     game()->isHouseAdBannerOn = true;
+    game()->bannerPosition = c.bannerPosition;
     std::vector<petal::FrameCapture> photographs;
     HostBridge::registerMethod(HostBridge::kAdsHandler, "saveScreenshotToGallery",
                                "(Ljava/lang/String;)V", [&](const std::vector<HostArg>&) {
@@ -498,14 +502,21 @@ TEST_P(EndGameScenePhotographTest, IsTheRoomAloneWithoutBannerOverlaysOrBands) {
 
 INSTANTIATE_TEST_SUITE_P(
     WindowShapes, EndGameScenePhotographTest,
-    testing::Values(PhotographCase{petal::Size(768, 1024), petal::Rect(0, 0, 768, 1024)},
-                    // landscape: a black band each side of the room
-                    PhotographCase{petal::Size(1024, 768), petal::Rect(224, 0, 576, 768)},
-                    // a tall phone: the room goes on above and below the background
-                    PhotographCase{petal::Size(450, 975), petal::Rect(0, 0, 450, 975)}),
+    // 3:4, the strip (102.4 high) along the top, then the bottom: the room 920 high below or
+    // above it, centred across
+    testing::Values(
+        PhotographCase{petal::Size(768, 1024), BannerPosition::Top, petal::Rect(39, 0, 690, 920)},
+        PhotographCase{petal::Size(768, 1024), BannerPosition::Bottom,
+                       petal::Rect(39, 103, 690, 920)},
+        // landscape: a black band each side of the room, which makes room too
+        PhotographCase{petal::Size(1024, 768), BannerPosition::Top, petal::Rect(254, 1, 516, 688)},
+        // a tall phone: the room goes on above and below the background, and the
+        // strip lies over that
+        PhotographCase{petal::Size(450, 975), BannerPosition::Top, petal::Rect(0, 0, 450, 975)}),
     [](const testing::TestParamInfo<PhotographCase>& info) {
         return std::to_string(static_cast<int>(info.param.window.width)) + "x" +
-               std::to_string(static_cast<int>(info.param.window.height));
+               std::to_string(static_cast<int>(info.param.window.height)) +
+               (info.param.bannerPosition == BannerPosition::Top ? "Top" : "Bottom");
     });
 
 TEST_F(EndGameSceneTest, EveryVisitAsksForTheEndInterstitialOnce) {

@@ -278,12 +278,6 @@ TEST_P(WindowSizesTest, TheItemGridHangsBelowTheIconBanner) {
 // tenth of the window high, over every scene but the title: no button, tool or grid of a scene is
 // under it or cut by it, on every window shape.
 TEST_P(WindowSizesTest, NothingOfAScenesIsUnderTheIconBanner) {
-    // On a tall window the room's extension holds the strip; on 3:4 and wider the room itself
-    // still has to make room for it (the navigation buttons, the mode buttons, the tables and the
-    // end scene's buttons are under a strip there).
-    if (GetParam().width * 4 >= GetParam().height * 3) {
-        GTEST_SKIP() << "open: the room is not yet fitted beside the strip on 3:4 and wider";
-    }
     GameManager* game = GameManager::sharedGameManager();
     for (const BannerPosition position : {BannerPosition::Top, BannerPosition::Bottom}) {
         SCOPED_TRACE(position == BannerPosition::Top ? "banner at the top"
@@ -336,6 +330,49 @@ TEST_P(WindowSizesTest, NothingOfAScenesIsUnderTheIconBanner) {
             test::resetOffscreen();
             start();
         }
+    }
+    game->bannerPosition = BannerPosition::Top;
+}
+
+// With the banner along either edge the strip stays a tenth of the window high, as wide as the
+// window and flush with its edge, and the room stands whole beside it: where the strip would lie
+// over the background the room is fitted into the window less the strip, as large as it goes
+// there (to whole pixels), centred across; on a taller window it keeps its size and place.
+TEST_P(WindowSizesTest, TheRoomStandsWholeBesideTheIconBannersStrip) {
+    const Size window = GetParam();
+    GameManager* game = GameManager::sharedGameManager();
+    for (const BannerPosition position : {BannerPosition::Top, BannerPosition::Bottom}) {
+        const bool top = position == BannerPosition::Top;
+        SCOPED_TRACE(top ? "banner at the top" : "banner at the bottom");
+        game->bannerPosition = position;
+        petal::RefPtr<petal::Scene> scene = withIconBanner();
+        test::run(scene);
+        test::advance(1);
+        HouseIconsBannerLayer* banner = test::findFirst<HouseIconsBannerLayer>(scene);
+        ASSERT_NE(banner, nullptr);
+        const Rect strip = test::worldBox(banner);
+        EXPECT_NEAR(strip.size.height, 0.1f * window.height, 0.01f);
+        EXPECT_NEAR(strip.size.width, window.width, 0.01f);
+        EXPECT_NEAR(top ? strip.getMaxY() : strip.getMinY(), top ? window.height : 0, 0.01f);
+        const Rect room = test::worldBox(running<BaseScene>()->getBackground());
+        const float unfitted = std::min(window.height, window.width * 1024 / 768);
+        const float free = window.height - strip.size.height;
+        const bool fitted = 0.5f * (window.height - unfitted) < strip.size.height - 0.5f;
+        EXPECT_TRUE(inWindow(room)) << "the room at " << describe(room);
+        EXPECT_TRUE(room.getMaxY() <= strip.getMinY() + 0.5f ||
+                    room.getMinY() >= strip.getMaxY() - 0.5f)
+            << "the room at " << describe(room) << ", the strip " << describe(strip);
+        EXPECT_NEAR(room.getMidX(), 0.5f * window.width, 0.5f);
+        if (fitted) {
+            EXPECT_GT(room.size.height, free - 4);
+            EXPECT_EQ(room.origin.y, std::round(room.origin.y)) << describe(room);
+            EXPECT_EQ(room.size.height, std::round(room.size.height)) << describe(room);
+        } else {
+            EXPECT_NEAR(room.size.height, unfitted, 0.5f);
+            EXPECT_NEAR(room.getMidY(), 0.5f * window.height, 0.5f);
+        }
+        test::resetOffscreen();
+        start();
     }
     game->bannerPosition = BannerPosition::Top;
 }
