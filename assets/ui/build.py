@@ -300,11 +300,13 @@ def home_button():
 
 
 def camera_button():
-    w, h = 140, 120
+    """The camera on the frame's lower right corner, beside her shoulder: 112 wide, a touch target
+    of 15 % of the design's width at the frame's scale."""
+    w, h = 112, 96
     svg = Svg(w, h)
-    svg.add(shadow(70, 110, 50, 7))
-    svg.add(icons.camera(svg, 70, 62, 124, PINK))
-    svg.add(heart(36, 45, 14, WHITE, 0, ' opacity="0.9"'))
+    svg.add(shadow(56, 88, 40, 6))
+    svg.add(icons.camera(svg, 56, 50, 98, PINK))
+    svg.add(heart(29, 36, 11, WHITE, 0, ' opacity="0.9"'))
     return svg
 
 
@@ -354,47 +356,38 @@ def share_button():
 
 def end_frame():
     """The photograph's frame: slim sides, so the widest hair shows whole, a top bar for the home
-    button, a bottom bar below the necklace, and a plaque in the lower right that carries the
-    camera button. Shown at 1.05 around (0.5 W, H / 2.27), its opening spans the background from
-    x 56 to 712 and from y 74 to 822: the top of any crown to the shoulders."""
+    button, a bottom bar below the necklace, and a plaque on the lower right corner that carries the
+    camera button, right of her shoulder. Shown at 1.05 around (0.5 W, H / 2.27), its opening spans
+    the background from x 56 to 712 and from y 74 to 822: the top of any crown to the shoulders."""
     w, h = 720, 900
     svg = Svg(w, h)
     left, right, top, bottom = 48, w - 48, 97, 809
-    plaque = (455, 712, 165, 150)  # x, y, width, height under the camera at (537.6, 777)
-    px, py, pw, ph = plaque
+    plaque = (600, 766)  # x, y of the corner under the camera at (660.5, 823.2)
+    px, py = plaque
     r = 18
-    # the opening runs round the plaque: down the right side to the bottom bar, along it to the
-    # plaque, up over the plaque and down again, then on to the left side
-    opening = (
-        "M%s,%s H%s Q%s,%s %s,%s V%s H%s V%s Q%s,%s %s,%s H%s Q%s,%s %s,%s V%s H%s V%s Q%s,%s %s,%s Z"
-        % (
-            f(left + r),
-            top,
-            f(right - r),
-            right,
-            top,
-            right,
-            f(top + r),
-            bottom,
-            px + pw,
-            py + 22,
-            px + pw,
-            py,
-            px + pw - 22,
-            py,
-            px + 22,
-            px,
-            py,
-            px,
-            py + 22,
-            bottom,
-            left,
-            f(top + r),
-            left,
-            top,
-            f(left + r),
-            top,
-        )
+    # the opening runs round the plaque: down the right side to the plaque, along its top and
+    # down its left side to the bottom bar, then on to the left side
+    opening = "M%s,%s H%s Q%s,%s %s,%s V%s H%s Q%s,%s %s,%s V%s H%s V%s Q%s,%s %s,%s Z" % (
+        f(left + r),
+        top,
+        f(right - r),
+        right,
+        top,
+        right,
+        f(top + r),
+        py,
+        px + 22,
+        px,
+        py,
+        px,
+        py + 22,
+        bottom,
+        left,
+        f(top + r),
+        left,
+        top,
+        f(left + r),
+        top,
     )
     outer = (
         "M0,22 A22,22 0 0 1 22,0 H%s A22,22 0 0 1 %s,22 V%s A22,22 0 0 1 %s,%s H22 A22,22 0 0 1 0,%s Z"
@@ -420,9 +413,9 @@ def end_frame():
     )
     # the camera's plaque: a cream badge with a gold rim
     badge = svg.linear([(0, CREAM), (1, light(PINK, 0.6))])
-    svg.add(rect(px + 10, py + 12, pw - 20, ph - 34, badge, 20, 4, ' stroke="%s"' % GOLD))
+    svg.add(rect(px + 8, py + 10, w - 22 - px, h - 40 - py, badge, 20, 4, ' stroke="%s"' % GOLD))
     # the bars: hearts and stars along the bottom (clear of the plaque), a bow on top
-    for i, x in enumerate((90, 160, 230, 300, 370, 660)):
+    for i, x in enumerate((90, 160, 230, 300, 370, 440, 510)):
         y = (bottom + h) / 2 + 2
         if i % 2:
             svg.add(star(x, y, 15, light(GOLD, 0.1), 0.5, 5, 3))

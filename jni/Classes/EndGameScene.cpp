@@ -30,6 +30,10 @@ constexpr float kHomePulseSmall = 0.9f;
 constexpr float kHomePulseLarge = 1.0f;
 constexpr float kCameraWobbleSeconds = 0.3f;
 constexpr float kCameraWobbleAngle = -15;
+// On the frame's lower right corner, right of her shoulder (over it at (0.7 W, 0.12 H) the camera
+// hid her shoulder whatever it was drawn like: her shoulders fill the opening's bottom there).
+constexpr double kCameraX = 0.86;
+constexpr double kCameraY = 0.075;
 
 }  // namespace
 
@@ -85,7 +89,7 @@ void EndGameScene::addButtons() {
 
     cameraButton = petal::MenuItemImage::create(kCameraPicture, kCameraPicture, this,
                                                 &EndGameScene::takeSnapshootCallback);
-    cameraButton->setPosition(at(0.7 * width), at(0.12 * height));
+    cameraButton->setPosition(at(kCameraX * width), at(kCameraY * height));
     cameraButton->runAction(
         ActionHandler::getRepeatingRotateAction(kCameraWobbleSeconds, kCameraWobbleAngle));
 

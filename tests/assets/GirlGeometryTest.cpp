@@ -425,6 +425,51 @@ TEST(GirlGeometryTest, EveryCrownHasTheRectangleOfTheDefaultCrownAndSitsOnTheHea
 }
 
 // The end scene's frame, settled at 1.05 around (0.5 W, H / 2.27), and the camera button on it
+// at (0.86 W, 0.075 H) of the frame's coordinates.
+constexpr double kCameraX = 0.86;
+constexpr double kCameraY = 0.075;
+
+// The camera, at rest and at either end of its ±15° wobble, covers no drawn pixel of her body
+// where the frame shows it (her shoulders in the opening's lower corners): it sits on the frame's
+// corner beside her shoulder.
+TEST(GirlGeometryTest, TheEndScenesCameraKeepsClearOfHerShoulder) {
+    const Picture frame = load("5_Endscreen/frame.png");
+    const Picture camera = load("5_Endscreen/camera.png");
+    const Picture girl = body();
+    constexpr double kScale = 1.05;
+    const double frameLeft = 0.5 * kW - kScale * frame.width / 2;
+    const double frameTop = kH / 2.27 + kScale * frame.height / 2;
+    const double cameraX = frameLeft + kScale * kCameraX * kW;
+    const double cameraY = frameTop - kScale * (frame.height - kCameraY * kH);
+    auto frameAlpha = [&](double x, double y) {
+        const int px = static_cast<int>((x - frameLeft) / kScale);
+        const int py = static_cast<int>((frameTop - y) / kScale);
+        if (px < 0 || py < 0 || px >= frame.width || py >= frame.height)
+            return 0;
+        return static_cast<int>(
+            frame.rgba[(static_cast<std::size_t>(py) * frame.width + px) * 4 + 3]);
+    };
+    for (const double degrees : {0.0, -15.0, 15.0}) {
+        // clockwise by `degrees` in a y-up frame, as the engine turns a node
+        const double radians = -degrees * 3.14159265358979 / 180;
+        const double cosine = std::cos(radians), sine = std::sin(radians);
+        int overlap = 0;
+        for (int py = 0; py < camera.height; ++py) {
+            for (int px = 0; px < camera.width; ++px) {
+                if (camera.rgba[(static_cast<std::size_t>(py) * camera.width + px) * 4 + 3] <= 16)
+                    continue;
+                const double dx = kScale * (px + 0.5 - camera.width / 2.0);
+                const double dy = kScale * (camera.height / 2.0 - py - 0.5);
+                const double x = cameraX + cosine * dx - sine * dy;
+                const double y = cameraY + sine * dx + cosine * dy;
+                overlap += girl.alphaAt(x, y) > 16 && frameAlpha(x, y) < 200;
+            }
+        }
+        EXPECT_EQ(overlap, 0) << "camera pixels over her shoulder, turned " << degrees << "°";
+    }
+}
+
+// The end scene's frame, settled at 1.05 around (0.5 W, H / 2.27), and the camera button on it
 // show the whole girl from the top of the crown to her shoulders: every hair style, every
 // necklace and every crown at the place it is put, and her head and neck.
 TEST(GirlGeometryTest, ThePhotographsFrameShowsEveryHairNecklaceAndCrownWhole) {
@@ -433,8 +478,8 @@ TEST(GirlGeometryTest, ThePhotographsFrameShowsEveryHairNecklaceAndCrownWhole) {
     constexpr double kScale = 1.05;
     const double frameLeft = 0.5 * kW - kScale * frame.width / 2;
     const double frameTop = kH / 2.27 + kScale * frame.height / 2;
-    const double cameraX = frameLeft + kScale * 0.7 * kW;
-    const double cameraY = frameTop - kScale * (frame.height - 0.12 * kH);
+    const double cameraX = frameLeft + kScale * kCameraX * kW;
+    const double cameraY = frameTop - kScale * (frame.height - kCameraY * kH);
     auto hidden = [&](double x, double y) {
         const int px = static_cast<int>((x - frameLeft) / kScale);
         const int py = static_cast<int>((frameTop - y) / kScale);

@@ -156,9 +156,9 @@ TEST(SceneArtGeometryTest, NavigationButtonsAreBigTargetsAndNextKeepsClearOfHome
     const Button endHome{"5_Endscreen/home.png",
                          (frameLeft + 1.05 * 0.25 * kDesignWidth) / kDesignWidth,
                          (frameBottom + 1.05 * 0.85 * kDesignHeight) / kDesignHeight, 0.945, 1.05};
-    const Button endCamera{"5_Endscreen/camera.png",
-                           (frameLeft + 1.05 * 0.7 * kDesignWidth) / kDesignWidth,
-                           (frameBottom + 1.05 * 0.12 * kDesignHeight) / kDesignHeight, 1.05, 1.05};
+    const Button endCamera{
+        "5_Endscreen/camera.png", (frameLeft + 1.05 * 0.86 * kDesignWidth) / kDesignWidth,
+        (frameBottom + 1.05 * 0.075 * kDesignHeight) / kDesignHeight, 1.05, 1.05};
     const Scene scenes[] = {
         {"facial scenes", {facialNext, facialHome, facialBack}},
         {"make-up and dress-up", {wardrobeNext, wardrobeHome, wardrobeBack}},
@@ -201,7 +201,7 @@ TEST(SceneArtGeometryTest, NavigationButtonsAreBigTargetsAndNextKeepsClearOfHome
 TEST(SceneArtGeometryTest, EndFrameHoldsHomeAndCameraAroundAClearCentre) {
     const Picture frame = load("5_Endscreen/frame.png");
     const double homeX = 0.25 * kDesignWidth, homeY = 0.85 * kDesignHeight;
-    const double cameraX = 0.7 * kDesignWidth, cameraY = 0.12 * kDesignHeight;
+    const double cameraX = 0.86 * kDesignWidth, cameraY = 0.075 * kDesignHeight;
     for (auto [x, y] : {std::pair<double, double>{homeX, homeY}, {cameraX, cameraY}}) {
         EXPECT_GT(x, 0);
         EXPECT_LT(x, frame.width);

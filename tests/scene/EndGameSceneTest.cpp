@@ -235,7 +235,9 @@ TEST_F(EndGameSceneTest, TheFrameHoldsTheButtonsHiddenAboveTheGirlAndTheFlashAbo
     EXPECT_EQ(menu->getZOrder(), 4);
     EXPECT_EQ(menu->getPosition(), Point(0, 0));
     EXPECT_EQ(home->getPosition(), Point(192, 870.4f));
-    EXPECT_EQ(camera->getPosition(), Point(537.6f, 122.88f));
+    // on the frame's lower right corner, beside her shoulder
+    EXPECT_EQ(camera->getPosition(),
+              Point(static_cast<float>(0.86 * 768), static_cast<float>(0.075 * 1024)));
     // Both buttons are inside the frame's picture.
     const petal::Rect inside(Point(), frame->getContentSize());
     EXPECT_TRUE(inside.containsPoint(home->getPosition()));
