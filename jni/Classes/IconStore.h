@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "IconFileName.h"
 #include "petal/Ref.h"
 
 // The promoted games' icons as files in the writable folder. A downloaded picture is decoded
@@ -21,13 +22,9 @@ public:
     static constexpr std::uint64_t kMaxSourcePixels = 2048ull * 2048ull;
     static constexpr std::uintmax_t kMaxFolderBytes = 16u << 20;
 
-    // The file a game's icon is kept in, made from any name: letters, digits, '-' and '_' kept,
-    // a '.' kept where it is neither first nor last nor next to another, every other byte
-    // written "%XX"; a name that would make more than kMaxStemLength characters is cut and ends
-    // in "~" and a hash of the whole name. Then ".png". Never a separator, a control character,
-    // "..", or a leading dot; "" for an empty name.
-    static constexpr std::size_t kMaxStemLength = 64;
-    static std::string fileNameFor(const std::string& gameName);
+    // The file a game's icon is kept in (IconFileName::of).
+    static constexpr std::size_t kMaxStemLength = IconFileName::kMaxStemLength;
+    static std::string fileNameFor(const std::string& gameName) { return IconFileName::of(gameName); }
 
     enum class Outcome { Saved, NotAPicture, FolderFull, NotWritten };
     using Done = std::function<void(Outcome outcome)>;

@@ -1,7 +1,6 @@
 #include "InterstitialPacing.h"
 
 #include "VeloraSettings.h"
-#include "petal/Director.h"
 #include "petal/Log.h"
 
 namespace {
@@ -11,22 +10,18 @@ int currentSeconds = buildSeconds;
 bool anyShown = false;
 double lastShownAt = 0;
 
-double now() {
-    return petal::Director::sharedDirector()->getTotalTime();
-}
-
 }  // namespace
 
-bool InterstitialPacing::allowsAnother() {
+bool InterstitialPacing::allowsAnother(double now) {
     if (currentSeconds <= 0 || !anyShown) {
         return true;
     }
-    return now() - lastShownAt >= currentSeconds;
+    return now - lastShownAt >= currentSeconds;
 }
 
-void InterstitialPacing::recordShown() {
+void InterstitialPacing::recordShown(double now) {
     anyShown = true;
-    lastShownAt = now();
+    lastShownAt = now;
 }
 
 int InterstitialPacing::minimumSeconds() {

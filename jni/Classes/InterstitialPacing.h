@@ -2,8 +2,8 @@
 
 #include <jansson.h>
 
-// A minimum interval between two interstitials of any network, on the director's clock (paused
-// time does not count). 0 lets every ready interstitial show. The build's value
+// A minimum interval between two interstitials of any network, on the clock the caller passes
+// (the ad mediation passes the director's, on which paused time does not count). 0 lets every ready interstitial show. The build's value
 // (VELORA_MIN_INTERSTITIAL_SECONDS, default 0) holds unless the configuration document sets its
 // own in the optional top-level member "minInterstitialSeconds".
 class InterstitialPacing {
@@ -14,9 +14,9 @@ public:
     static constexpr int kNotSet = -1;
     static constexpr int kMalformed = -2;
 
-    // False while the last interstitial shown is more recent than the interval.
-    static bool allowsAnother();
-    static void recordShown();
+    // False while the last interstitial shown, at `now` seconds, is more recent than the interval.
+    static bool allowsAnother(double now);
+    static void recordShown(double now);
 
     static int minimumSeconds();
     // The build's value (the desktop host's --min-interstitial-seconds); a document's replaces it.

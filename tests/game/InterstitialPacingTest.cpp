@@ -51,16 +51,16 @@ TEST_F(InterstitialPacingTest, ADocumentSetsItsOwnIntervalOrLeavesTheBuilds) {
 TEST_F(InterstitialPacingTest, TheIntervalCountsFromTheLastShowOnTheDirectorsClock) {
     petal::Director* director = petal::Director::sharedDirector();
     InterstitialPacing::setBuildSeconds(60);
-    EXPECT_TRUE(InterstitialPacing::allowsAnother());
-    InterstitialPacing::recordShown();
+    EXPECT_TRUE(InterstitialPacing::allowsAnother(director->getTotalTime()));
+    InterstitialPacing::recordShown(director->getTotalTime());
     director->mainLoop(59.9f);
-    EXPECT_FALSE(InterstitialPacing::allowsAnother());
+    EXPECT_FALSE(InterstitialPacing::allowsAnother(director->getTotalTime()));
     director->mainLoop(0.2f);
-    EXPECT_TRUE(InterstitialPacing::allowsAnother());
+    EXPECT_TRUE(InterstitialPacing::allowsAnother(director->getTotalTime()));
 
     InterstitialPacing::setBuildSeconds(0);
-    InterstitialPacing::recordShown();
-    EXPECT_TRUE(InterstitialPacing::allowsAnother());
+    InterstitialPacing::recordShown(director->getTotalTime());
+    EXPECT_TRUE(InterstitialPacing::allowsAnother(director->getTotalTime()));
 }
 
 }  // namespace
