@@ -28,7 +28,8 @@ set(VELORA_ADS
     AdColonyX AdMobX Airpush AppNextX ChartboostX FlurryX HeyZapX InMobiX LeadboltX MobileCoreX
     PlayHavenX StartAppX TapjoyX VungleX KiwoHouseAdsX KiwoHouseAdsBGX)
 # Configuration service client: the request, the document, the cache and the icons it fetches.
-set(VELORA_CONFIGURATION KiwoGRPServer KiwoHTTPServiceX FileOperation IconStore IconFileName)
+set(VELORA_CONFIGURATION
+    KiwoGRPServer GameImplementationReader KiwoHTTPServiceX FileOperation IconStore IconFileName)
 # Cross-promotion: the promoted games, the icon banner, the loading and promotion scenes.
 set(VELORA_CROSS_PROMOTION
     CrossPromo CrossPromoLook.h CrossPromoX HouseIconsBannerLayer LoadingScene FreeGamePromoScene PlayGameScene

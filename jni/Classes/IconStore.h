@@ -24,7 +24,9 @@ public:
 
     // The file a game's icon is kept in (IconFileName::of).
     static constexpr std::size_t kMaxStemLength = IconFileName::kMaxStemLength;
-    static std::string fileNameFor(const std::string& gameName) { return IconFileName::of(gameName); }
+    static std::string fileNameFor(const std::string& gameName) {
+        return IconFileName::of(gameName);
+    }
 
     enum class Outcome { Saved, NotAPicture, FolderFull, NotWritten };
     using Done = std::function<void(Outcome outcome)>;

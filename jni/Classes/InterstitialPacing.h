@@ -3,9 +3,10 @@
 #include <jansson.h>
 
 // A minimum interval between two interstitials of any network, on the clock the caller passes
-// (the ad mediation passes the director's, on which paused time does not count). 0 lets every ready interstitial show. The build's value
-// (VELORA_MIN_INTERSTITIAL_SECONDS, default 0) holds unless the configuration document sets its
-// own in the optional top-level member "minInterstitialSeconds".
+// (the ad mediation passes the director's, on which paused time does not count). 0 lets every ready
+// interstitial show. The build's value (VELORA_MIN_INTERSTITIAL_SECONDS, default 0) holds unless
+// the configuration document sets its own in the optional top-level member
+// "minInterstitialSeconds".
 class InterstitialPacing {
 public:
     static constexpr const char* kDocumentMember = "minInterstitialSeconds";
