@@ -12,7 +12,7 @@
 
 #include "AdNetwork.h"
 #include "CrossPromo.h"
-#include "KiwoHTTPServiceX.h"
+#include "GameImplementationReader.h"
 #include "KiwoServiceDelegate.h"
 #include "NetworkAdObj.h"
 #include "StoreLink.h"
@@ -93,8 +93,8 @@ DocumentCheck DocumentCheck::read(const std::string& text) {
     petal::FileUtils::sharedFileUtils()->setWritablePath(madeFolder ? folder : "/nonexistent");
 
     Collector collector;
-    petal::RefPtr<KiwoHTTPServiceX> client = KiwoHTTPServiceX::create();
-    client->setDownloadsIcons(false);
+    // The game's own reading of the document, without its requests and icon downloads.
+    petal::RefPtr<GameImplementationReader> client = GameImplementationReader::create();
     bool unreadable = false;
     client->setProblemSink([&](const std::string& place, const std::string& problem) {
         // The mode is the one member the game ignores rather than falls back for.
@@ -108,10 +108,10 @@ DocumentCheck DocumentCheck::read(const std::string& text) {
     {
         QuietStandardError quiet;
         client->setDelagate(&collector);
-        client->parseResponseFromFile(text, KiwoHTTPServiceX::kAdPart);
+        client->parseResponseFromFile(text, GameImplementationReader::kAdPart);
         // A document that does not load is reported once, not once per part.
         if (!unreadable) {
-            client->parseResponseFromFile(text, KiwoHTTPServiceX::kCrossPromoPart);
+            client->parseResponseFromFile(text, GameImplementationReader::kCrossPromoPart);
         }
     }
     if (unreadable) {
@@ -139,10 +139,10 @@ DocumentCheck DocumentCheck::read(const std::string& text) {
     if (collector.games) {
         for (petal::Ref* object : *collector.games) {
             auto* game = static_cast<CrossPromo*>(object);
-            check.games.push_back({game->name(), game->getPriority(), game->packageName(),
-                                   game->imageUrl(), game->marketUrl(),
-                                   game->gameImplementationKey(),
-                                   !KiwoHTTPServiceX::localImagePathFor(game->name()).empty()});
+            check.games.push_back(
+                {game->name(), game->getPriority(), game->packageName(), game->imageUrl(),
+                 game->marketUrl(), game->gameImplementationKey(),
+                 !GameImplementationReader::localImagePathFor(game->name()).empty()});
         }
     }
     client.reset();
