@@ -105,3 +105,16 @@ set_tests_properties(Layering.ConfigToolHoldsTheConfigurationClientAlone PROPERT
 set_tests_properties(Layering.ConfigToolCheckRefusesTheWholeGame PROPERTIES
     LABELS layering
     PASS_REGULAR_EXPRESSION "client:[ \n]+[A-Za-z]+(Scene|Manager|X)::")
+
+# velora-config links no SDL, not even through Petal's shared library; the same check must refuse
+# the desktop host, which shows the game through SDL.
+find_program(LDD ldd REQUIRED)
+set(no_sdl_check -DLDD=${LDD} -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckLinksNoSdl.cmake)
+add_test(NAME Layering.ConfigToolLinksNoSdl
+         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:velora-config> ${no_sdl_check})
+add_test(NAME Layering.NoSdlCheckRefusesTheDesktopHost
+         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:velora-host> ${no_sdl_check})
+set_tests_properties(Layering.ConfigToolLinksNoSdl PROPERTIES LABELS layering)
+set_tests_properties(Layering.NoSdlCheckRefusesTheDesktopHost PROPERTIES
+    LABELS layering
+    PASS_REGULAR_EXPRESSION "loads SDL:[ \n]+libSDL2")
