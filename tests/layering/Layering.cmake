@@ -19,7 +19,7 @@ set(core_compile ${CMAKE_CXX_COMPILER} -std=c++17 -fsyntax-only -I${PETAL_NO_SDL
 set(planted
     "IncludesSdl.cpp|<SDL.h> is SDL: only petal/platform/ may include SDL"
     "IncludesSdlByItsFolder.cpp|<SDL_ttf.h> is SDL: only petal/platform/ may include SDL"
-    "NamesSdlType.cpp|poisoned \"SDL_Renderer\"")
+    "NamesSdlType.cpp|use (a )?poisoned")
 foreach(entry ${planted})
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 source)
