@@ -2,7 +2,7 @@
 # both install missing Debian packages and build from nothing.
 JOBS ?= $(shell nproc)
 
-.PHONY: help play test ci ci-clang sanitize fuzz bench build release deps art clean web play-web test-web bench-web
+.PHONY: help play test ci ci-clang sanitize fuzz bench bench-pinned build release deps art clean web play-web test-web bench-web
 
 help:
 	@echo "make play      plays the game (builds only the desktop host; off-screen demo without a display)"
@@ -12,6 +12,7 @@ help:
 	@echo "make sanitize  the whole suite under the address and undefined-behaviour sanitizers"
 	@echo "make fuzz      the fuzz targets (FUZZ_SECONDS each, default 600)"
 	@echo "make bench     builds the release tree and runs every benchmark (the service load too)"
+	@echo "make bench-pinned  the start-up and full-game benchmarks on two processors (0 and 1)"
 	@echo "make build     debug build of everything, no tests run"
 	@echo "make release   release build of everything"
 	@echo "make deps      installs the Debian packages the build and the tests need"
@@ -76,6 +77,12 @@ bench: release
 	tools/deps.sh bench
 	for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
 	echo "== bench/service-load.sh"; bench/service-load.sh
+
+# A slower machine's stand-in: the start-up (against the bare first frame) and the full game on
+# two processors.
+bench-pinned: release
+	taskset -c 0,1 build/release/bin/bench_StartupBench
+	taskset -c 0,1 build/release/bin/bench_FullGameBench
 
 art:
 	tools/deps.sh art

@@ -1,18 +1,24 @@
 // Start-up of the desktop host off-screen: from process start to the first frame drawn, which
 // the host tells on the pipe given with --ready-fd (it is given a script with no commands, so it
 // exits right after that frame; "whole_process_ms" is the time to its exit, closing the audio
-// device and the driver included). Target: < 150 ms to the first frame in a release build. Then
-// the split, in this process (once: a driver starts once per process): the driver's own start,
+// device and the driver included). Each run alternates with one of bare-first-frame, built beside
+// the benchmarks: SDL alone opening the same off-screen renderer and presenting one cleared frame.
+// The ratio of the two (median of the pairs, target <= 1.5: what the game does before its first
+// frame beyond that costs at most half of it) compares between machines, as absolute times do not;
+// the pinned variant runs both on two processors (0 and 1), a slower machine's stand-in. Then the
+// split, in this process (once: a driver starts once per process): the driver's own start,
 // decoding the title's pictures one after the other and on the texture cache's workers, and the
 // game's launch through its first frame with the driver already up.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -33,11 +39,11 @@ extern char** environ;
 
 namespace {
 
-// The host is built beside the benchmarks.
-std::string hostPath() {
+// The host and the bare program are built beside the benchmarks.
+std::string besideSelf(const char* name) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (self.parent_path() / "velora").string();
+    return (self.parent_path() / name).string();
 }
 
 class Scratch {
@@ -61,18 +67,18 @@ private:
     std::string directory_;
 };
 
-struct HostTimes {
+struct StartTimes {
     double firstFrameSeconds = 0;
     double wholeSeconds = 0;
 };
 
-bool runHostOnce(const std::string& host, const Scratch& scratch, HostTimes& times) {
+// Starts `args` (the last one names the descriptor on which "ready" is awaited, appended here),
+// waits for "ready" and for the exit.
+bool runOnce(std::vector<std::string> args, StartTimes& times) {
     int ready[2];
     if (pipe(ready) != 0)
         return false;
-    std::vector<std::string> args = {
-        host,         "--headless",   "--script",   scratch.script(),
-        "--data-dir", scratch.data(), "--ready-fd", std::to_string(ready[1])};
+    args.back() += std::to_string(ready[1]);
     std::vector<char*> argv;
     for (std::string& arg : args) {
         argv.push_back(arg.data());
@@ -85,7 +91,7 @@ bool runHostOnce(const std::string& host, const Scratch& scratch, HostTimes& tim
     pid_t child = 0;
     const auto start = std::chrono::steady_clock::now();
     const bool started =
-        posix_spawn(&child, host.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+        posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(ready[1]);
     char told[16];
@@ -108,28 +114,94 @@ double childrenCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Wall time per start to the first frame; "host_cpu_ms" is the processor time the host itself
-// used to its exit (all threads), which a busy machine inflates less than the wall time.
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Children inherit the processors the spawning thread may run on: for the pinned runs the
+// benchmark's thread asks for processors 0 and 1 until it is destroyed.
+class Processors {
+public:
+    explicit Processors(int count) {
+        if (count <= 0 || sched_getaffinity(0, sizeof before_, &before_) != 0)
+            return;
+        cpu_set_t pinned;
+        CPU_ZERO(&pinned);
+        for (int cpu = 0; cpu < count; ++cpu) {
+            CPU_SET(cpu, &pinned);
+        }
+        pinned_ = sched_setaffinity(0, sizeof pinned, &pinned) == 0;
+    }
+    ~Processors() {
+        if (pinned_)
+            sched_setaffinity(0, sizeof before_, &before_);
+    }
+    Processors(const Processors&) = delete;
+    Processors& operator=(const Processors&) = delete;
+    bool pinned() const { return pinned_; }
+
+private:
+    cpu_set_t before_{};
+    bool pinned_ = false;
+};
+
+// Wall time per start to the first frame (the host's median is the reported time), each host
+// run followed by a run of the bare program. Counters: the bare program's median, the median of
+// the pairs' ratios, the host's whole process, and "host_cpu_ms", the processor time the host
+// itself used to its exit (all threads), which a busy machine inflates less than the wall time.
+// The argument is the number of processors to pin to, 0 for all.
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
-    const std::string host = hostPath();
+    const std::vector<std::string> host = {besideSelf("velora"), "--headless", "--script",
+                                           "",                   "--data-dir", "",
+                                           "--ready-fd",         ""};
+    const std::vector<std::string> bare = {besideSelf("bare-first-frame"), ""};
     Scratch scratch;
-    const double cpuBefore = childrenCpuSeconds();
-    double wholeSeconds = 0;
+    std::vector<std::string> hostArgs = host;
+    hostArgs[3] = scratch.script();
+    hostArgs[5] = scratch.data();
+    Processors processors(static_cast<int>(state.range(0)));
+    if (state.range(0) > 0 && !processors.pinned()) {
+        state.SkipWithError("cannot pin to the first processors");
+        return;
+    }
+    // Once each before counting: the first start of a build reads its files from the disk.
+    StartTimes warmUp;
+    if (!runOnce(hostArgs, warmUp) || !runOnce(bare, warmUp)) {
+        state.SkipWithError(("cannot run " + host[0] + " and " + bare[0]).c_str());
+        return;
+    }
+    std::vector<double> hostMs, bareMs, ratios, wholeMs;
+    double hostCpuSeconds = 0;
     for (auto _ : state) {
-        HostTimes times;
-        if (!runHostOnce(host, scratch, times)) {
-            state.SkipWithError(("the host did not run: " + host).c_str());
+        StartTimes ours, theirs;
+        const double cpuBefore = childrenCpuSeconds();
+        const bool ran = runOnce(hostArgs, ours);
+        hostCpuSeconds += childrenCpuSeconds() - cpuBefore;
+        if (!ran || !runOnce(bare, theirs)) {
+            state.SkipWithError("a run failed");
             break;
         }
-        state.SetIterationTime(times.firstFrameSeconds);
-        wholeSeconds += times.wholeSeconds;
+        state.SetIterationTime(ours.firstFrameSeconds);
+        hostMs.push_back(ours.firstFrameSeconds * 1000);
+        bareMs.push_back(theirs.firstFrameSeconds * 1000);
+        ratios.push_back(ours.firstFrameSeconds / theirs.firstFrameSeconds);
+        wholeMs.push_back(ours.wholeSeconds * 1000);
     }
-    const double runs = static_cast<double>(state.iterations());
+    state.counters["first_frame_median_ms"] = median(hostMs);
+    state.counters["bare_first_frame_ms"] = median(bareMs);
+    state.counters["ratio"] = median(ratios);
+    state.counters["whole_process_ms"] = median(wholeMs);
     state.counters["host_cpu_ms"] =
-        benchmark::Counter((childrenCpuSeconds() - cpuBefore) * 1000 / runs);
-    state.counters["whole_process_ms"] = benchmark::Counter(wholeSeconds * 1000 / runs);
+        hostCpuSeconds * 1000 / std::max<double>(1, static_cast<double>(hostMs.size()));
 }
 BENCHMARK(BM_ProcessStartToFirstFrame)
+    ->ArgName("pinned_cpus")
+    ->Arg(0)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(20);
