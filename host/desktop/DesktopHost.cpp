@@ -17,6 +17,7 @@
 #include "KiwoGRPServer.h"
 #include "KiwoParentalGateX.h"
 #include "PetalRenderer.h"
+#include "ScenePictures.h"
 #include "ScriptRunner.h"
 #include "StartScenes.h"
 #include "petal/AtomicFile.h"
@@ -204,13 +205,11 @@ bool DesktopHost::prepare(std::string& error) {
 void DesktopHost::start() {
     entry("JNI_OnLoad");
     JNI_OnLoad(nullptr, nullptr);
-    petal::GLView* view = petal::GLView::sharedOpenGLView();
-    view->setWindowTitle(kApplicationTitle);
-    view->setEventHook([this](petal::GLView::Event event) { return handleWindowEvent(event); });
     // The options below reach the game manager before the launch, and it draws the girl when it
     // is made: name the resource folder first (the launch names the same one), so her pictures
     // are found.
     petal::FileUtils::sharedFileUtils()->setResourceDirectory(kResourceFolder);
+    openSurface();
     applyCrossPromotionOptions();
     entry("nativeInit " + std::to_string(options_.width) + " " + std::to_string(options_.height));
     Java_org_petal_lib_PetalRenderer_nativeInit(nullptr, nullptr, options_.width, options_.height);
@@ -219,6 +218,18 @@ void DesktopHost::start() {
     if (!options_.startScene.empty()) {
         petal::Director::sharedDirector()->replaceScene(StartScenes::create(options_.startScene));
     }
+}
+
+// As a device's host does, the host owns the rendering surface and has it before the game starts;
+// the launch then finds the view open. The driver's start is the longest wait of a start, so the
+// title's pictures, the girl's first, are decoded on the texture cache's workers meanwhile.
+void DesktopHost::openSurface() {
+    ScenePictures::prefetch({ScenePictures::Scene::MainMenu});
+    petal::GLView* view = petal::GLView::sharedOpenGLView();
+    view->setWindowTitle(kApplicationTitle);
+    view->setEventHook([this](petal::GLView::Event event) { return handleWindowEvent(event); });
+    view->setFrameSize(static_cast<float>(options_.width), static_cast<float>(options_.height));
+    view->open();
 }
 
 // The game's own flow never asks the configuration service; the command line can. A sign-in

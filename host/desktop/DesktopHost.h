@@ -36,6 +36,7 @@ public:
 private:
     bool prepare(std::string& error);
     void start();
+    void openSurface();
     void startConfigurationClient();
     void applyCrossPromotionOptions();
     int runInteractive();

@@ -61,7 +61,8 @@ const std::vector<std::string>& ScenePictures::of(Scene scene) {
                 "KiwoParentalControls/ppx_background.png",
                 "KiwoParentalControls/ppx_header.png",
             };
-            static const Pictures pictures = joined({&own, &kGirl});
+            // The girl first: the game manager draws her before the title is made.
+            static const Pictures pictures = joined({&kGirl, &own});
             return pictures;
         }
         case Scene::ModeSelection: {
