@@ -1,5 +1,9 @@
 #include "petal/TextureCache.h"
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <thread>
 #include <vector>
@@ -13,13 +17,26 @@ namespace petal {
 
 namespace {
 
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+// The processors this process may run on: the machine's count is more than a process confined
+// to a few of them (a container's share, a pinned run) has.
+unsigned usableProcessors() {
+#if defined(__linux__)
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+#endif
+
 // A few threads are enough to keep ahead of a scene's pictures; more would compete with the
 // rendering thread on small devices. A WebAssembly build without shared memory has none.
 unsigned decodeThreads() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     return 0;
 #else
-    unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = usableProcessors();
     return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
 #endif
 }
