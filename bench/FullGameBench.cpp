@@ -3,9 +3,9 @@
 // window would. Reports the peak resident memory of the process, the longest frame (the
 // director's frame with its drawing and any photograph saved in it; the script's own shots are
 // not part of a frame) in wall time and in the rendering thread's own processor time, which a
-// busy machine hardly changes, the frames in which a scene replacement lands and the new scene's
-// first frame, and the game's own memory (heap in use plus texture bytes, sampled after every
-// frame) per scene and at its peak. Then the script is played ROUND_TRIPS more times (default 50,
+// busy machine hardly changes, the first frame (the title appearing) on its own, the frames in
+// which a scene replacement lands and the new scene's first frame, and the game's own memory
+// (heap in use plus texture bytes, sampled after every frame) per scene and at its peak. Then the script is played ROUND_TRIPS more times (default 50,
 // without per-frame drawing) and the game's memory at the end of each trip shows any growth.
 // PREFETCH=0 plays it with every picture decoded when first used, for comparison;
 // UPLOAD_BUDGET_MB sets the texture cache's per-frame budget for pictures arriving.
@@ -148,6 +148,8 @@ private:
 };
 
 struct FrameTimes {
+    double firstMs = 0;  // the game's first frame, the title appearing
+    double firstCpuMs = 0;
     double longestMs = 0;
     double longestCpuMs = 0;  // the rendering thread's own processor time, any frame
     double longestCpuAtSeconds = 0;
@@ -164,6 +166,10 @@ struct FrameTimes {
     std::map<std::string, double> scenePeakMB;
 
     void add(double ms, double cpuMs, double atSeconds) {
+        if (frames == 0) {
+            firstMs = ms;
+            firstCpuMs = cpuMs;
+        }
         if (cpuMs > longestCpuMs) {
             longestCpuMs = cpuMs;
             longestCpuAtSeconds = atSeconds;
@@ -293,6 +299,8 @@ void BM_FullChainScript(benchmark::State& state) {
     state.counters["new_scene_first_frame_cpu_ms"] = times.firstNewFrameCpuMs;
     state.counters["new_scene_first_frame_ms"] = times.firstNewFrameMs;
     state.counters["transition_end_frame_ms"] = times.transitionEndMs;
+    state.counters["first_frame_ms"] = times.firstMs;
+    state.counters["first_frame_cpu_ms"] = times.firstCpuMs;
     state.counters["longest_frame_ms"] = times.longestMs;
     state.counters["longest_frame_cpu_ms"] = times.longestCpuMs;
     state.counters["longest_frame_cpu_at_s"] = times.longestCpuAtSeconds;
