@@ -27,6 +27,7 @@ protected:
         for (const char* name : {"a.png", "b.png", "c.png"})
             ASSERT_TRUE(test::writePNG(pictures.file(name), 64, 32, Color4B(200, 10, 10, 255)));
         ASSERT_TRUE(pictures.write("broken.png", std::string("\x89PNG\r\n\x1a\n", 8) + "junk"));
+        test::frame();  // past the director's first frame, which takes no arrivals
     }
     void TearDown() override {
         cache->setUploadBudgetBytes(budget);
@@ -65,6 +66,18 @@ TEST_F(TextureCacheAsyncTest, CallsBackOnTheRenderingThreadWithTheCachedTexture)
     test::frame();
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1], got[0]);
+}
+
+// The first frame draws its scene alone: what is decoded meanwhile arrives from the second on.
+TEST_F(TextureCacheAsyncTest, TheFirstFrameLeavesArrivalsToTheNext) {
+    Director::sharedDirector()->reset();
+    bool arrived = false;
+    cache->addImageAsync(pictures.file("a.png"), [&](Texture2D*) { arrived = true; });
+    arrive();
+    EXPECT_FALSE(arrived);
+    EXPECT_EQ(cache->textureForKey(pictures.file("a.png")), nullptr);
+    test::frame();
+    EXPECT_TRUE(arrived);
 }
 
 // The same picture asked for twice and once more synchronously while in flight is decoded once:

@@ -265,7 +265,11 @@ void Director::mainLoop(float dt) {
         scheduler_->update(dt);
     }
     HttpClient::getInstance()->dispatchResponses();
-    TextureCache::sharedTextureCache()->dispatchAsyncLoads(view_ ? view_->getRenderer() : nullptr);
+    // The first frame has a whole scene to upload: pictures decoded ahead meanwhile (the
+    // neighbours' of the first scene) are taken from the next one on.
+    if (totalFrames_ > 0)
+        TextureCache::sharedTextureCache()->dispatchAsyncLoads(view_ ? view_->getRenderer()
+                                                                     : nullptr);
     ++totalFrames_;
     if (drawEnabled_ && view_ && view_->isOpen()) {
         drawScene();
