@@ -103,6 +103,24 @@ TEST_F(RenderTest, SpritesLandWhereTheirTransformsPutThem) {
     EXPECT_EQ(renderer.stats().fills, 1u);
 }
 
+// A picture wholly outside the window is left out (nor uploaded); one pixel inside is drawn.
+TEST_F(RenderTest, PicturesWhollyOutsideTheWindowAreLeftOut) {
+    const Size window = Director::sharedDirector()->getWinSize();
+    const Point outside[] = {{-11, 100},
+                             {window.width + 11, 100},
+                             {100, -6},
+                             {100, window.height + 6},
+                             {-11, window.height + 6}};
+    for (const Point& at : outside)
+        place(halves, at.x, at.y);
+    place(halves, -9, 100);                                  // its right column inside
+    place(halves, 100, window.height + 8)->setRotation(90);  // rotated, its lowest rows inside
+    Renderer& renderer = *GLView::sharedOpenGLView()->getRenderer();
+    test::capture();
+    EXPECT_EQ(renderer.stats().copies, 1u);
+    EXPECT_EQ(renderer.stats().rotatedCopies, 1u);
+}
+
 TEST_F(RenderTest, SkewFallsBackToTrianglesAndStillCoversTheQuad) {
     Sprite* sprite = place(white, 100, 100);
     sprite->setScale(4);

@@ -83,6 +83,12 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& worldTransform) {
     const Size& size = getContentSize();
     if (size.width <= 0 || size.height <= 0)
         return;
+    // A picture wholly outside the window (a panel waiting above it to drop in) is neither drawn
+    // nor uploaded.
+    const Size window = renderer.getOutputSize();
+    if (!worldTransform.apply(Rect(Point(), size))
+             .intersectsRect(Rect(0, 0, window.width, window.height)))
+        return;
     renderer.drawTexture(texture_, sourcePixels_, size, worldTransform, Color4B(color_, opacity_),
                          blend_, flipX_, flipY_);
 }
