@@ -5,12 +5,12 @@
 // not part of a frame) in wall time and in the rendering thread's own processor time, which a
 // busy machine hardly changes, the first frame (the title appearing) on its own, the frames in
 // which a scene replacement lands and the new scene's first frame, and the game's own memory
-// (heap in use plus texture bytes, sampled after every frame) per scene and at its peak. Then the script is played ROUND_TRIPS more times (default 50,
-// without per-frame drawing) and the game's memory at the end of each trip shows any growth.
-// PREFETCH=0 plays it with every picture decoded when first used, for comparison;
-// UPLOAD_BUDGET_MB sets the texture cache's per-frame budget for pictures arriving.
-// Targets in a release build: no frame over 16.7 ms, scene changes under 8 ms, the game's own
-// memory under 64 MB and flat over the round trips.
+// (heap in use plus texture bytes, sampled after every frame) per scene and at its peak. Then the
+// script is played ROUND_TRIPS more times (default 50, without per-frame drawing) and the game's
+// memory at the end of each trip shows any growth. PREFETCH=0 plays it with every picture decoded
+// when first used, for comparison; UPLOAD_BUDGET_MB sets the texture cache's per-frame budget for
+// pictures arriving. Targets in a release build: no frame over 16.7 ms, scene changes under 8 ms,
+// the game's own memory under 64 MB and flat over the round trips.
 #include <benchmark/benchmark.h>
 
 #include <cxxabi.h>

@@ -90,8 +90,7 @@ bool runOnce(std::vector<std::string> args, StartTimes& times) {
     posix_spawn_file_actions_addclose(&actions, ready[0]);
     pid_t child = 0;
     const auto start = std::chrono::steady_clock::now();
-    const bool started =
-        posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    const bool started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(ready[1]);
     char told[16];
@@ -155,9 +154,8 @@ private:
 // itself used to its exit (all threads), which a busy machine inflates less than the wall time.
 // The argument is the number of processors to pin to, 0 for all.
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
-    const std::vector<std::string> host = {besideSelf("velora"), "--headless", "--script",
-                                           "",                   "--data-dir", "",
-                                           "--ready-fd",         ""};
+    const std::vector<std::string> host = {besideSelf("velora"), "--headless", "--script",   "",
+                                           "--data-dir",         "",           "--ready-fd", ""};
     const std::vector<std::string> bare = {besideSelf("bare-first-frame"), ""};
     Scratch scratch;
     std::vector<std::string> hostArgs = host;
