@@ -118,3 +118,33 @@ set_tests_properties(Layering.ConfigToolLinksNoSdl PROPERTIES LABELS layering)
 set_tests_properties(Layering.NoSdlCheckRefusesTheDesktopHost PROPERTIES
     LABELS layering
     PASS_REGULAR_EXPRESSION "loads SDL:[ \n]+libSDL2")
+
+# Neither the audio nor the HTTP stack is bound when the host starts; the same check must refuse
+# the modules that bring them.
+set(start_check -DREADELF=${CMAKE_READELF}
+                -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckStartLibraries.cmake)
+add_test(NAME Layering.StartBindsNeitherAudioNorHttp
+         COMMAND ${CMAKE_COMMAND} "-DLIBRARIES=$<TARGET_FILE:petal>;$<TARGET_FILE:velora-host>"
+                 ${start_check})
+add_test(NAME Layering.StartCheckRefusesTheModules
+         COMMAND ${CMAKE_COMMAND}
+                 "-DLIBRARIES=$<TARGET_FILE:petal-sdl-audio>;$<TARGET_FILE:petal-curl-http>"
+                 ${start_check})
+set_tests_properties(Layering.StartBindsNeitherAudioNorHttp PROPERTIES LABELS layering)
+set_tests_properties(Layering.StartCheckRefusesTheModules PROPERTIES
+    LABELS layering
+    PASS_REGULAR_EXPRESSION "libpetal-sdl-audio.so needs libSDL2_mixer[^\n]*\n[ ]+libpetal-curl-http.so needs libcurl")
+
+# The modules link no Petal, so they load beside libvelora (which holds Petal privately) as beside
+# libpetal; the same check must refuse a program built on Petal.
+set(standalone_check -DNM=${CMAKE_NM}
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckModulesStandAlone.cmake)
+add_test(NAME Layering.ModulesNeedNothingOfPetal
+         COMMAND ${CMAKE_COMMAND}
+                 "-DMODULES=$<TARGET_FILE:petal-sdl-audio>;$<TARGET_FILE:petal-curl-http>"
+                 ${standalone_check})
+add_test(NAME Layering.ModuleCheckRefusesAProgramOnPetal
+         COMMAND ${CMAKE_COMMAND} -DMODULES=$<TARGET_FILE:petal-demo> ${standalone_check})
+set_tests_properties(Layering.ModulesNeedNothingOfPetal PROPERTIES LABELS layering)
+set_tests_properties(Layering.ModuleCheckRefusesAProgramOnPetal PROPERTIES
+    LABELS layering PASS_REGULAR_EXPRESSION "petal-demo needs petal::")

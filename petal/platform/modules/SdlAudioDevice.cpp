@@ -3,9 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "petal/Log.h"
-#include "petal/RegularFile.h"
-
 namespace petal {
 
 namespace {
@@ -18,6 +15,8 @@ int toMixerVolume(float volume) {
 
 }  // namespace
 
+SdlAudioDevice::SdlAudioDevice(const AudioModuleServices& services) : services_(services) {}
+
 SdlAudioDevice::~SdlAudioDevice() {
     close();
 }
@@ -26,11 +25,11 @@ bool SdlAudioDevice::open() {
     if (open_)
         return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logWarn("Audio is off: no audio device (%s)", SDL_GetError());
+        services_.warn("Audio is off: no audio device (%s)", SDL_GetError());
         return false;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        logWarn("Audio is off: no audio device (%s)", Mix_GetError());
+        services_.warn("Audio is off: no audio device (%s)", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -52,13 +51,14 @@ void SdlAudioDevice::close() {
 
 void SdlAudioDevice::reportOnce(const std::string& path, const std::string& error) {
     if (unloadable_.insert(path).second)
-        logWarn("Cannot load sound %s: %s", path.c_str(), error.c_str());
+        services_.warn("Cannot load sound %s: %s", path.c_str(), error.c_str());
 }
 
 SDL_RWops* SdlAudioDevice::readSound(const std::string& fullPath,
                                      std::vector<std::uint8_t>& bytes) {
     std::string why;
-    const RegularFile::Result read = RegularFile::read(fullPath, bytes, why);
+    const RegularFile::Result read =
+        services_.read(fullPath, bytes, why, RegularFile::kDefaultMaxBytes);
     if (read != RegularFile::Result::Read) {
         reportOnce(fullPath, read == RegularFile::Result::Missing ? "missing" : why);
         return nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AudioModule.h"
 #include "petal/AudioDevice.h"
 
 typedef struct _Mix_Music Mix_Music;
@@ -15,10 +16,11 @@ struct SDL_RWops;
 namespace petal {
 
 // The audio device over SDL_mixer: 16 effect channels, 44.1 kHz stereo. Sounds are read whole
-// through RegularFile: the mixer never opens a path itself, so a FIFO or device in a sound's
-// place is refused instead of waited on.
+// through the checked read it is handed: the mixer never opens a path itself, so a FIFO or device
+// in a sound's place is refused instead of waited on.
 class SdlAudioDevice : public AudioDevice {
 public:
+    explicit SdlAudioDevice(const AudioModuleServices& services);
     ~SdlAudioDevice() override;
 
     bool open() override;
@@ -47,6 +49,7 @@ private:
     void freeMusic();
     Mix_Chunk* effect(const std::string& fullPath);
 
+    AudioModuleServices services_;
     bool open_ = false;
     Mix_Music* music_ = nullptr;
     std::string musicPath_;

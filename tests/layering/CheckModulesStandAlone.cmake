@@ -1,0 +1,22 @@
+# Checks that Petal's modules need nothing of Petal: none of MODULES (a ;-list) has an undefined
+# symbol in namespace petal, so they load beside a library that holds Petal privately too.
+#   cmake -DNM=nm -DMODULES="libpetal-sdl-audio.so;libpetal-curl-http.so" -P CheckModulesStandAlone.cmake
+set(breaches)
+foreach(module ${MODULES})
+    execute_process(COMMAND ${NM} -u -C ${module} OUTPUT_VARIABLE undefined RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "cannot read ${module}")
+    endif()
+    string(REGEX MATCHALL "petal::[A-Za-z_:]+" names "${undefined}")
+    if(names)
+        list(REMOVE_DUPLICATES names)
+        get_filename_component(file ${module} NAME)
+        list(JOIN names ", " listed)
+        list(APPEND breaches "${file} needs ${listed}")
+    endif()
+endforeach()
+if(breaches)
+    list(JOIN breaches "\n  " listed)
+    message(FATAL_ERROR "Modules that need Petal:\n  ${listed}")
+endif()
+message(STATUS "The modules need nothing of Petal")
