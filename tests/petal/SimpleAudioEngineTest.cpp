@@ -107,6 +107,7 @@ TEST_F(SimpleAudioEngineTest, LoopingMusicStartsOverAndSingleMusicEnds) {
 }
 
 TEST_F(SimpleAudioEngineTest, EffectsPlayOnceAndCanBeStopped) {
+    ASSERT_TRUE(audio->isAudioAvailable());  // effects asked for while it opens are not played
     unsigned once = audio->playEffect("short.wav");
     ASSERT_NE(once, 0u);
     EXPECT_TRUE(eventually([&] { return !audio->isEffectPlaying(once); }));
@@ -124,6 +125,7 @@ TEST_F(SimpleAudioEngineTest, EffectsPlayOnceAndCanBeStopped) {
 }
 
 TEST_F(SimpleAudioEngineTest, UnloadableSoundsAreLoggedOncePerPathAndNotPlayed) {
+    ASSERT_TRUE(audio->isAudioAvailable());
     LogCapture log;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(audio->playEffect("missing.wav"), 0u);
@@ -138,6 +140,29 @@ TEST_F(SimpleAudioEngineTest, UnloadableSoundsAreLoggedOncePerPathAndNotPlayed) 
     EXPECT_EQ(log.count("missing.wav"), 1);
     EXPECT_EQ(log.count("broken.wav"), 1);
     EXPECT_EQ(log.count("missing-music.wav"), 1);
+}
+
+// The first use only starts opening the device: what is asked for meanwhile is answered at once
+// and holds once it is open, whenever that is.
+TEST_F(SimpleAudioEngineTest, MusicAskedForWhileTheDeviceOpensHoldsOnceItIsOpen) {
+    SimpleAudioEngine::end();
+    audio->setBackgroundMusicVolume(0.25f);
+    audio->playBackgroundMusic("long.wav", true);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->pauseBackgroundMusic();
+    EXPECT_TRUE(audio->isBackgroundMusicPaused());
+    ASSERT_TRUE(audio->isAudioAvailable());
+    EXPECT_TRUE(audio->isBackgroundMusicPaused());
+    EXPECT_EQ(audio->getBackgroundMusicVolume(), 0.25f);
+    audio->resumeBackgroundMusic();
+    EXPECT_TRUE(eventually([&] { return audio->getBackgroundMusicPosition() > 0.05; }));
+
+    SimpleAudioEngine::end();
+    audio->playBackgroundMusic("long.wav", true);
+    audio->stopBackgroundMusic();
+    ASSERT_TRUE(audio->isAudioAvailable());
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_FALSE(audio->isBackgroundMusicPaused());
 }
 
 TEST_F(SimpleAudioEngineTest, WithoutADeviceEverythingIsASilentNoOpLoggedOnce) {
