@@ -154,13 +154,11 @@ private:
 // itself used to its exit (all threads), which a busy machine inflates less than the wall time.
 // The argument is the number of processors to pin to, 0 for all.
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
-    const std::vector<std::string> host = {besideSelf("velora"), "--headless", "--script",   "",
-                                           "--data-dir",         "",           "--ready-fd", ""};
-    const std::vector<std::string> bare = {besideSelf("bare-first-frame"), ""};
     Scratch scratch;
-    std::vector<std::string> hostArgs = host;
-    hostArgs[3] = scratch.script();
-    hostArgs[5] = scratch.data();
+    const std::vector<std::string> host = {
+        besideSelf("velora"), "--headless",   "--script",   scratch.script(),
+        "--data-dir",         scratch.data(), "--ready-fd", ""};
+    const std::vector<std::string> bare = {besideSelf("bare-first-frame"), ""};
     Processors processors(static_cast<int>(state.range(0)));
     if (state.range(0) > 0 && !processors.pinned()) {
         state.SkipWithError("cannot pin to the first processors");
@@ -168,7 +166,7 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     }
     // Once each before counting: the first start of a build reads its files from the disk.
     StartTimes warmUp;
-    if (!runOnce(hostArgs, warmUp) || !runOnce(bare, warmUp)) {
+    if (!runOnce(host, warmUp) || !runOnce(bare, warmUp)) {
         state.SkipWithError(("cannot run " + host[0] + " and " + bare[0]).c_str());
         return;
     }
@@ -177,7 +175,7 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         StartTimes ours, theirs;
         const double cpuBefore = childrenCpuSeconds();
-        const bool ran = runOnce(hostArgs, ours);
+        const bool ran = runOnce(host, ours);
         hostCpuSeconds += childrenCpuSeconds() - cpuBefore;
         if (!ran || !runOnce(bare, theirs)) {
             state.SkipWithError("a run failed");
