@@ -5,6 +5,7 @@
 #include "petal/AudioDevice.h"
 #include "petal/FileUtils.h"
 #include "petal/Platform.h"
+#include "petal/ThreadState.h"
 
 namespace petal {
 
@@ -39,7 +40,10 @@ void SimpleAudioEngine::startOpening() const {
         return;
     state_ = State::Opening;
     pending_ = Pending();
-    opener_ = std::thread([this] { openDevice(); });
+    opener_ = std::thread([this] {
+        openDevice();
+        releaseThreadState();  // what the platform kept for this thread
+    });
 }
 
 void SimpleAudioEngine::openDevice() const {
