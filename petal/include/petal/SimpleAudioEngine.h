@@ -64,7 +64,8 @@ private:
     ~SimpleAudioEngine();
     // With mutex_ held: starts opening the device unless it is open, opening or failed.
     void startOpening() const;
-    void openDevice() const;  // on opener_
+    // With mutex_ held: takes the device the opening gave, applying what was asked for meanwhile.
+    void adopt(std::unique_ptr<AudioDevice> device, bool opened) const;
     void waitForDevice() const;
     // With mutex_ held: the open device, null while it opens or without one.
     AudioDevice* device() const;

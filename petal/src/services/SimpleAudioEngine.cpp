@@ -34,22 +34,31 @@ void SimpleAudioEngine::end() {
 }
 
 // Loading the platform's audio (its libraries, the sound server's connection) takes long enough
-// to delay a first frame: it runs on a thread of its own, and the first call only starts it.
+// to delay a first frame: it runs on a thread of its own, and the first call only starts it. A
+// WebAssembly build without threads opens it at once.
 void SimpleAudioEngine::startOpening() const {
     if (state_ != State::Closed)
         return;
     state_ = State::Opening;
     pending_ = Pending();
-    opener_ = std::thread([this] {
-        openDevice();
-        releaseThreadState();  // what the platform kept for this thread
-    });
-}
-
-void SimpleAudioEngine::openDevice() const {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     std::unique_ptr<AudioDevice> device = createAudioDevice();
     const bool opened = device && device->open();
-    std::lock_guard<std::mutex> lock(mutex_);
+    adopt(std::move(device), opened);
+#else
+    opener_ = std::thread([this] {
+        std::unique_ptr<AudioDevice> device = createAudioDevice();
+        const bool opened = device && device->open();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            adopt(std::move(device), opened);
+        }
+        releaseThreadState();  // what the platform kept for this thread
+    });
+#endif
+}
+
+void SimpleAudioEngine::adopt(std::unique_ptr<AudioDevice> device, bool opened) const {
     device_ = std::move(device);
     state_ = opened ? State::Open : State::Failed;
     if (!opened)
