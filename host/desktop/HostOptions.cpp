@@ -64,7 +64,7 @@ using Apply = std::function<bool(HostOptions&, const std::string& value, std::st
 
 // One option: its name, the name of its value in the usage (none for a flag), its help (lines
 // after the first start under it) and what it does.
-struct OptionSpec {
+struct HostOptionEntry {
     const char* name;
     const char* valueName;
     const char* help;
@@ -160,8 +160,8 @@ bool applyQuiet(HostOptions& options, const std::string&, std::string&) {
     return true;
 }
 
-const std::vector<OptionSpec>& optionTable() {
-    static const std::vector<OptionSpec> table = {
+const std::vector<HostOptionEntry>& optionTable() {
+    static const std::vector<HostOptionEntry> table = {
         {"--size", "WxH", "window size in pixels (default 576x768)", applySize},
         {"--headless", nullptr, "run off-screen, without a window or sound",
          setFlag(&HostOptions::headless)},
@@ -243,8 +243,8 @@ const std::vector<OptionSpec>& optionTable() {
     return table;
 }
 
-const OptionSpec* findOption(const std::string& name) {
-    for (const OptionSpec& option : optionTable()) {
+const HostOptionEntry* findOption(const std::string& name) {
+    for (const HostOptionEntry& option : optionTable()) {
         if (name == option.name) {
             return &option;
         }
@@ -264,7 +264,7 @@ bool parseOne(int argc, const char* const argv[], int& i, HostOptions& options,
         name = name.substr(0, equals);
         hasValue = true;
     }
-    const OptionSpec* option = findOption(name);
+    const HostOptionEntry* option = findOption(name);
     if (option == nullptr) {
         error = "unknown option " + name;
         return false;
@@ -307,7 +307,7 @@ bool parseHostOptions(int argc, const char* const argv[], HostOptions& options,
 
 std::string hostUsage() {
     std::string usage = "usage: velora [options]\n";
-    for (const OptionSpec& option : optionTable()) {
+    for (const HostOptionEntry& option : optionTable()) {
         if (option.help == nullptr) {
             continue;
         }

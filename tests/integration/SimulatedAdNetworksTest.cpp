@@ -30,7 +30,7 @@ namespace test = petal::test;
 
 namespace {
 
-TEST(SimulatedAdNetworksSpecTest, NetworksBehavioursAndDelays) {
+TEST(SimulatedAdNetworksPlanTest, NetworksBehavioursAndDelays) {
     SimulatedAdNetworks::Plan plan;
     std::string error;
     ASSERT_TRUE(SimulatedAdNetworks::parsePlan("heyzap=fills,chartboost=slow,admob=fails:1.5", plan,
