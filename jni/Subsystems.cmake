@@ -29,7 +29,8 @@ set(VELORA_ADS
     PlayHavenX StartAppX TapjoyX VungleX KiwoHouseAdsX KiwoHouseAdsBGX)
 # Configuration service client: the request, the document, the cache and the icons it fetches.
 set(VELORA_CONFIGURATION
-    KiwoGRPServer GameImplementationReader KiwoHTTPServiceX FileOperation IconStore IconFileName)
+    KiwoGRPServer GameImplementationReader KiwoHTTPServiceX FileOperation IconStore IconFileName
+    JsonHolder.h)
 # Cross-promotion: the promoted games, the icon banner, the loading and promotion scenes.
 set(VELORA_CROSS_PROMOTION
     CrossPromo CrossPromoLook.h CrossPromoX HouseIconsBannerLayer LoadingScene FreeGamePromoScene PlayGameScene

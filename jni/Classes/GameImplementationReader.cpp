@@ -11,6 +11,7 @@
 #include "FileOperation.h"
 #include "IconFileName.h"
 #include "InterstitialPacing.h"
+#include "JsonHolder.h"
 #include "NetworkAdObj.h"
 #include "PrioritySort.h"
 #include "VeloraSettings.h"
@@ -37,12 +38,6 @@ int intMember(json_t* object, const char* name) {
 std::string at(const std::string& place, std::size_t index) {
     return place + "[" + std::to_string(index) + "]";
 }
-
-// Frees a JSON value when it goes out of scope.
-struct JsonHolder {
-    json_t* value;
-    ~JsonHolder() { json_decref(value); }
-};
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "HostBridge.h"
 #include "IconStore.h"
 #include "InterstitialPacing.h"
+#include "JsonHolder.h"
 #include "KiwoReachabilityX.h"
 #include "VeloraSettings.h"
 #include "petal/FileUtils.h"
@@ -76,12 +77,6 @@ std::vector<std::string> iconFileNames(petal::Array* list) {
     }
     return names;
 }
-
-// Frees a JSON value when it goes out of scope.
-struct JsonHolder {
-    json_t* value;
-    ~JsonHolder() { json_decref(value); }
-};
 
 }  // namespace
 

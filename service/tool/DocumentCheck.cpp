@@ -13,6 +13,7 @@
 #include "AdNetwork.h"
 #include "CrossPromo.h"
 #include "GameImplementationReader.h"
+#include "JsonHolder.h"
 #include "KiwoServiceDelegate.h"
 #include "NetworkAdObj.h"
 #include "StoreLink.h"
@@ -70,12 +71,6 @@ std::string modeOf(json_t* root, bool clientMode) {
            : member != nullptr     ? "ignored (not a boolean)"
                                    : "not set";
 }
-
-// Frees a JSON value when it goes out of scope.
-struct JsonHolder {
-    json_t* value;
-    ~JsonHolder() { json_decref(value); }
-};
 
 const char* const kEmptyListProblem = "crossPromo.crossPromoDetails: empty";
 

@@ -10,22 +10,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "WholeFile.h"
 #include "petal/AtomicFile.h"
 
 namespace {
 
 const char* const kDocument = ".json";
 const char* const kRecord = ".entry";
-
-std::optional<std::string> readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string textMember(json_t* object, const char* name) {
     const char* value = json_string_value(json_object_get(object, name));
@@ -89,7 +80,7 @@ std::vector<History::Entry> History::entries() const {
         if (file.path().extension() != kRecord) {
             continue;
         }
-        const std::optional<std::string> text = readWhole(file.path().string());
+        const std::optional<std::string> text = readWholeFile(file.path().string());
         const std::optional<Entry> entry = text ? parseRecord(*text) : std::nullopt;
         if (entry && entry->id > 0 && file.path().stem() == fileStem(entry->id)) {
             found.push_back(*entry);
@@ -110,7 +101,7 @@ std::optional<History::Entry> History::entry(int id) const {
 }
 
 std::optional<std::string> History::document(int id) const {
-    return entry(id) ? readWhole(path(id, kDocument)) : std::nullopt;
+    return entry(id) ? readWholeFile(path(id, kDocument)) : std::nullopt;
 }
 
 std::optional<History::Entry> History::add(Entry entry, const std::string& document) const {

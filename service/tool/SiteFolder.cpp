@@ -10,19 +10,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "WholeFile.h"
 #include "petal/AtomicFile.h"
 
 namespace {
-
-std::optional<std::string> readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // When a file was last written, as the history writes times.
 std::string modificationTime(const std::string& path) {
@@ -58,7 +49,7 @@ std::string SiteFolder::livePath() const {
 }
 
 std::optional<std::string> SiteFolder::live() const {
-    return readWhole(livePath());
+    return readWholeFile(livePath());
 }
 
 bool SiteFolder::lock() {

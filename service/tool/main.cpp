@@ -22,6 +22,7 @@
 #include "SiteFolder.h"
 #include "TextDiff.h"
 #include "VeloraSettings.h"
+#include "WholeFile.h"
 
 namespace {
 
@@ -81,16 +82,6 @@ std::optional<Arguments> parse(int argc, char** argv) {
         }
     }
     return arguments;
-}
-
-std::optional<std::string> readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 bool isKey(const std::string& key) {
@@ -167,7 +158,7 @@ int checkAndPublish(const std::string& text, const Arguments& arguments, SiteFol
 }
 
 int check(const Arguments& arguments) {
-    const std::optional<std::string> text = readWhole(arguments.words[1]);
+    const std::optional<std::string> text = readWholeFile(arguments.words[1]);
     if (!text) {
         std::fprintf(stderr, "velora-config: cannot read %s\n", arguments.words[1].c_str());
         return 1;
@@ -182,7 +173,7 @@ int publish(const Arguments& arguments) {
     if (!isRoot(words[2])) {
         return 1;
     }
-    const std::optional<std::string> text = readWhole(words[1]);
+    const std::optional<std::string> text = readWholeFile(words[1]);
     if (!text) {
         std::fprintf(stderr, "velora-config: cannot read %s\n", words[1].c_str());
         return 1;

@@ -76,22 +76,30 @@ std::size_t countType(json_t* node, const std::string& type) {
     return count;
 }
 
-// The first node, depth first, whose texture is `texture`.
-json_t* findTexture(json_t* node, const std::string& texture) {
+// The first node, depth first, whose `key` ("texture", "name") is `value`.
+json_t* findNode(json_t* node, const char* key, const std::string& value) {
     if (!json_is_object(node)) {
         return nullptr;
     }
-    const char* own = json_string_value(json_object_get(node, "texture"));
-    if (own != nullptr && texture == own) {
+    const char* own = json_string_value(json_object_get(node, key));
+    if (own != nullptr && value == own) {
         return node;
     }
     json_t* children = json_object_get(node, "children");
     for (std::size_t i = 0; i < json_array_size(children); ++i) {
-        if (json_t* found = findTexture(json_array_get(children, i), texture)) {
+        if (json_t* found = findNode(json_array_get(children, i), key, value)) {
             return found;
         }
     }
     return nullptr;
+}
+
+json_t* findTexture(json_t* node, const std::string& texture) {
+    return findNode(node, "texture", texture);
+}
+
+json_t* findName(json_t* node, const std::string& name) {
+    return findNode(node, "name", name);
 }
 
 std::size_t countInDump(const std::string& path, const std::string& type) {
@@ -763,24 +771,6 @@ TEST_F(DesktopHostTest, PrivacyNoticeOnFirstLaunchUntilOkayWasPressed) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(countInDump(dir.file("shots/second.json"), "KiwoPrivacyPolicyX"), 0u);
     EXPECT_EQ(countInDump(dir.file("shots/button.json"), "KiwoPrivacyPolicyX"), 1u);
-}
-
-// The first node, depth first, named `name`.
-json_t* findName(json_t* node, const std::string& name) {
-    if (!json_is_object(node)) {
-        return nullptr;
-    }
-    const char* own = json_string_value(json_object_get(node, "name"));
-    if (own != nullptr && name == own) {
-        return node;
-    }
-    json_t* children = json_object_get(node, "children");
-    for (std::size_t i = 0; i < json_array_size(children); ++i) {
-        if (json_t* found = findName(json_array_get(children, i), name)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 // The nodes a scene keeps are named after its members in a dump: the title's play button, then
