@@ -148,17 +148,7 @@ constexpr std::array<AdHostMethod, AdHostMethods::kCount> kMethods = {{
      "the launch, before any ad network starts: the first ad host call"},
 }};
 
-// A row out of place would send an adapter to another operation's method.
-constexpr bool everyRowInItsPlace() {
-    for (std::size_t i = 0; i < kMethods.size(); ++i) {
-        if (kMethods[i].id != i || kMethods[i].name == nullptr ||
-            kMethods[i].calledWhen == nullptr) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(everyRowInItsPlace(),
+static_assert(everyRowInItsPlace(kMethods),
               "one whole row per id (up to when it is called), in the order of the ids");
 
 }  // namespace
