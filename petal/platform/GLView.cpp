@@ -202,7 +202,6 @@ bool GLView::open() {
     if (SDL_GetRendererInfo(surface_->context.renderer, &info) == 0)
         rendererName_ = info.name;
     renderer_ = std::make_unique<Renderer>(surface_->context);
-    renderer_->warmUp();
     return true;
 }
 

@@ -30,8 +30,16 @@ bool isRigid(const AffineTransform& t) {
     return std::fabs(dot) <= 1e-4f * scale * scale;
 }
 
+// A picture without alpha drawn at full opacity hides what is below it: blending would only cost
+// the rasteriser a read of every pixel beneath (a whole window for a background).
+SDL_BlendMode copyBlendMode(const Texture2D& texture, const Color4B& color, BlendFunc blend) {
+    if (texture.isOpaque() && color.a == 255 && blend == BlendFunc::normal())
+        return SDL_BLENDMODE_NONE;
+    return toSDL(blend);
+}
+
 void prepareTexture(TextureStorage& state, SDL_Texture* native, const Color4B& color,
-                    BlendFunc blend) {
+                    SDL_BlendMode blend) {
     std::uint32_t packed = (std::uint32_t{color.r} << 24) | (std::uint32_t{color.g} << 16) |
                            (std::uint32_t{color.b} << 8) | color.a;
     if (packed != state.color) {
@@ -39,9 +47,9 @@ void prepareTexture(TextureStorage& state, SDL_Texture* native, const Color4B& c
         SDL_SetTextureAlphaMod(native, color.a);
         state.color = packed;
     }
-    int mode = static_cast<int>(blend.mode);
+    const int mode = static_cast<int>(blend);
     if (mode != state.blend) {
-        SDL_SetTextureBlendMode(native, toSDL(blend));
+        SDL_SetTextureBlendMode(native, blend);
         state.blend = mode;
     }
 }
@@ -62,6 +70,7 @@ Size Renderer::getOutputSize() const {
 void Renderer::beginFrame(const Color4B& clearColor) {
     outputHeight_ = getOutputSize().height;
     stats_ = Stats();
+    ++framesBegun_;
     if (!clips_.empty() || clipSet_) {
         clips_.clear();
         SDL_RenderSetClipRect(context_.renderer, nullptr);
@@ -86,10 +95,12 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& sourcePixels, const S
         drawQuadAsTriangles(texture, sourcePixels, quadSize, world, color, blend, flipX, flipY);
         return;
     }
+    if (!admitsUpload(*texture))
+        return;
     SDL_Texture* native = uploadedTexture(*texture, context_);
     if (!native)
         return;
-    prepareTexture(texture->storage(), native, color, blend);
+    prepareTexture(texture->storage(), native, color, copyBlendMode(*texture, color, blend));
     SDL_Rect source = toSourceRect(sourcePixels);
     // The whole texture needs no source rectangle (SDL skips its clipping then).
     const SDL_Rect* sourceRect = source.x == 0 && source.y == 0 &&
@@ -181,10 +192,12 @@ void Renderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vert
         return;
     SDL_Texture* native = nullptr;
     if (texture) {
+        if (!admitsUpload(*texture))
+            return;
         native = uploadedTexture(*texture, context_);
         if (!native)
             return;
-        prepareTexture(texture->storage(), native, Color4B(255, 255, 255, 255), blend);
+        prepareTexture(texture->storage(), native, Color4B(255, 255, 255, 255), toSDL(blend));
     } else {
         SDL_SetRenderDrawBlendMode(context_.renderer, toSDL(blend));
     }
@@ -244,6 +257,7 @@ void Renderer::applyClip() {
 void Renderer::warmUp() {
     if (!context_.renderer)
         return;
+    warm_ = true;
     // Three pixels a side: pictures are rarely a power of two wide or high, which drivers tell
     // apart when they build a pipeline.
     const std::vector<std::uint8_t> pixels(3 * 3 * 4, 255);
@@ -264,10 +278,38 @@ void Renderer::warmUp() {
         drawSolidRect(quad, AffineTransform::identity(), faded, blend);
         drawSolidRect(quad, AffineTransform::rotation(30), faded, blend);
     }
+    // Backgrounds: pictures without alpha, copied without blending.
+    texture->setOpaque(true);
+    for (std::size_t i = 0; i < 3; ++i)
+        drawTexture(texture.get(), whole, quad, placements[i], Color4B(255, 255, 255, 255),
+                    BlendFunc::normal());
     SDL_SetRenderDrawColor(context_.renderer, 0, 0, 0, 0);
     SDL_RenderClear(context_.renderer);
     finish();
     stats_ = Stats();
+}
+
+void Renderer::limitUploads(std::size_t bytes) {
+    uploadLimit_ = bytes;
+    uploadedUnderLimit_ = 0;
+    uploadDeferred_ = false;
+}
+
+bool Renderer::admitsUpload(Texture2D& texture) {
+    if (uploadLimit_ == kNoUploadLimit)
+        return true;
+    const TextureStorage& storage = texture.storage();
+    if (storage.uploaded && storage.owner == context_.renderer)
+        return true;
+    const std::size_t bytes = static_cast<std::size_t>(texture.getPixelsWide()) *
+                              static_cast<std::size_t>(texture.getPixelsHigh()) * 4;
+    if (uploadDeferred_ || bytes > uploadLimit_ - std::min(uploadLimit_, uploadedUnderLimit_)) {
+        uploadDeferred_ = true;
+        ++stats_.deferredDraws;
+        return false;
+    }
+    uploadedUnderLimit_ += bytes;
+    return true;
 }
 
 void Renderer::upload(Texture2D* texture) {

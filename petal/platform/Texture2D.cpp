@@ -115,6 +115,7 @@ bool Texture2D::initWithImage(Image& image, const std::string& fullPath) {
 bool Texture2D::adoptImage(Image& image) {
     const int width = image.getWidth();
     const int height = image.getHeight();
+    const bool opaque = !image.hasAlpha();
     std::vector<std::uint8_t> decoded = image.takeData();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(decoded.data(), width, height, 32,
                                                               width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -122,6 +123,7 @@ bool Texture2D::adoptImage(Image& image) {
         return false;
     // Moving the bytes keeps their address, which the surface holds.
     storage_->decoded = std::move(decoded);
+    opaque_ = opaque;
     return true;
 }
 
@@ -131,6 +133,7 @@ bool Texture2D::adoptPixels(void* pixels) {
         return false;
     dropPixels();
     storage_->pixels = surface;
+    opaque_ = false;
     width_ = surface->w;
     height_ = surface->h;
     return true;

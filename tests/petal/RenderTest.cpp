@@ -153,8 +153,8 @@ TEST_F(RenderTest, OpacityColourBlendingAndStraightAlpha) {
     expectPixel(frame, 600, 300, Color4B(37, 37, 101, 255));
 }
 
-// The warm-up at open draws with a texture of its own: it leaves no texture, no count and nothing
-// drawn behind, and the frames after it draw as before.
+// The warm-up (a new surface's second frame) draws with a texture of its own: it leaves no texture,
+// no count and nothing drawn behind, and the frames after it draw as before.
 TEST_F(RenderTest, WarmingUpLeavesNothingBehind) {
     place(halves, 100, 100);
     Renderer& renderer = *GLView::sharedOpenGLView()->getRenderer();
@@ -168,6 +168,43 @@ TEST_F(RenderTest, WarmingUpLeavesNothingBehind) {
     expectPixel(frame, 95, 100, Color4B(255, 0, 0, 255));
     expectPixel(frame, 2, 2, kGround);
     expectPixel(frame, 10, 10, kGround);
+}
+
+// A new surface eases in: its first frame draws what fits in its allowance of uploads and leaves
+// out every picture from the first one that does not fit; its second builds the driver's
+// pipelines and uploads no more; its third draws everything. A picture taken meanwhile shows the
+// whole scene.
+TEST_F(RenderTest, ANewSurfaceShowsItsFirstFrameBeforeTheWholeScene) {
+    const std::string big = pictures.file("big.png");
+    ASSERT_TRUE(test::writePNG(big, 1100, 1000, Color4B(0, 200, 0, 255)));  // 4.4 MB uploaded
+    place(white, 100, 100);
+    place(big, 384, 600);
+    place(halves, 100, 50);  // small, but after the big one in the drawing order
+    GLView* view = GLView::sharedOpenGLView();
+    view->close();
+    ASSERT_TRUE(view->open());
+    Director* director = Director::sharedDirector();
+    director->setDrawEnabled(true);
+    Renderer& renderer = *view->getRenderer();
+    test::frame();
+    EXPECT_EQ(renderer.stats().deferredDraws, 2u);
+    EXPECT_FALSE(renderer.isWarm());
+    test::frame();
+    EXPECT_TRUE(renderer.isWarm());
+    EXPECT_EQ(renderer.stats().deferredDraws, 2u);
+    test::frame();
+    EXPECT_EQ(renderer.stats().deferredDraws, 0u);
+    director->setDrawEnabled(false);
+
+    view->close();
+    ASSERT_TRUE(view->open());
+    director->setDrawEnabled(true);
+    test::frame();
+    director->setDrawEnabled(false);
+    EXPECT_EQ(view->getRenderer()->stats().deferredDraws, 2u);
+    FrameCapture frame = test::capture();
+    expectPixel(frame, 384, 600, Color4B(0, 200, 0, 255));
+    expectPixel(frame, 95, 50, Color4B(255, 0, 0, 255));
 }
 
 TEST_F(RenderTest, ClipRectanglesNest) {
@@ -245,6 +282,8 @@ TEST_F(RenderTest, FrameWrittenAsPngKeepsItsPixels) {
         test::saveFrame(std::string(keep) + "/render-test.png");
 }
 
+// Pictures without alpha are copied without blending at full opacity; faded, tinted or added they
+// still blend with what is below.
 TEST_F(RenderTest, OpaquePicturesWithoutAlphaDrawTheirColours) {
     std::vector<std::uint8_t> pixels;
     for (int y = 0; y < 6; ++y) {
@@ -257,11 +296,22 @@ TEST_F(RenderTest, OpaquePicturesWithoutAlphaDrawTheirColours) {
     ASSERT_TRUE(image->initWithRGBAData(pixels.data(), 8, 6));
     std::string path = pictures.file("opaque.png");
     ASSERT_TRUE(image->savePNG(path, true));  // written as RGB, no alpha channel
-    place(path, 100, 700)->setScale(4);       // 84…116 × 688…712
+    Sprite* opaque = place(path, 100, 700);
+    opaque->setScale(4);  // 84…116 × 688…712
+    place(path, 200, 700)->setOpacity(128);
+    Sprite* added = place(path, 300, 700);
+    added->setBlendFunc(BlendFunc::additive());
+    Sprite* tinted = place(path, 400, 700);
+    tinted->setColor(Color3B(128, 128, 128));
     FrameCapture frame = test::capture();
+    EXPECT_TRUE(opaque->getTexture()->isOpaque());
+    EXPECT_FALSE(Sprite::create(white)->getTexture()->isOpaque());  // written with alpha
     expectPixel(frame, 90, 700, Color4B(200, 10, 30, 255));
     expectPixel(frame, 110, 700, Color4B(5, 180, 90, 255));
     expectPixel(frame, 100, 715, kGround);
+    expectPixel(frame, 198, 700, Color4B(125, 30, 40, 255));  // half over the ground
+    expectPixel(frame, 298, 700, Color4B(250, 60, 80, 255));  // added to it
+    expectPixel(frame, 398, 700, Color4B(100, 5, 15, 255));   // tinted, still covering
 }
 
 class SmallFrameRenderTest : public test::OffscreenTest {

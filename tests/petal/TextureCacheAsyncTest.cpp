@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -192,15 +198,20 @@ TEST_F(TextureCacheAsyncTest, PrefetchedPicturesOutliveOnePurgeOnly) {
     EXPECT_EQ(cache->textureForKey(pictures.file("a.png")), nullptr);
 }
 
-// Background work runs on a decode thread, its lines and its completion reach the rendering
-// thread at a later frame in that order; a completion whose owner is gone is dropped.
+// Background work runs on a decode thread, at the lowest priority, its lines and its completion
+// reach the rendering thread at a later frame in that order; a completion whose owner is gone is
+// dropped.
 TEST_F(TextureCacheAsyncTest, BackgroundWorkRunsOffTheFrameAndCompletesOnTheRenderingThread) {
     std::thread::id worker;
     std::thread::id completed;
+    int workerPriority = 0;
     LogCapture log;
     cache->runInBackground(
         [&] {
             worker = std::this_thread::get_id();
+#if defined(__linux__)
+            workerPriority = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+#endif
             petal::log("from the worker");
         },
         [&] {
@@ -216,6 +227,9 @@ TEST_F(TextureCacheAsyncTest, BackgroundWorkRunsOffTheFrameAndCompletesOnTheRend
     EXPECT_EQ(completed, std::thread::id());  // never from inside the request
     arrive();
     EXPECT_NE(worker, std::this_thread::get_id());
+#if defined(__linux__)
+    EXPECT_EQ(workerPriority, 19);
+#endif
     EXPECT_EQ(completed, std::this_thread::get_id());
     EXPECT_FALSE(ownerless);
     EXPECT_EQ(cache->pendingAsyncLoads(), 0u);

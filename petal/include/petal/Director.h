@@ -122,6 +122,7 @@ private:
     // Lets the GL driver free the memory of textures destroyed this frame.
     void reclaimDestroyedUploads();
     void recordStats(std::chrono::steady_clock::duration work);
+    void easeInSurface();
 
     GLView* view_ = nullptr;  // the view singleton, which lives as long as the process
     RefPtr<Scene> runningScene_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "petal/BlendFunc.h"
@@ -29,6 +31,7 @@ public:
         unsigned rotatedCopies = 0;
         unsigned triangleBatches = 0;
         unsigned fills = 0;
+        unsigned deferredDraws = 0;  // left out by an upload limit
     };
 
     // Draws into the platform's drawing context, which outlives the renderer (GLView owns both).
@@ -66,17 +69,29 @@ public:
     // than in the first frame that needs them. Nearest sampling, which nothing draws by default,
     // is left to its first use.
     void warmUp();
+    bool isWarm() const { return warm_; }
+    // Until lifted, a draw whose texture is not uploaded yet and would take what draws have
+    // uploaded since the limit was set past `bytes` is left out (and counted), and so is every
+    // later draw needing an upload, so that nothing shows without what is drawn below it: a new
+    // surface shows its first frame sooner and the rest of the scene a frame or two later.
+    void limitUploads(std::size_t bytes);
+    void liftUploadLimit() { uploadLimit_ = kNoUploadLimit; }
     // Uploads `texture` now unless it is already, so that its first draw does not have to.
     void upload(Texture2D* texture);
     // Waits until everything queued has been drawn.
     void finish();
     // Forgets cached renderer state (after the rendering context was recreated).
     void invalidateState();
+    // Frames begun on this renderer (its surface) so far.
+    unsigned framesBegun() const { return framesBegun_; }
     const Stats& stats() const { return stats_; }
     void resetStats() { stats_ = Stats(); }
 
 private:
+    static constexpr std::size_t kNoUploadLimit = std::numeric_limits<std::size_t>::max();
+
     void applyClip();
+    bool admitsUpload(Texture2D& texture);
     void drawQuadAsTriangles(Texture2D* texture, const Rect& sourcePixels, const Size& quadSize,
                              const AffineTransform& world, const Color4B& color, BlendFunc blend,
                              bool flipX, bool flipY);
@@ -86,6 +101,11 @@ private:
     Stats stats_;
     float outputHeight_ = 0;
     bool clipSet_ = false;
+    unsigned framesBegun_ = 0;
+    bool warm_ = false;
+    std::size_t uploadLimit_ = kNoUploadLimit;
+    std::size_t uploadedUnderLimit_ = 0;
+    bool uploadDeferred_ = false;
     std::vector<Vertex> scratchVertices_;
     std::vector<int> scratchIndices_;
 };

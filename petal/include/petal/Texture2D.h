@@ -41,6 +41,10 @@ public:
     // Takes the pixels of `image` without copying them (the image is left empty); they were
     // decoded from the file at `fullPath`, which reload() reads.
     bool initWithImage(Image& image, const std::string& fullPath);
+    // Every pixel fully opaque, as decoded pictures without an alpha channel are: drawn at full
+    // opacity with normal blending, such a texture is copied without blending.
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
@@ -89,6 +93,7 @@ private:
     int height_ = 0;
     float pixelsPerPoint_ = 0;
     bool smooth_ = true;
+    bool opaque_ = false;
     std::unique_ptr<TextureStorage> storage_;
 };
 

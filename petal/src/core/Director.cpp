@@ -24,6 +24,10 @@ namespace petal {
 
 namespace {
 
+// What a new surface's first frames may upload: a window-sized background at the art's scale and
+// a little more.
+constexpr std::size_t kFirstFramesUploadBytes = 4u << 20;
+
 // The pixels of `frame` (rows from the top down) under `area` of a window of size `window`.
 FrameCapture croppedTo(const FrameCapture& frame, const Rect& area, const Size& window) {
     const double xScale = window.width > 0 ? frame.width / window.width : 1;
@@ -272,6 +276,7 @@ void Director::mainLoop(float dt) {
                                                                      : nullptr);
     ++totalFrames_;
     if (drawEnabled_ && view_ && view_->isOpen()) {
+        easeInSurface();
         drawScene();
         view_->present();
     }
@@ -283,6 +288,22 @@ void Director::mainLoop(float dt) {
         TextureCache::sharedTextureCache()->removeUnusedTextures();
     }
     reclaimDestroyedUploads();
+}
+
+// A new surface's first frame draws what fits in kFirstFramesUploadBytes of uploads; its second
+// builds the driver's pipelines for every kind of draw (the warm-up) and uploads no more; from the
+// third on, each draw uploads what it needs. The first frame comes sooner, and no frame carries
+// both the warm-up and a whole scene's uploads.
+void Director::easeInSurface() {
+    Renderer* renderer = view_->getRenderer();
+    if (!renderer)
+        return;
+    if (renderer->framesBegun() == 0)
+        renderer->limitUploads(kFirstFramesUploadBytes);
+    else if (!renderer->isWarm())
+        renderer->warmUp();
+    else
+        renderer->liftUploadLimit();
 }
 
 // Measured after the frame, shown from the next one: the panel's own drawing is counted too.
@@ -326,6 +347,8 @@ void Director::drawScene(bool withStats) {
 FrameCapture Director::captureFrame() {
     if (!view_ || !view_->isOpen())
         return FrameCapture();
+    if (Renderer* renderer = view_->getRenderer())
+        renderer->liftUploadLimit();  // a picture taken shows the whole scene
     drawScene(false);  // the statistics panel is the developer's, never part of a picture taken
     FrameCapture frame = view_->readPixels();
     if (captureArea_.size.width <= 0 || captureArea_.size.height <= 0 || frame.empty())

@@ -1,6 +1,11 @@
 #include "TextureLoader.h"
 
 #include <pthread.h>
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -8,6 +13,20 @@
 #include "petal/Log.h"
 
 namespace petal {
+
+namespace {
+
+// Decoding ahead is never more urgent than the frame: at the lowest priority a worker takes only
+// what the rendering thread and the driver's own threads leave. Without it, on two cores the
+// scheduler was seen sharing the rendering thread's core with a worker for tens of milliseconds
+// while the other core idled.
+void yieldToRenderingThreads() {
+#if defined(__linux__)
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+#endif
+}
+
+}  // namespace
 
 TextureLoader::TextureLoader(unsigned threads) : threadCount_(threads) {}
 
@@ -172,6 +191,7 @@ void TextureLoader::work() {
     // Named so that profiles and debuggers tell decoding from the rendering thread.
     pthread_setname_np(pthread_self(), "petal-decode");
 #endif
+    yieldToRenderingThreads();
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         queued_.wait(lock, [&] { return stopping_ || !queue_.empty() || !tasks_.empty(); });
