@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #if defined(__linux__)
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <sched.h>
 #endif
 
 #include <string>
@@ -198,19 +196,19 @@ TEST_F(TextureCacheAsyncTest, PrefetchedPicturesOutliveOnePurgeOnly) {
     EXPECT_EQ(cache->textureForKey(pictures.file("a.png")), nullptr);
 }
 
-// Background work runs on a decode thread, at the lowest priority, its lines and its completion
+// Background work runs on a decode thread, under the idle policy, its lines and its completion
 // reach the rendering thread at a later frame in that order; a completion whose owner is gone is
 // dropped.
 TEST_F(TextureCacheAsyncTest, BackgroundWorkRunsOffTheFrameAndCompletesOnTheRenderingThread) {
     std::thread::id worker;
     std::thread::id completed;
-    int workerPriority = 0;
+    int workerPolicy = -1;
     LogCapture log;
     cache->runInBackground(
         [&] {
             worker = std::this_thread::get_id();
 #if defined(__linux__)
-            workerPriority = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+            workerPolicy = sched_getscheduler(0);
 #endif
             petal::log("from the worker");
         },
@@ -228,7 +226,7 @@ TEST_F(TextureCacheAsyncTest, BackgroundWorkRunsOffTheFrameAndCompletesOnTheRend
     arrive();
     EXPECT_NE(worker, std::this_thread::get_id());
 #if defined(__linux__)
-    EXPECT_EQ(workerPriority, 19);
+    EXPECT_EQ(workerPolicy, SCHED_IDLE);
 #endif
     EXPECT_EQ(completed, std::this_thread::get_id());
     EXPECT_FALSE(ownerless);

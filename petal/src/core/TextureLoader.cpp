@@ -2,9 +2,7 @@
 
 #include <pthread.h>
 #if defined(__linux__)
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <sched.h>
 #endif
 
 #include <algorithm>
@@ -16,13 +14,15 @@ namespace petal {
 
 namespace {
 
-// Decoding ahead is never more urgent than the frame: at the lowest priority a worker takes only
-// what the rendering thread and the driver's own threads leave. Without it, on two cores the
-// scheduler was seen sharing the rendering thread's core with a worker for tens of milliseconds
-// while the other core idled.
+// Decoding ahead is never more urgent than the frame: under the idle policy a worker runs only on
+// a processor nothing else wants, gives way at once to the rendering thread and the driver's
+// rasterising threads, and leaves its processor counted as free when they wake. Without it, on two
+// cores the scheduler was seen keeping the rendering thread (or a rasterising thread) waiting
+// behind a worker for milliseconds while the other core idled.
 void yieldToRenderingThreads() {
 #if defined(__linux__)
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+    sched_param none{};
+    sched_setscheduler(0, SCHED_IDLE, &none);
 #endif
 }
 
