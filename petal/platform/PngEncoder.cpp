@@ -1,72 +1,54 @@
-#include "petal/ImageCodec.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
+
+#include "petal/ImageCodec.h"
 
 namespace petal {
 
 namespace {
 
-// An SDL stream appending to a byte vector, so the encoder never touches the file system.
+// Everything libpng's callbacks touch. Plain data only: errors leave through longjmp, which
+// must skip no destructor (the byte vector is only appended to, never created, in between).
 struct Sink {
     std::vector<std::uint8_t>* bytes;
-    std::size_t position;
+    char reason[200];
 };
 
-Sink& sinkOf(SDL_RWops* stream) {
-    return *static_cast<Sink*>(stream->hidden.unknown.data1);
+[[noreturn]] void onError(png_structp png, png_const_charp message) {
+    Sink& sink = *static_cast<Sink*>(png_get_error_ptr(png));
+    std::strncpy(sink.reason, message, sizeof sink.reason - 1);
+    sink.reason[sizeof sink.reason - 1] = '\0';
+    png_longjmp(png, 1);
 }
 
-Sint64 sinkSize(SDL_RWops* stream) {
-    return static_cast<Sint64>(sinkOf(stream).bytes->size());
+// The writer raises warnings only for settings it adjusts; none of them concerns the caller.
+void onWarning(png_structp, png_const_charp) {}
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    Sink& sink = *static_cast<Sink*>(png_get_io_ptr(png));
+    sink.bytes->insert(sink.bytes->end(), data, data + length);
 }
 
-Sint64 sinkSeek(SDL_RWops* stream, Sint64 offset, int whence) {
-    Sink& sink = sinkOf(stream);
-    Sint64 origin = whence == RW_SEEK_SET   ? 0
-                    : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink.position)
-                                            : static_cast<Sint64>(sink.bytes->size());
-    if (offset < -origin)
-        return SDL_SetError("seek before the start of the PNG");
-    sink.position = static_cast<std::size_t>(origin + offset);
-    return static_cast<Sint64>(sink.position);
-}
+void flushNothing(png_structp) {}
 
-size_t sinkRead(SDL_RWops*, void*, size_t, size_t) {
-    return 0;
-}
-
-size_t sinkWrite(SDL_RWops* stream, const void* data, size_t size, size_t count) {
-    Sink& sink = sinkOf(stream);
-    if (size == 0 || count > SIZE_MAX / size)
-        return 0;
-    std::size_t bytes = size * count;
-    if (sink.position + bytes > sink.bytes->size())
-        sink.bytes->resize(sink.position + bytes);
-    std::memcpy(sink.bytes->data() + sink.position, data, bytes);
-    sink.position += bytes;
-    return count;
-}
-
-int sinkClose(SDL_RWops* stream) {
-    SDL_FreeRW(stream);
-    return 0;
-}
-
-SDL_RWops* openSink(Sink& sink) {
-    SDL_RWops* stream = SDL_AllocRW();
-    if (stream == nullptr)
-        return nullptr;
-    stream->size = sinkSize;
-    stream->seek = sinkSeek;
-    stream->read = sinkRead;
-    stream->write = sinkWrite;
-    stream->close = sinkClose;
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->hidden.unknown.data1 = &sink;
-    return stream;
+// Writes the header, every row and the end chunk; false when libpng refused. RGB output takes
+// the same RGBA rows, libpng skipping each pixel's fourth byte.
+bool writeRows(png_structp png, png_infop info, int width, int height, bool withAlpha,
+               png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    if (!withAlpha) {
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+    }
+    png_write_image(png, rows);
+    png_write_end(png, info);
+    return true;
 }
 
 }  // namespace
@@ -74,30 +56,31 @@ SDL_RWops* openSink(Sink& sink) {
 bool encodePNG(const std::uint8_t* rgba, int width, int height, bool withAlpha,
                std::vector<std::uint8_t>& png, std::string& error) {
     png.clear();
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (source == nullptr) {
-        error = SDL_GetError();
+    if (rgba == nullptr || width <= 0 || height <= 0) {
+        error = "no pixels to encode";
         return false;
     }
-    SDL_Surface* surface = source;
-    if (!withAlpha) {
-        surface = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(source);
-        if (surface == nullptr) {
-            error = SDL_GetError();
-            return false;
-        }
+    Sink sink{&png, "libpng refused the picture"};
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, onError, onWarning);
+    png_infop info = writer ? png_create_info_struct(writer) : nullptr;
+    if (info == nullptr) {
+        png_destroy_write_struct(&writer, nullptr);
+        error = "libpng could not start";
+        return false;
     }
-    Sink sink{&png, 0};
-    SDL_RWops* stream = openSink(sink);
-    bool ok = stream != nullptr && IMG_SavePNG_RW(surface, stream, 1) == 0;
-    if (!ok) {
-        error = stream == nullptr ? SDL_GetError() : IMG_GetError();
+    png_set_write_fn(writer, &sink, appendBytes, flushNothing);
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        rows[y] = const_cast<png_bytep>(rgba + y * row);
+    }
+    const bool written = writeRows(writer, info, width, height, withAlpha, rows.data());
+    png_destroy_write_struct(&writer, &info);
+    if (!written) {
+        error = sink.reason;
         png.clear();
     }
-    SDL_FreeSurface(surface);
-    return ok;
+    return written;
 }
 
 }  // namespace petal

@@ -1,8 +1,8 @@
-# Checks that a program's start binds neither the audio stack nor the HTTP stack: none of the
-# LIBRARIES (a ;-list) needs SDL_mixer or libcurl directly; they come with Petal's modules,
-# loaded on first use.
+# Checks that a program's start binds neither the audio stack, the HTTP stack nor the JPEG / TIFF
+# decoders: none of the LIBRARIES (a ;-list) needs SDL_mixer, libcurl, SDL_image or libtiff
+# directly; they come with Petal's modules, loaded on first use.
 #   cmake -DREADELF=readelf -DLIBRARIES="libpetal.so;velora" -P CheckStartLibraries.cmake
-set(forbidden libSDL2_mixer libcurl)
+set(forbidden libSDL2_mixer libcurl libSDL2_image libtiff)
 set(breaches)
 foreach(library ${LIBRARIES})
     execute_process(COMMAND ${READELF} -d ${library} OUTPUT_VARIABLE dynamic
@@ -25,4 +25,4 @@ if(breaches)
     list(JOIN breaches "\n  " listed)
     message(FATAL_ERROR "Bound before main:\n  ${listed}")
 endif()
-message(STATUS "Neither SDL_mixer nor libcurl is bound at start")
+message(STATUS "Neither SDL_mixer, libcurl, SDL_image nor libtiff is bound at start")

@@ -119,30 +119,28 @@ set_tests_properties(Layering.NoSdlCheckRefusesTheDesktopHost PROPERTIES
     LABELS layering
     PASS_REGULAR_EXPRESSION "loads SDL:[ \n]+libSDL2")
 
-# Neither the audio nor the HTTP stack is bound when the host starts; the same check must refuse
-# the modules that bring them.
+# Neither the audio, the HTTP nor the JPEG / TIFF stack is bound when the host starts; the same
+# check must refuse the modules that bring them.
 set(start_check -DREADELF=${CMAKE_READELF}
                 -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckStartLibraries.cmake)
-add_test(NAME Layering.StartBindsNeitherAudioNorHttp
+set(petal_modules $<TARGET_FILE:petal-sdl-audio> $<TARGET_FILE:petal-curl-http>
+                  $<TARGET_FILE:petal-sdl-image>)
+add_test(NAME Layering.StartBindsNoAudioHttpOrImageStack
          COMMAND ${CMAKE_COMMAND} "-DLIBRARIES=$<TARGET_FILE:petal>;$<TARGET_FILE:velora-host>"
                  ${start_check})
 add_test(NAME Layering.StartCheckRefusesTheModules
-         COMMAND ${CMAKE_COMMAND}
-                 "-DLIBRARIES=$<TARGET_FILE:petal-sdl-audio>;$<TARGET_FILE:petal-curl-http>"
-                 ${start_check})
-set_tests_properties(Layering.StartBindsNeitherAudioNorHttp PROPERTIES LABELS layering)
+         COMMAND ${CMAKE_COMMAND} "-DLIBRARIES=${petal_modules}" ${start_check})
+set_tests_properties(Layering.StartBindsNoAudioHttpOrImageStack PROPERTIES LABELS layering)
 set_tests_properties(Layering.StartCheckRefusesTheModules PROPERTIES
     LABELS layering
-    PASS_REGULAR_EXPRESSION "libpetal-sdl-audio.so needs libSDL2_mixer[^\n]*\n[ ]+libpetal-curl-http.so needs libcurl")
+    PASS_REGULAR_EXPRESSION "libpetal-sdl-audio.so needs libSDL2_mixer[^\n]*\n[ ]+libpetal-curl-http.so needs libcurl[^\n]*\n[ ]+libpetal-sdl-image.so needs libSDL2_image[^\n]*\n[ ]+libpetal-sdl-image.so needs libtiff")
 
 # The modules link no Petal, so they load beside libvelora (which holds Petal privately) as beside
 # libpetal; the same check must refuse a program built on Petal.
 set(standalone_check -DNM=${CMAKE_NM}
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckModulesStandAlone.cmake)
 add_test(NAME Layering.ModulesNeedNothingOfPetal
-         COMMAND ${CMAKE_COMMAND}
-                 "-DMODULES=$<TARGET_FILE:petal-sdl-audio>;$<TARGET_FILE:petal-curl-http>"
-                 ${standalone_check})
+         COMMAND ${CMAKE_COMMAND} "-DMODULES=${petal_modules}" ${standalone_check})
 add_test(NAME Layering.ModuleCheckRefusesAProgramOnPetal
          COMMAND ${CMAKE_COMMAND} -DMODULES=$<TARGET_FILE:petal-demo> ${standalone_check})
 set_tests_properties(Layering.ModulesNeedNothingOfPetal PROPERTIES LABELS layering)

@@ -11,9 +11,10 @@ using namespace petal;
 namespace {
 
 // The modules are built beside libpetal and found there.
-TEST(PlatformModuleTest, TheAudioAndHttpModulesLoadBesideLibpetal) {
+TEST(PlatformModuleTest, TheAudioHttpAndImageModulesLoadBesideLibpetal) {
     EXPECT_NE(PlatformModule::symbol("libpetal-sdl-audio.so", "petalCreateAudioDevice"), nullptr);
     EXPECT_NE(PlatformModule::symbol("libpetal-curl-http.so", "petalCreateHttpTransport"), nullptr);
+    EXPECT_NE(PlatformModule::symbol("libpetal-sdl-image.so", "petalDecodeImage"), nullptr);
     EXPECT_NE(createAudioDevice(), nullptr);
 }
 

@@ -9,7 +9,8 @@
 
 namespace petal {
 
-// The picture codecs a platform provides to Image (libpng, SDL_image and libtiff on the desktop).
+// The picture codecs a platform provides to Image: libpng, and SDL_image with libtiff for JPEG and
+// TIFF (a module loaded by the first such picture on the desktop).
 namespace imagecodec {
 
 struct Decoded {
