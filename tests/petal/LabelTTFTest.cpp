@@ -56,15 +56,41 @@ TEST_F(LabelTTFTest, DrawingAgainOrRetintingCostsNoNewRender) {
     label->setPosition(Point(384, 512));
     scene->addChild(label);
     test::run(scene);
-    const unsigned long before = TextRasterizer::renderCount();
     test::capture();
+    const unsigned long before = TextRasterizer::renderCount();
     test::capture();
     label->setColor(Color3B(0, 0, 0));
     label->setOpacity(128);
     label->setString(kSentence);
+    test::capture();
     EXPECT_EQ(TextRasterizer::renderCount(), before);
     label->setString("changed");
+    test::capture();
     EXPECT_EQ(TextRasterizer::renderCount(), before + 1);
+}
+
+// A boxed label knows its size without its text: it renders at its first draw in the window, not
+// when it is made or changed, nor while it waits off-window or hidden.
+TEST_F(LabelTTFTest, BoxedTextRendersAtItsFirstDrawInTheWindow) {
+    auto* scene = Scene::create();
+    const unsigned long before = TextRasterizer::renderCount();
+    auto* label = LabelTTF::create(kSentence, "Arial", 20, Size(300, 200), TextAlignment::Center);
+    label->setString("A notice waiting above the window");
+    EXPECT_EQ(label->getContentSize(), Size(300, 200));
+    label->setPosition(Point(384, 1300));
+    scene->addChild(label);
+    test::run(scene);
+    test::capture();
+    label->setPosition(Point(384, 512));
+    label->setOpacity(0);
+    test::capture();
+    EXPECT_EQ(TextRasterizer::renderCount(), before);
+    EXPECT_EQ(label->getTexture(), nullptr);
+    label->setOpacity(255);
+    test::capture();
+    EXPECT_EQ(TextRasterizer::renderCount(), before + 1);
+    ASSERT_NE(label->getTexture(), nullptr);
+    EXPECT_EQ(label->getContentSize(), Size(300, 200));
 }
 
 TEST_F(LabelTTFTest, BlackTextShowsInsideItsBox) {

@@ -10,6 +10,7 @@
 #include "petal/FileUtils.h"
 #include "petal/GLView.h"
 #include "petal/Image.h"
+#include "petal/LabelTTF.h"
 #include "petal/LayerColor.h"
 #include "petal/Renderer.h"
 #include "petal/Scene.h"
@@ -171,29 +172,36 @@ TEST_F(RenderTest, WarmingUpLeavesNothingBehind) {
 }
 
 // A new surface eases in: its first frame draws what fits in its allowance of uploads and leaves
-// out every picture from the first one that does not fit; its second builds the driver's
-// pipelines and uploads no more; its third draws everything. A picture taken meanwhile shows the
-// whole scene.
+// out every picture from the first one that does not fit (a boxed label after it is not even
+// rendered yet); its second builds the driver's pipelines and uploads no more; its third draws
+// everything. A picture taken meanwhile shows the whole scene.
 TEST_F(RenderTest, ANewSurfaceShowsItsFirstFrameBeforeTheWholeScene) {
     const std::string big = pictures.file("big.png");
     ASSERT_TRUE(test::writePNG(big, 1100, 1000, Color4B(0, 200, 0, 255)));  // 4.4 MB uploaded
     place(white, 100, 100);
     place(big, 384, 600);
     place(halves, 100, 50);  // small, but after the big one in the drawing order
+    LabelTTF* notice =
+        LabelTTF::create("Read me", "Arial", 20, Size(200, 100), TextAlignment::Left);
+    notice->setPosition(600, 100);
+    scene->addChild(notice);
     GLView* view = GLView::sharedOpenGLView();
     view->close();
     ASSERT_TRUE(view->open());
     Director* director = Director::sharedDirector();
     director->setDrawEnabled(true);
     Renderer& renderer = *view->getRenderer();
+    const unsigned long texts = TextRasterizer::renderCount();
     test::frame();
     EXPECT_EQ(renderer.stats().deferredDraws, 2u);
     EXPECT_FALSE(renderer.isWarm());
     test::frame();
     EXPECT_TRUE(renderer.isWarm());
     EXPECT_EQ(renderer.stats().deferredDraws, 2u);
+    EXPECT_EQ(TextRasterizer::renderCount(), texts);
     test::frame();
     EXPECT_EQ(renderer.stats().deferredDraws, 0u);
+    EXPECT_EQ(TextRasterizer::renderCount(), texts + 1);
     director->setDrawEnabled(false);
 
     view->close();
@@ -201,7 +209,7 @@ TEST_F(RenderTest, ANewSurfaceShowsItsFirstFrameBeforeTheWholeScene) {
     director->setDrawEnabled(true);
     test::frame();
     director->setDrawEnabled(false);
-    EXPECT_EQ(view->getRenderer()->stats().deferredDraws, 2u);
+    EXPECT_EQ(view->getRenderer()->stats().deferredDraws, 3u);  // the label, rendered, waits too
     FrameCapture frame = test::capture();
     expectPixel(frame, 384, 600, Color4B(0, 200, 0, 255));
     expectPixel(frame, 95, 50, Color4B(255, 0, 0, 255));

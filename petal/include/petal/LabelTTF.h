@@ -15,7 +15,10 @@ namespace petal {
 // its width (a zero height lets the box grow with the text) and the text is aligned in it;
 // without, the label is as big as its text. The text is rendered white and tinted by the
 // label's colour, so colour and opacity changes cost no new render; a new text, font, size, box
-// or alignment renders again at once (content size is up to date right after a setter).
+// or alignment renders again (content size is up to date right after a setter). A label with a
+// whole box (width and height) is that size whatever its text, so it renders at its first draw
+// in the window rather than at once, and not while the renderer holds uploads back (a new
+// surface easing in): a long text created for a panel still off-window costs nothing yet.
 class LabelTTF : public Sprite {
 public:
     static LabelTTF* create();
@@ -45,11 +48,14 @@ public:
     void setVerticalAlignment(VerticalTextAlignment alignment);
     VerticalTextAlignment getVerticalAlignment() const { return verticalAlignment_; }
 
-    // Lines in the last render.
-    int getLineCount() const { return lineCount_; }
+    // Lines of the text as rendered (a text waiting for its first draw is rendered now).
+    int getLineCount();
+
+    void draw(Renderer& renderer, const AffineTransform& worldTransform) override;
 
 private:
     void renderText();
+    void renderNow();
 
     std::string text_;
     std::string fontName_ = "Arial";
@@ -59,6 +65,7 @@ private:
     VerticalTextAlignment verticalAlignment_ = VerticalTextAlignment::Top;
     int lineCount_ = 0;
     bool initialised_ = false;
+    bool renderPending_ = false;
 };
 
 }  // namespace petal

@@ -76,6 +76,8 @@ public:
     // surface shows its first frame sooner and the rest of the scene a frame or two later.
     void limitUploads(std::size_t bytes);
     void liftUploadLimit() { uploadLimit_ = kNoUploadLimit; }
+    // A draw has been left out under the limit: every further upload waits too.
+    bool isHoldingUploads() const { return uploadLimit_ != kNoUploadLimit && uploadDeferred_; }
     // Uploads `texture` now unless it is already, so that its first draw does not have to.
     void upload(Texture2D* texture);
     // Waits until everything queued has been drawn.

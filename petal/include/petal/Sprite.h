@@ -49,6 +49,10 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& worldTransform) override;
 
+protected:
+    // Whether the sprite's quad, placed by `worldTransform`, reaches into the renderer's window.
+    bool reachesWindow(const Renderer& renderer, const AffineTransform& worldTransform) const;
+
 private:
     void updateSourcePixels();
 

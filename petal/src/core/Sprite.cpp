@@ -80,17 +80,21 @@ void Sprite::setTextureRect(const Rect& rectInPoints) {
 void Sprite::draw(Renderer& renderer, const AffineTransform& worldTransform) {
     if (!texture_ || opacity_ == 0)
         return;
-    const Size& size = getContentSize();
-    if (size.width <= 0 || size.height <= 0)
-        return;
     // A picture wholly outside the window (a panel waiting above it to drop in) is neither drawn
     // nor uploaded.
-    const Size window = renderer.getOutputSize();
-    if (!worldTransform.apply(Rect(Point(), size))
-             .intersectsRect(Rect(0, 0, window.width, window.height)))
+    if (!reachesWindow(renderer, worldTransform))
         return;
-    renderer.drawTexture(texture_, sourcePixels_, size, worldTransform, Color4B(color_, opacity_),
-                         blend_, flipX_, flipY_);
+    renderer.drawTexture(texture_, sourcePixels_, getContentSize(), worldTransform,
+                         Color4B(color_, opacity_), blend_, flipX_, flipY_);
+}
+
+bool Sprite::reachesWindow(const Renderer& renderer, const AffineTransform& worldTransform) const {
+    const Size& size = getContentSize();
+    if (size.width <= 0 || size.height <= 0)
+        return false;
+    const Size window = renderer.getOutputSize();
+    return worldTransform.apply(Rect(Point(), size))
+        .intersectsRect(Rect(0, 0, window.width, window.height));
 }
 
 }  // namespace petal

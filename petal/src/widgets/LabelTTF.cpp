@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "petal/Director.h"
+#include "petal/Renderer.h"
 #include "services/FontRegistry.h"
 
 namespace petal {
@@ -97,10 +98,40 @@ void LabelTTF::setVerticalAlignment(VerticalTextAlignment alignment) {
     }
 }
 
+int LabelTTF::getLineCount() {
+    if (renderPending_) {
+        renderNow();
+    }
+    return lineCount_;
+}
+
+void LabelTTF::draw(Renderer& renderer, const AffineTransform& worldTransform) {
+    if (renderPending_ && getOpacity() > 0 && !renderer.isHoldingUploads() &&
+        reachesWindow(renderer, worldTransform)) {
+        renderNow();
+    }
+    Sprite::draw(renderer, worldTransform);
+}
+
 void LabelTTF::renderText() {
     if (!initialised_) {
         return;
     }
+    if (fontSize_ > 0 && dimensions_.width > 0 && dimensions_.height > 0) {
+        // The size its pixels will have: the box in whole pixels at the content scale factor.
+        const float scale = Director::sharedDirector()->getContentScaleFactor();
+        const Size box(std::lround(dimensions_.width * scale) / scale,
+                       std::lround(dimensions_.height * scale) / scale);
+        setTexture(nullptr);
+        setTextureRect(Rect(Point(), box));
+        renderPending_ = true;
+        return;
+    }
+    renderNow();
+}
+
+void LabelTTF::renderNow() {
+    renderPending_ = false;
     const float scale = Director::sharedDirector()->getContentScaleFactor();
     TextRasterizer::Request request;
     request.text = text_;
