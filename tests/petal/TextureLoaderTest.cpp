@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,42 @@ TEST_F(TextureLoaderWithoutThreadsTest, WaitsForAllAndForOneWithoutWorkers) {
     EXPECT_EQ(rest[1].image, nullptr);  // the broken picture, with its log lines
     EXPECT_FALSE(rest[1].logLines.empty());
     EXPECT_EQ(loader.pendingCount(), 0u);
+}
+
+// A worker kept from the processor (its first decode here never ends on its own) holds nobody
+// up for long: a caller waiting for that picture decodes it itself after the patience, the
+// worker's copy is dropped when it comes, and the picture can be asked for again.
+TEST(TextureLoaderPatienceTest, ACallerDecodesItselfWhatAStarvedWorkerHolds) {
+    TempDirectory pictures;
+    const std::string path = pictures.file("a.png");
+    ASSERT_TRUE(test::writePNG(path, 64, 32, Color4B(200, 10, 10, 255)));
+    std::promise<void> started, released;
+    std::shared_future<void> release = released.get_future().share();
+    std::atomic<int> reads{0};
+    TextureLoader loader(1, std::chrono::milliseconds(0), [&](const std::string& fullPath) {
+        if (reads++ == 0) {  // the worker's
+            started.set_value();
+            release.wait();
+        }
+        auto image = std::make_unique<Image>();
+        return image->initWithImageFile(fullPath) ? std::move(image) : nullptr;
+    });
+    ASSERT_TRUE(loader.request(path));
+    started.get_future().wait();
+    TextureLoader::Result taken;
+    ASSERT_TRUE(loader.waitFor(path, taken));
+    ASSERT_NE(taken.image, nullptr);
+    EXPECT_EQ(taken.image->getWidth(), 64);
+    EXPECT_FALSE(loader.isPending(path));
+    released.set_value();
+    loader.waitForAll();
+    EXPECT_TRUE(loader.takeFinished(SIZE_MAX).empty());
+    EXPECT_EQ(loader.pendingCount(), 0u);
+    ASSERT_TRUE(loader.request(path));  // asked for again: decoded again, delivered once
+    loader.waitForAll();
+    std::vector<TextureLoader::Result> again = loader.takeFinished(SIZE_MAX);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_NE(again[0].image, nullptr);
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ void yieldToRenderingThreads() {
 
 }  // namespace
 
-TextureLoader::TextureLoader(unsigned threads) : threadCount_(threads) {}
+TextureLoader::TextureLoader(unsigned threads, std::chrono::milliseconds inFlightPatience,
+                             Reader read)
+    : threadCount_(threads), inFlightPatience_(inFlightPatience), read_(std::move(read)) {}
 
 TextureLoader::~TextureLoader() {
     {
@@ -116,7 +118,13 @@ bool TextureLoader::waitFor(const std::string& fullPath, Result& result) {
         result = decode(fullPath);
         return true;
     }
-    finished_.wait(lock, [&] { return found->second; });
+    if (!finished_.wait_for(lock, inFlightPatience_, [&] { return found->second; })) {
+        pending_.erase(found);
+        ++abandoned_[fullPath];
+        lock.unlock();
+        result = decode(fullPath);
+        return true;
+    }
     auto done = std::find_if(results_.begin(), results_.end(), [&](const Result& each) {
         return !each.done && each.fullPath == fullPath;
     });
@@ -136,15 +144,28 @@ void TextureLoader::waitForAll() {
     });
 }
 
-TextureLoader::Result TextureLoader::decode(const std::string& fullPath) {
+TextureLoader::Result TextureLoader::decode(const std::string& fullPath) const {
     Result result;
     result.fullPath = fullPath;
     DeferredLog capture;
-    auto image = std::make_unique<Image>();
-    if (image->initWithImageFile(fullPath))
-        result.image = std::move(image);
+    if (read_) {
+        result.image = read_(fullPath);
+    } else {
+        auto image = std::make_unique<Image>();
+        if (image->initWithImageFile(fullPath))
+            result.image = std::move(image);
+    }
     result.logLines = capture.take();
     return result;
+}
+
+bool TextureLoader::dropsAbandoned(const std::string& fullPath) {
+    auto abandoned = abandoned_.find(fullPath);
+    if (abandoned == abandoned_.end())
+        return false;
+    if (--abandoned->second == 0)
+        abandoned_.erase(abandoned);
+    return true;
 }
 
 TextureLoader::Result TextureLoader::run(Task& task) {
@@ -203,8 +224,10 @@ void TextureLoader::work() {
             lock.unlock();
             Result result = decode(fullPath);
             lock.lock();
-            pending_[result.fullPath] = true;
-            results_.push_back(std::move(result));
+            if (!dropsAbandoned(result.fullPath)) {
+                pending_[result.fullPath] = true;
+                results_.push_back(std::move(result));
+            }
         } else {
             Task task = std::move(tasks_.front());
             tasks_.pop_front();

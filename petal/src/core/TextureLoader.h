@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -23,6 +24,11 @@ namespace petal {
 // threads start with the first request and live as long as the process. With no threads (a build
 // that cannot start any), pictures and tasks are run on the thread that takes them, within its
 // budget.
+//
+// The workers run under the idle policy (they never keep the rendering thread waiting for a
+// processor), so other programs can keep them from running: a caller waiting for a picture a
+// worker has started waits at most `inFlightPatience`, then decodes it itself and the worker's
+// copy is dropped.
 class TextureLoader {
 public:
     struct Result {
@@ -36,7 +42,14 @@ public:
         std::function<void()> done;
     };
 
-    explicit TextureLoader(unsigned threads);  // 0: run everything on the taking thread
+    // Reads one picture (the default reads the file through Image).
+    using Reader = std::function<std::unique_ptr<Image>(const std::string& fullPath)>;
+    static constexpr std::chrono::milliseconds kInFlightPatience{20};
+
+    // 0 threads: run everything on the taking thread.
+    explicit TextureLoader(unsigned threads,
+                           std::chrono::milliseconds inFlightPatience = kInFlightPatience,
+                           Reader read = nullptr);
     ~TextureLoader();
     TextureLoader(const TextureLoader&) = delete;
     TextureLoader& operator=(const TextureLoader&) = delete;
@@ -48,20 +61,24 @@ public:
     // Results in the order they finished, until their pixel bytes pass `budgetBytes` (at least
     // one); the rest wait for the next call.
     std::vector<Result> takeFinished(std::size_t budgetBytes);
-    // Takes the decode of `fullPath`, waiting for it when a worker has it and decoding it on the
-    // calling thread when none has started it yet; false when it was not pending.
+    // Takes the decode of `fullPath`, waiting for it when a worker has it (at most the patience)
+    // and decoding it on the calling thread otherwise; false when it was not pending.
     bool waitFor(const std::string& fullPath, Result& result);
     void waitForAll();
     std::size_t pendingCount() const;
 
 private:
-    static Result decode(const std::string& fullPath);
+    Result decode(const std::string& fullPath) const;
+    // Whether a finished decode of `fullPath` was given up on by a caller (and is dropped).
+    bool dropsAbandoned(const std::string& fullPath);
     static Result run(Task& task);
     void startThreads();
     void runQueued(std::size_t budgetBytes);
     void work();
 
     unsigned threadCount_;
+    std::chrono::milliseconds inFlightPatience_;
+    Reader read_;
     std::vector<std::thread> threads_;
     mutable std::mutex mutex_;
     std::condition_variable queued_;
@@ -72,6 +89,7 @@ private:
     std::size_t finishedTasks_ = 0;        // finished and not yet taken
     std::map<std::string, bool> pending_;  // path → decoded and waiting to be taken
     std::vector<Result> results_;
+    std::map<std::string, unsigned> abandoned_;  // path → decodes in flight nobody waits for
     bool stopping_ = false;
 };
 
