@@ -1,5 +1,6 @@
-# What `cmake --install` puts under the prefix: libvelora (Petal inside it) and the headers of
-# its natives, the host's Java sources and their jar, the host contract and the Android host's
+# What `cmake --install` puts under the prefix: libvelora (Petal inside it) with the platform's
+# modules beside it (audio, HTTP, the JPEG / TIFF decoder: loaded from libvelora's folder on
+# first use), the headers of its natives, the host's Java sources and their jar, the host contract and the Android host's
 # description, Images/, and a CMake package (find_package(Velora)) giving Velora::velora.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -8,6 +9,11 @@ set(VELORA_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Velora)
 set(VELORA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/velora)
 
 install(TARGETS velora EXPORT VeloraTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+foreach(module petal-sdl-audio petal-curl-http petal-sdl-image)
+    if(TARGET ${module})
+        install(TARGETS ${module} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    endif()
+endforeach()
 install(FILES jni/Classes/PetalRenderer.h jni/Classes/PetalInput.h jni/Classes/PetalLifecycle.h
               jni/Classes/PetalActivity.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/velora)

@@ -18,7 +18,8 @@ endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
-foreach(path lib/libvelora.so include/velora/PetalRenderer.h share/velora/Images/0_MainMenuScene
+foreach(path lib/libvelora.so lib/libpetal-sdl-audio.so lib/libpetal-curl-http.so
+             lib/libpetal-sdl-image.so include/velora/PetalRenderer.h share/velora/Images/0_MainMenuScene
              share/velora/java/org/petal/lib/PetalRenderer.java share/velora/java/velora-host.jar
              share/doc/Velora/host-contract.md share/doc/Velora/android-host.md
              lib/cmake/Velora/VeloraConfig.cmake lib/cmake/Velora/VeloraConfigVersion.cmake)
@@ -26,7 +27,7 @@ foreach(path lib/libvelora.so include/velora/PetalRenderer.h share/velora/Images
         message(FATAL_ERROR "not installed: ${path}")
     endif()
 endforeach()
-file(GLOB petal_libraries ${prefix}/lib/libpetal*)
+file(GLOB petal_libraries ${prefix}/lib/libpetal.so*)
 if(petal_libraries)
     message(FATAL_ERROR "libpetal installed beside libvelora: ${petal_libraries}")
 endif()
