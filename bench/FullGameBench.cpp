@@ -4,7 +4,8 @@
 // director's frame with its drawing and any photograph saved in it; the script's own shots are
 // not part of a frame) in wall time and in the rendering thread's own processor time, which a
 // busy machine hardly changes, the first frame (the title appearing) on its own, the frames in
-// which a scene replacement lands and the new scene's first frame, and the game's own memory
+// which a scene replacement lands and the new scene's first frame (the longest and the median of
+// the play-through's), the 99th percentile of all frames, and the game's own memory
 // (heap in use plus texture bytes, sampled after every frame) per scene and at its peak. Then the
 // script is played ROUND_TRIPS more times (default 50, without per-frame drawing) and the game's
 // memory at the end of each trip shows any growth. PREFETCH=0 plays it with every picture decoded
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -164,6 +166,11 @@ struct FrameTimes {
     double transitionEndMs = 0;  // the frame in which the transition hands over
     double gamePeakMB = 0;
     std::map<std::string, double> scenePeakMB;
+    // Every frame's and every scene change's wall time: on a shared machine one neighbour's burst
+    // sets a maximum, so the medians and the 99th percentile go beside the maxima.
+    std::vector<double> allMs;
+    std::vector<double> replacementsMs;
+    std::vector<double> firstNewFramesMs;
 
     void add(double ms, double cpuMs, double atSeconds) {
         if (frames == 0) {
@@ -181,8 +188,19 @@ struct FrameTimes {
         totalMs += ms;
         frames += 1;
         overBudget += ms > kFrameBudgetMs;
+        allMs.push_back(ms);
     }
 };
+
+// The value below which `share` of `values` lie (nearest rank); 0 for none.
+double percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto rank =
+        static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
+    return values[std::min(values.size(), std::max<std::size_t>(rank, 1)) - 1];
+}
 
 // The game can be started once per process, so the whole script is one iteration.
 void BM_FullChainScript(benchmark::State& state) {
@@ -239,11 +257,13 @@ void BM_FullChainScript(benchmark::State& state) {
         petal::Scene* after = director->getRunningScene();
         if (afterReplacement) {
             times.firstNewFrameMs = std::max(times.firstNewFrameMs, ms);
+            times.firstNewFramesMs.push_back(ms);
             times.firstNewFrameCpuMs = std::max(times.firstNewFrameCpuMs, cpu);
         }
         afterReplacement = false;
         if (after != before && dynamic_cast<petal::TransitionScene*>(after)) {
             times.replacementMs = std::max(times.replacementMs, ms);
+            times.replacementsMs.push_back(ms);
             times.replacementCpuMs = std::max(times.replacementCpuMs, cpu);
             afterReplacement = true;
         } else if (after != before) {
@@ -296,6 +316,9 @@ void BM_FullChainScript(benchmark::State& state) {
     state.counters["game_peak_MB"] = times.gamePeakMB;
     state.counters["replacement_frame_ms"] = times.replacementMs;
     state.counters["replacement_frame_cpu_ms"] = times.replacementCpuMs;
+    state.counters["replacement_frame_median_ms"] = percentile(times.replacementsMs, 0.5);
+    state.counters["new_scene_first_frame_median_ms"] = percentile(times.firstNewFramesMs, 0.5);
+    state.counters["frame_p99_ms"] = percentile(times.allMs, 0.99);
     state.counters["new_scene_first_frame_cpu_ms"] = times.firstNewFrameCpuMs;
     state.counters["new_scene_first_frame_ms"] = times.firstNewFrameMs;
     state.counters["transition_end_frame_ms"] = times.transitionEndMs;
