@@ -183,28 +183,34 @@ TextureLoader::Result TextureLoader::run(Task& task) {
 void TextureLoader::runQueued(std::size_t budgetBytes) {
     std::size_t bytes = 0;
     std::unique_lock<std::mutex> lock(mutex_);
-    while ((!queue_.empty() || !tasks_.empty()) && (bytes == 0 || bytes < budgetBytes)) {
-        if (!queue_.empty()) {
-            const std::string fullPath = std::move(queue_.front());
-            queue_.pop_front();
-            lock.unlock();
-            Result result = decode(fullPath);
-            bytes += result.image ? std::max<std::size_t>(result.image->getData().size(), 1) : 1;
-            lock.lock();
+    while ((!queue_.empty() || !tasks_.empty()) && (bytes == 0 || bytes < budgetBytes))
+        bytes += runNext(lock);
+}
+
+std::size_t TextureLoader::runNext(std::unique_lock<std::mutex>& lock) {
+    if (!queue_.empty()) {
+        const std::string fullPath = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        Result result = decode(fullPath);
+        lock.lock();
+        const std::size_t bytes =
+            result.image ? std::max<std::size_t>(result.image->getData().size(), 1) : 1;
+        if (!dropsAbandoned(result.fullPath)) {
             pending_[result.fullPath] = true;
             results_.push_back(std::move(result));
-        } else {
-            Task task = std::move(tasks_.front());
-            tasks_.pop_front();
-            lock.unlock();
-            Result result = run(task);
-            bytes += 1;
-            lock.lock();
-            --unfinishedTasks_;
-            ++finishedTasks_;
-            results_.push_back(std::move(result));
         }
+        return bytes;
     }
+    Task task = std::move(tasks_.front());
+    tasks_.pop_front();
+    lock.unlock();
+    Result result = run(task);
+    lock.lock();
+    --unfinishedTasks_;
+    ++finishedTasks_;
+    results_.push_back(std::move(result));
+    return 1;
 }
 
 void TextureLoader::work() {
@@ -218,26 +224,7 @@ void TextureLoader::work() {
         queued_.wait(lock, [&] { return stopping_ || !queue_.empty() || !tasks_.empty(); });
         if (stopping_)
             return;
-        if (!queue_.empty()) {
-            const std::string fullPath = std::move(queue_.front());
-            queue_.pop_front();
-            lock.unlock();
-            Result result = decode(fullPath);
-            lock.lock();
-            if (!dropsAbandoned(result.fullPath)) {
-                pending_[result.fullPath] = true;
-                results_.push_back(std::move(result));
-            }
-        } else {
-            Task task = std::move(tasks_.front());
-            tasks_.pop_front();
-            lock.unlock();
-            Result result = run(task);
-            lock.lock();
-            --unfinishedTasks_;
-            ++finishedTasks_;
-            results_.push_back(std::move(result));
-        }
+        runNext(lock);
         finished_.notify_all();
     }
 }

@@ -74,6 +74,9 @@ private:
     static Result run(Task& task);
     void startThreads();
     void runQueued(std::size_t budgetBytes);
+    // Runs the next queued piece of work (pictures first) without the lock held and records its
+    // result; returns what it weighs against a budget (a picture's pixel bytes, 1 for a task).
+    std::size_t runNext(std::unique_lock<std::mutex>& lock);
     void work();
 
     unsigned threadCount_;
