@@ -74,8 +74,8 @@ Exchanges play(std::map<std::string, HttpExchangeResult> answers, HttpTask task)
     Exchanges run;
     Worker worker(std::make_unique<ScriptedTransport>(std::move(answers), run.sent));
     task.id = 7;
-    if (task.maxBodyBytes == 0)
-        task.maxBodyBytes = 1000;
+    if (task.first.maxBodyBytes == 0)
+        task.first.maxBodyBytes = 1000;
     worker.submit(std::move(task));
     std::vector<HttpResult> results = worker.takeResults();
     EXPECT_EQ(results.size(), 1u);
@@ -86,9 +86,9 @@ Exchanges play(std::map<std::string, HttpExchangeResult> answers, HttpTask task)
 
 HttpTask get(const std::string& url, std::vector<std::string> headers = {}) {
     HttpTask task;
-    task.url = url;
-    task.headers = std::move(headers);
-    task.totalTimeoutMs = 60000;
+    task.first.url = url;
+    task.first.headers = std::move(headers);
+    task.first.totalTimeoutMs = 60000;
     return task;
 }
 

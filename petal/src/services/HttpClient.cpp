@@ -150,13 +150,13 @@ void HttpClient::send(HttpRequest* request) {
 
     HttpTask task;
     task.id = id;
-    task.url = request->getUrl();
-    task.headers = headers;
-    task.connectTimeoutMs = static_cast<long>(connectTimeout_.count());
-    task.totalTimeoutMs = static_cast<long>(readTimeout_.count());
-    task.maxBodyBytes = maxBodyBytes_;
-    task.caFile = caFile_;
-    task.userAgent = userAgent_;
+    task.first.url = request->getUrl();
+    task.first.headers = headers;
+    task.first.connectTimeoutMs = static_cast<long>(connectTimeout_.count());
+    task.first.totalTimeoutMs = static_cast<long>(readTimeout_.count());
+    task.first.maxBodyBytes = maxBodyBytes_;
+    task.first.caFile = caFile_;
+    task.first.userAgent = userAgent_;
     task.loopbackOnly = loopbackOnly;
     worker_->submit(std::move(task));
 }

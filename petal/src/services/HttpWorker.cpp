@@ -73,8 +73,8 @@ std::string HttpClient::Worker::hostOf(const std::string& url) const {
 
 void HttpClient::Worker::submit(HttpTask task) {
     auto chain = std::make_shared<Chain>();
-    chain->url = task.url;
-    chain->headers = task.headers;
+    chain->url = task.first.url;
+    chain->headers = task.first.headers;
     chain->task = std::move(task);
     chain->started = std::chrono::steady_clock::now();
     startExchange(chain);
@@ -108,20 +108,15 @@ bool HttpClient::Worker::waitForResults(std::size_t count, std::chrono::millisec
 // The total timeout covers the whole chain: a later exchange gets what is left of it.
 void HttpClient::Worker::startExchange(const std::shared_ptr<Chain>& chain) {
     const HttpTask& task = chain->task;
-    HttpExchange exchange;
+    HttpExchange exchange = task.first;
     exchange.url = chain->url;
     exchange.headers = chain->headers;
-    exchange.connectTimeoutMs = task.connectTimeoutMs;
-    exchange.totalTimeoutMs = task.totalTimeoutMs;
     if (chain->redirects > 0) {
         auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - chain->started);
         exchange.totalTimeoutMs =
-            std::max(1L, task.totalTimeoutMs - static_cast<long>(elapsed.count()));
+            std::max(1L, task.first.totalTimeoutMs - static_cast<long>(elapsed.count()));
     }
-    exchange.maxBodyBytes = task.maxBodyBytes;
-    exchange.caFile = task.caFile;
-    exchange.userAgent = task.userAgent;
     exchange.noProxy = task.loopbackOnly;
     transport_->start(std::move(exchange), [this, chain](HttpExchangeResult outcome) {
         exchangeDone(chain, std::move(outcome));
@@ -180,8 +175,8 @@ void HttpClient::Worker::finish(Chain& chain, HttpExchangeResult& outcome) {
     if (!chain.refusal.empty()) {
         result.error = chain.refusal;
     } else if (outcome.bodyTooLarge) {
-        result.error =
-            "response body is larger than " + std::to_string(chain.task.maxBodyBytes) + " bytes";
+        result.error = "response body is larger than " +
+                       std::to_string(chain.task.first.maxBodyBytes) + " bytes";
     } else if (!outcome.answered) {
         result.error = outcome.error;
     } else if (outcome.status < 200 || outcome.status > 299) {

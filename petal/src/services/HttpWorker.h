@@ -13,16 +13,12 @@
 
 namespace petal {
 
-// What the worker needs to fetch one URL: plain data, no engine objects.
+// What the worker needs to fetch one URL: plain data, no engine objects. The first exchange as
+// the transport sends it (its total timeout bounds the whole chain of redirects); loopback-only
+// also sends it past any proxy.
 struct HttpTask {
     unsigned long id = 0;
-    std::string url;
-    std::vector<std::string> headers;
-    long connectTimeoutMs = 0;
-    long totalTimeoutMs = 0;
-    std::size_t maxBodyBytes = 0;
-    std::string caFile;     // empty: the system's authorities
-    std::string userAgent;  // empty: the transport's own
+    HttpExchange first;
     bool loopbackOnly = false;
 };
 
