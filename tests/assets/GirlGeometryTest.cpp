@@ -429,6 +429,23 @@ TEST(GirlGeometryTest, EveryCrownHasTheRectangleOfTheDefaultCrownAndSitsOnTheHea
 constexpr double kCameraX = 0.86;
 constexpr double kCameraY = 0.075;
 
+struct EndFrame {
+    static constexpr double kScale = 1.05;
+    double left = 0;  // the frame's top-left corner in the background
+    double top = 0;
+    double cameraX = 0;  // the camera's centre
+    double cameraY = 0;
+};
+
+EndFrame placeEndFrame(const Picture& frame) {
+    EndFrame placed;
+    placed.left = 0.5 * kW - EndFrame::kScale * frame.width / 2;
+    placed.top = kH / 2.27 + EndFrame::kScale * frame.height / 2;
+    placed.cameraX = placed.left + EndFrame::kScale * kCameraX * kW;
+    placed.cameraY = placed.top - EndFrame::kScale * (frame.height - kCameraY * kH);
+    return placed;
+}
+
 // The camera, at rest and at either end of its ±15° wobble, covers no drawn pixel of her body
 // where the frame shows it (her shoulders in the opening's lower corners): it sits on the frame's
 // corner beside her shoulder.
@@ -436,14 +453,11 @@ TEST(GirlGeometryTest, TheEndScenesCameraKeepsClearOfHerShoulder) {
     const Picture frame = load("5_Endscreen/frame.png");
     const Picture camera = load("5_Endscreen/camera.png");
     const Picture girl = body();
-    constexpr double kScale = 1.05;
-    const double frameLeft = 0.5 * kW - kScale * frame.width / 2;
-    const double frameTop = kH / 2.27 + kScale * frame.height / 2;
-    const double cameraX = frameLeft + kScale * kCameraX * kW;
-    const double cameraY = frameTop - kScale * (frame.height - kCameraY * kH);
+    constexpr double kScale = EndFrame::kScale;
+    const EndFrame at = placeEndFrame(frame);
     auto frameAlpha = [&](double x, double y) {
-        const int px = static_cast<int>((x - frameLeft) / kScale);
-        const int py = static_cast<int>((frameTop - y) / kScale);
+        const int px = static_cast<int>((x - at.left) / kScale);
+        const int py = static_cast<int>((at.top - y) / kScale);
         if (px < 0 || py < 0 || px >= frame.width || py >= frame.height)
             return 0;
         return static_cast<int>(
@@ -460,8 +474,8 @@ TEST(GirlGeometryTest, TheEndScenesCameraKeepsClearOfHerShoulder) {
                     continue;
                 const double dx = kScale * (px + 0.5 - camera.width / 2.0);
                 const double dy = kScale * (camera.height / 2.0 - py - 0.5);
-                const double x = cameraX + cosine * dx - sine * dy;
-                const double y = cameraY + sine * dx + cosine * dy;
+                const double x = at.cameraX + cosine * dx - sine * dy;
+                const double y = at.cameraY + sine * dx + cosine * dy;
                 overlap += girl.alphaAt(x, y) > 16 && frameAlpha(x, y) < 200;
             }
         }
@@ -475,19 +489,16 @@ TEST(GirlGeometryTest, TheEndScenesCameraKeepsClearOfHerShoulder) {
 TEST(GirlGeometryTest, ThePhotographsFrameShowsEveryHairNecklaceAndCrownWhole) {
     Picture frame = load("5_Endscreen/frame.png");
     const Picture camera = load("5_Endscreen/camera.png");
-    constexpr double kScale = 1.05;
-    const double frameLeft = 0.5 * kW - kScale * frame.width / 2;
-    const double frameTop = kH / 2.27 + kScale * frame.height / 2;
-    const double cameraX = frameLeft + kScale * kCameraX * kW;
-    const double cameraY = frameTop - kScale * (frame.height - kCameraY * kH);
+    constexpr double kScale = EndFrame::kScale;
+    const EndFrame at = placeEndFrame(frame);
     auto hidden = [&](double x, double y) {
-        const int px = static_cast<int>((x - frameLeft) / kScale);
-        const int py = static_cast<int>((frameTop - y) / kScale);
+        const int px = static_cast<int>((x - at.left) / kScale);
+        const int py = static_cast<int>((at.top - y) / kScale);
         const bool underFrame =
             px < 0 || py < 0 || px >= frame.width || py >= frame.height ||
             frame.rgba[(static_cast<std::size_t>(py) * frame.width + px) * 4 + 3];
-        const bool underCamera = std::abs(x - cameraX) <= kScale * camera.width / 2 &&
-                                 std::abs(y - cameraY) <= kScale * camera.height / 2;
+        const bool underCamera = std::abs(x - at.cameraX) <= kScale * camera.width / 2 &&
+                                 std::abs(y - at.cameraY) <= kScale * camera.height / 2;
         return underFrame || underCamera;
     };
     // her shoulders begin where the neck widens, about 50 above the body's lower edge of 7

@@ -347,27 +347,32 @@ void expectNoPersonalData(const std::string& text) {
     EXPECT_FALSE(std::regex_search(text, std::regex("desktop\\.[0-9a-f]{8}"))) << text;
 }
 
-// The command line plays the configuration client against a local service: the request in the
-// trace without the key or the made-up token (over http the sign-in is not sent), the answer
-// kept in the data folder, and the service's placements steering the ad mediation; no line of
-// standard output, standard error or the trace holds the player's address, the token or the
-// key. Offline, the client reads the cache instead.
+// The configuration service's site, as a publisher runs it.
+NginxServer::Options configurationSite() {
+    NginxServer::Options site;
+    site.httpConfig = sourceFile("service/nginx/gik-map.conf");
+    site.serverConfig = sourceFile("service/nginx/locations.conf");
+    return site;
+}
+
+// The packaged sample with its icon addresses on `service`, and where the service keeps the
+// game's document.
+std::string sampleOn(const NginxServer& service) {
+    return std::regex_replace(sourceFile("Images/SampleJson.txt"),
+                              std::regex("http://promo\\.example\\.com"), service.url(""));
+}
+const std::string kGameDocument =
+    "games/" + std::string(VeloraSettings::kGameImplementationKey) + ".json";
+
 // A run with the service logs hundreds of lines at the default level; with --log-level error
 // (or --quiet) standard error keeps none of them, since nothing failed, while the trace keeps
 // every one; warn keeps only the warnings (the icons the service does not have).
 TEST_F(DesktopHostTest, LogLevelsQuietenStandardErrorButNotTheTrace) {
     ASSERT_TRUE(
         writeAcceptedNoticeSettings(dir.file("data"), VeloraSettings::kPrivacyPolicyVersion));
-    NginxServer::Options site;
-    site.httpConfig = sourceFile("service/nginx/gik-map.conf");
-    site.serverConfig = sourceFile("service/nginx/locations.conf");
-    NginxServer service(site);
+    NginxServer service(configurationSite());
     ASSERT_TRUE(service.running()) << service.errorLog();
-    const std::string sample =
-        std::regex_replace(sourceFile("Images/SampleJson.txt"),
-                           std::regex("http://promo\\.example\\.com"), service.url(""));
-    ASSERT_TRUE(service.addFile(
-        "games/" + std::string(VeloraSettings::kGameImplementationKey) + ".json", sample));
+    ASSERT_TRUE(service.addFile(kGameDocument, sampleOn(service)));
     auto play = [&](const std::vector<std::string>& level) {
         std::vector<std::string> options = {"--config-url", service.url(""), "--trace",
                                             dir.file("trace.txt")};
@@ -390,21 +395,21 @@ TEST_F(DesktopHostTest, LogLevelsQuietenStandardErrorButNotTheTrace) {
     EXPECT_LT(lines(warnings.output).size(), lines(chatty.output).size());
 }
 
+// The command line plays the configuration client against a local service: the request in the
+// trace without the key or the made-up token (over http the sign-in is not sent), the answer
+// kept in the data folder, and the service's placements steering the ad mediation; no line of
+// standard output, standard error or the trace holds the player's address, the token or the
+// key. Offline, the client reads the cache instead.
 TEST_F(DesktopHostTest, ConfigurationClientPlaysAgainstALocalService) {
     // A later launch: the privacy notice was accepted before, so the service is asked at once.
     ASSERT_TRUE(
         writeAcceptedNoticeSettings(dir.file("data"), VeloraSettings::kPrivacyPolicyVersion));
-    NginxServer::Options site;
-    site.httpConfig = sourceFile("service/nginx/gik-map.conf");
-    site.serverConfig = sourceFile("service/nginx/locations.conf");
+    NginxServer::Options site = configurationSite();
     NginxServer service(site);
     ASSERT_TRUE(service.running()) << service.errorLog();
-    const std::string key = VeloraSettings::kGameImplementationKey;
     // The packaged sample with its icons on the local service (they are not there: 404s).
-    const std::string sample =
-        std::regex_replace(sourceFile("Images/SampleJson.txt"),
-                           std::regex("http://promo\\.example\\.com"), service.url(""));
-    ASSERT_TRUE(service.addFile("games/" + key + ".json", sample));
+    const std::string sample = sampleOn(service);
+    ASSERT_TRUE(service.addFile(kGameDocument, sample));
 
     const std::vector<std::string> options = {
         "--config-url", service.url(""),       "--signed-in",           "kid@example.com",
@@ -437,7 +442,7 @@ TEST_F(DesktopHostTest, ConfigurationClientPlaysAgainstALocalService) {
     site.keyFile = dir.file("key.pem");
     NginxServer secure(site);
     ASSERT_TRUE(secure.running()) << secure.errorLog();
-    ASSERT_TRUE(secure.addFile("games/" + key + ".json", sample));
+    ASSERT_TRUE(secure.addFile(kGameDocument, sample));
     std::remove(dir.file("data/ads.data.info").c_str());  // fetched afresh, not revalidated
     run = runScript(dir, "wait 1\n",
                     {"--config-url", secure.url(""), "--ca-file", dir.file("cert.pem"),
@@ -471,16 +476,9 @@ TEST_F(DesktopHostTest, CrossPromotionScriptPlaysThePublisherFlow) {
     // A later launch: the privacy notice was accepted before, so the service is asked at once.
     ASSERT_TRUE(
         writeAcceptedNoticeSettings(dir.file("data"), VeloraSettings::kPrivacyPolicyVersion));
-    NginxServer::Options site;
-    site.httpConfig = sourceFile("service/nginx/gik-map.conf");
-    site.serverConfig = sourceFile("service/nginx/locations.conf");
-    NginxServer service(site);
+    NginxServer service(configurationSite());
     ASSERT_TRUE(service.running()) << service.errorLog();
-    const std::string document =
-        std::regex_replace(sourceFile("Images/SampleJson.txt"),
-                           std::regex("http://promo\\.example\\.com"), service.url(""));
-    ASSERT_TRUE(service.addFile(
-        "games/" + std::string(VeloraSettings::kGameImplementationKey) + ".json", document));
+    ASSERT_TRUE(service.addFile(kGameDocument, sampleOn(service)));
     for (const char* icon : {"PP", "MB", "PPS", "SB", "SS", "TTP", "BB", "GG", "SW", "RR"}) {
         const std::string name = std::string("Icon-") + icon + ".png";
         ASSERT_TRUE(service.addFile("icons/" + name, sourceFile("Images/CrossPromoX/" + name)));

@@ -41,16 +41,11 @@ using test::inGamePicture;
 using test::keepFrame;
 using test::runningMoveIn;
 
-class DressupSceneTest : public test::SceneTest {
+class DressupSceneTest : public test::NewPlayerSceneTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        forgetChoices();
+        NewPlayerSceneTest::SetUp();
         enter();
-    }
-    void TearDown() override {
-        forgetChoices();
-        SceneTest::TearDown();
     }
 
     void enter() {

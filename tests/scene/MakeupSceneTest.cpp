@@ -40,16 +40,11 @@ using test::inGamePicture;
 using test::keepFrame;
 using test::runningMoveIn;
 
-class MakeupSceneTest : public test::SceneTest {
+class MakeupSceneTest : public test::NewPlayerSceneTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        forgetChoices();
+        NewPlayerSceneTest::SetUp();
         enter();
-    }
-    void TearDown() override {
-        forgetChoices();
-        SceneTest::TearDown();
     }
 
     void enter() {

@@ -43,18 +43,9 @@ std::string nameOf(const Navigation& navigation) {
     return std::string(navigation.scene) + kWays[static_cast<int>(navigation.way)];
 }
 
-class WardrobeNavigationTest : public test::SceneTest,
+class WardrobeNavigationTest : public test::NewPlayerSceneTest,
                                public ::testing::WithParamInterface<Navigation> {
 protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        test::forgetChoices();
-    }
-    void TearDown() override {
-        test::forgetChoices();
-        SceneTest::TearDown();
-    }
-
     // Runs the scene of the case and lets the girl's start-up second pass.
     WardrobeScene* enter() {
         WardrobeScene* wardrobe = nullptr;

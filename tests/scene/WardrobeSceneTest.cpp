@@ -10,17 +10,8 @@ using namespace petal;
 
 namespace {
 
-class WardrobeSceneTest : public test::SceneTest {
+class WardrobeSceneTest : public test::NewPlayerSceneTest {
 protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        test::forgetChoices();
-    }
-    void TearDown() override {
-        test::forgetChoices();
-        SceneTest::TearDown();
-    }
-
     // Raises the table, opens the category of `button`, chooses the first cell and lets every
     // slide, sparkle and drop-in end.
     static void chooseFirst(WardrobeScene* wardrobe, const char* button) {

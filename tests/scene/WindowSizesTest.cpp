@@ -139,6 +139,22 @@ std::vector<SceneCase> sceneCases() {
     };
 }
 
+// The case's scene run, settled and opened as the case says; made with house ads in the banner
+// slot when `withIconBanner`.
+petal::RefPtr<petal::Scene> playCase(const SceneCase& c, bool withIconBanner = false) {
+    GameManager* game = GameManager::sharedGameManager();
+    game->isHouseAdBannerOn = withIconBanner;
+    petal::RefPtr<petal::Scene> scene = c.make();
+    game->isHouseAdBannerOn = false;
+    test::run(scene);
+    test::advance(c.settle);
+    if (c.open) {
+        c.open();
+        test::advance(3.5);
+    }
+    return scene;
+}
+
 // Hidden only by itself (the next button before the work is done) still counts: it shows where
 // it stands.
 bool mayShow(const petal::Node* node) {
@@ -196,13 +212,7 @@ TEST_P(WindowSizesTest, EveryButtonAndToolOfEverySceneIsInsideTheWindow) {
     for (const SceneCase& c : sceneCases()) {
         SCOPED_TRACE(c.name);
         test::forgetChoices();
-        petal::RefPtr<petal::Scene> scene = c.make();
-        test::run(scene);
-        test::advance(c.settle);
-        if (c.open) {
-            c.open();
-            test::advance(3.5);
-        }
+        petal::RefPtr<petal::Scene> scene = playCase(c);
         std::size_t checked = 0;
         for (petal::MenuItem* item : test::findAll<petal::MenuItem>(scene)) {
             if (!mayShow(item) || insideScrollView(item))
@@ -239,20 +249,11 @@ TEST_P(WindowSizesTest, EveryButtonAndToolOfEverySceneIsInsideTheWindow) {
 // window high, over every scene but the title: an item grid hangs below it, its close button
 // and its frame wholly in sight.
 TEST_P(WindowSizesTest, TheItemGridHangsBelowTheIconBanner) {
-    GameManager* game = GameManager::sharedGameManager();
     for (const SceneCase& c : sceneCases()) {
         if (!c.open)
             continue;
         test::forgetChoices();
-        game->isHouseAdBannerOn = true;
-        petal::RefPtr<petal::Scene> scene = c.make();
-        game->isHouseAdBannerOn = false;
-        test::run(scene);
-        test::advance(c.settle);
-        if (c.open) {
-            c.open();
-            test::advance(3.5);
-        }
+        petal::RefPtr<petal::Scene> scene = playCase(c, true);
         PopupLayer* grid = test::findFirst<PopupLayer>(scene);
         if (grid == nullptr)
             continue;
@@ -288,15 +289,7 @@ TEST_P(WindowSizesTest, NothingOfAScenesIsUnderTheIconBanner) {
             SCOPED_TRACE(c.name);
             test::forgetChoices();
             game->bannerPosition = position;
-            game->isHouseAdBannerOn = true;
-            petal::RefPtr<petal::Scene> scene = c.make();
-            game->isHouseAdBannerOn = false;
-            test::run(scene);
-            test::advance(c.settle);
-            if (c.open) {
-                c.open();
-                test::advance(3.5);
-            }
+            petal::RefPtr<petal::Scene> scene = playCase(c, true);
             HouseIconsBannerLayer* banner = test::findFirst<HouseIconsBannerLayer>(scene);
             ASSERT_NE(banner, nullptr);
             const Rect strip =
@@ -384,13 +377,7 @@ std::vector<Rect> picturesOnTheBackground(const SceneCase& c) {
     test::forgetChoices();
     // The player's girl is made once, at the content scale of the window the game starts in.
     GameManager::sharedGameManager()->player->setCharacterLayer(CharacterLayer::create());
-    petal::RefPtr<petal::Scene> scene = c.make();
-    test::run(scene);
-    test::advance(c.settle);
-    if (c.open) {
-        c.open();
-        test::advance(3.5);
-    }
+    petal::RefPtr<petal::Scene> scene = playCase(c);
     const BaseScene* layer = test::findFirst<BaseScene>(scene);
     petal::Sprite* background = layer->getBackground();
     const Size frame = layer->getBackgroundSize();

@@ -129,6 +129,19 @@ protected:
     SoundManager* sounds = SoundManager::sharedSoundManager();
 };
 
+// A scene test that starts and ends with a new game's player (see forgetChoices).
+class NewPlayerSceneTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        forgetChoices();
+    }
+    void TearDown() override {
+        forgetChoices();
+        SceneTest::TearDown();
+    }
+};
+
 // Serves the host's openURL by recording each address the game asks it to open in `opened`.
 inline void recordOpenedURLs(std::vector<std::string>& opened) {
     HostBridge::registerMethod(HostBridge::kActivity, "openURL", "(Ljava/lang/String;)V",
