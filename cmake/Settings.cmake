@@ -11,6 +11,16 @@ function(velora_setting name value form)
     endif()
 endfunction()
 
+# An ON / OFF setting, with NAME_VALUE its C++ spelling (true or false) for the generated header.
+macro(velora_switch name value)
+    velora_setting(${name} "${value}" "ON or OFF" "^(ON|OFF)$")
+    if(${name} STREQUAL "ON")
+        set(${name}_VALUE true)
+    else()
+        set(${name}_VALUE false)
+    endif()
+endmacro()
+
 # CMake's regular expressions have no counted repetition: velora_repeat(var piece count) spells it out.
 function(velora_repeat var piece count)
     string(REPEAT "${piece}" ${count} repeated)
@@ -112,12 +122,7 @@ velora_setting(VELORA_CONFIG_DEVELOPMENT_BASE_URL "http://192.168.1.10:8080"
 velora_setting(VELORA_GAME_IMPLEMENTATION_KEY "00000000-0000-4000-8000-000000000001"
     "UUID, 36 characters (secret)" "${_uuid}")
 # Whether the ad placements the service delivers configure the ad mediation.
-velora_setting(VELORA_CONFIG_SERVER_AD_PRIORITIES "OFF" "ON or OFF" "^(ON|OFF)$")
-if(VELORA_CONFIG_SERVER_AD_PRIORITIES STREQUAL "ON")
-    set(VELORA_CONFIG_SERVER_AD_PRIORITIES_VALUE true)
-else()
-    set(VELORA_CONFIG_SERVER_AD_PRIORITIES_VALUE false)
-endif()
+velora_switch(VELORA_CONFIG_SERVER_AD_PRIORITIES "OFF")
 # The certificate authorities that https transfers trust, as a PEM file; empty: the system's.
 velora_setting(VELORA_HTTP_CA_FILE "" "absolute path of a PEM file, or empty" "^(/.+)?$")
 
@@ -149,12 +154,7 @@ string(REGEX REPLACE "^https://" "" VELORA_PRIVACY_PAGE_ADDRESS "${VELORA_PRIVAC
 velora_setting(VELORA_PRIVACY_POLICY_VERSION "1" "a whole number from 1" "^[1-9][0-9]*$")
 # ON: on a launch where the notice has never been accepted, the ad networks, the configuration
 # request and analytics start only once the parent presses its okay.
-velora_setting(VELORA_ADS_AFTER_NOTICE "ON" "ON or OFF" "^(ON|OFF)$")
-if(VELORA_ADS_AFTER_NOTICE STREQUAL "ON")
-    set(VELORA_ADS_AFTER_NOTICE_VALUE true)
-else()
-    set(VELORA_ADS_AFTER_NOTICE_VALUE false)
-endif()
+velora_switch(VELORA_ADS_AFTER_NOTICE "ON")
 
 # Parental gate: ON puts a gate in front of every action that leaves the game or asks for money.
 # It used to be OFF by default: a build folder configured then still holds that OFF, which gives
@@ -164,12 +164,7 @@ if(NOT DEFINED CACHE{VELORA_GATE_LINK_OUTS_DEFAULT_ON} AND DEFINED CACHE{VELORA_
     unset(VELORA_GATE_LINK_OUTS CACHE)
 endif()
 set(VELORA_GATE_LINK_OUTS_DEFAULT_ON TRUE CACHE INTERNAL "the gate's default is ON")
-velora_setting(VELORA_GATE_LINK_OUTS "ON" "ON or OFF" "^(ON|OFF)$")
-if(VELORA_GATE_LINK_OUTS STREQUAL "ON")
-    set(VELORA_GATE_LINK_OUTS_VALUE true)
-else()
-    set(VELORA_GATE_LINK_OUTS_VALUE false)
-endif()
+velora_switch(VELORA_GATE_LINK_OUTS "ON")
 
 # Pacing: the least number of seconds between two interstitials of any network (0: no minimum).
 # The configuration document may set its own per game.
@@ -182,12 +177,7 @@ endif()
 
 # Children's audience: ON tells the host, before any ad network starts, that the ads are for
 # children (child-directed treatment: no personalised ads, no ad identifiers).
-velora_setting(VELORA_CHILD_DIRECTED "ON" "ON or OFF" "^(ON|OFF)$")
-if(VELORA_CHILD_DIRECTED STREQUAL "ON")
-    set(VELORA_CHILD_DIRECTED_VALUE true)
-else()
-    set(VELORA_CHILD_DIRECTED_VALUE false)
-endif()
+velora_switch(VELORA_CHILD_DIRECTED "ON")
 
 # Cross-promotion: the publisher's art (1 Kiwo Apps, 2 Lumzo Games), where the icon banner enters
 # (1 from the top, 2 from the bottom), whether the loading scene leads through the play-game
@@ -195,15 +185,8 @@ endif()
 # service) instead of at the title.
 velora_setting(VELORA_PUBLISHER_BRAND "1" "1 or 2" "^[12]$")
 velora_setting(VELORA_BANNER_POSITION "1" "1 (top) or 2 (bottom)" "^[12]$")
-velora_setting(VELORA_SHOW_PLAY_GAME_PROMO "OFF" "ON or OFF" "^(ON|OFF)$")
-velora_setting(VELORA_LAUNCH_THROUGH_LOADING "OFF" "ON or OFF" "^(ON|OFF)$")
-foreach(_switch VELORA_SHOW_PLAY_GAME_PROMO VELORA_LAUNCH_THROUGH_LOADING)
-    if(${_switch} STREQUAL "ON")
-        set(${_switch}_VALUE true)
-    else()
-        set(${_switch}_VALUE false)
-    endif()
-endforeach()
+velora_switch(VELORA_SHOW_PLAY_GAME_PROMO "OFF")
+velora_switch(VELORA_LAUNCH_THROUGH_LOADING "OFF")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/VeloraSettings.h.in
                ${CMAKE_BINARY_DIR}/generated/VeloraSettings.h @ONLY)

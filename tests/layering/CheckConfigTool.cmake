@@ -1,14 +1,11 @@
 # Checks that a program holds none of the game beyond the configuration client: no scene, no game
 # manager, no ad mediation and no cross-promotion kit among its defined symbols.
 #   cmake -DPROGRAM=velora-config [-DNM=nm] -P CheckConfigTool.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/ReadListing.cmake)
 if(NOT NM)
     set(NM nm)
 endif()
-execute_process(COMMAND ${NM} -C --defined-only ${PROGRAM}
-                OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
-if(failed)
-    message(FATAL_ERROR "${NM} cannot read ${PROGRAM}")
-endif()
+read_listing(listing ${PROGRAM} ${NM} -C --defined-only ${PROGRAM})
 string(REGEX MATCHALL "(GameManager|KiwoAdServiceX|CrossPromoX|[A-Za-z]+Scene)::[A-Za-z_~]+"
        found "${listing}")
 if(found)

@@ -3,14 +3,27 @@
 # are also exactly the natives the contract document lists.
 #   cmake -DLIBRARY=libvelora.so -DJAVA_DIR=host/java -DDOCUMENT=docs/host-contract.md [-DNM=nm]
 #         -P CheckExports.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/ReadListing.cmake)
+
+# Stops with `title` when the lists `left` and `right` (variable names) hold different entries:
+# those of each side alone under its heading.
+function(expect_same_entries left left_heading right right_heading title)
+    set(left_only ${${left}})
+    list(REMOVE_ITEM left_only ${${right}})
+    set(right_only ${${right}})
+    list(REMOVE_ITEM right_only ${${left}})
+    if(left_only OR right_only)
+        list(JOIN left_only "\n  " left_only)
+        list(JOIN right_only "\n  " right_only)
+        message(FATAL_ERROR "${title}\n${left_heading}:\n  ${left_only}\n"
+                            "${right_heading}:\n  ${right_only}")
+    endif()
+endfunction()
+
 if(NOT NM)
     set(NM nm)
 endif()
-execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
-                OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
-if(failed)
-    message(FATAL_ERROR "${NM} cannot read ${LIBRARY}")
-endif()
+read_listing(listing ${LIBRARY} ${NM} -D --defined-only ${LIBRARY})
 string(REGEX MATCHALL "[^\n]+" lines "${listing}")
 set(exported)
 foreach(line ${lines})
@@ -44,27 +57,9 @@ foreach(row ${rows})
     string(REGEX REPLACE "^\n\\| `([A-Za-z0-9_]+)`$" "\\1" symbol "${row}")
     list(APPEND documented ${symbol})
 endforeach()
-set(undocumented ${expected})
-list(REMOVE_ITEM undocumented ${documented})
-set(undeclared ${documented})
-list(REMOVE_ITEM undeclared ${expected})
-if(undocumented OR undeclared)
-    list(JOIN undocumented "\n  " undocumented)
-    list(JOIN undeclared "\n  " undeclared)
-    message(FATAL_ERROR "The Java classes and ${DOCUMENT} disagree on the natives.\n"
-                        "Declared in Java only:\n  ${undocumented}\n"
-                        "Listed in the document only:\n  ${undeclared}")
-endif()
-
-set(extra ${exported})
-list(REMOVE_ITEM extra ${expected})
-set(missing ${expected})
-list(REMOVE_ITEM missing ${exported})
-if(extra OR missing)
-    list(JOIN extra "\n  " extra)
-    list(JOIN missing "\n  " missing)
-    message(FATAL_ERROR "${LIBRARY} does not export its contract alone.\n"
-                        "Exported beyond it:\n  ${extra}\nMissing from it:\n  ${missing}")
-endif()
+expect_same_entries(expected "Declared in Java only" documented "Listed in the document only"
+                    "The Java classes and ${DOCUMENT} disagree on the natives.")
+expect_same_entries(exported "Exported beyond it" expected "Missing from it"
+                    "${LIBRARY} does not export its contract alone.")
 list(LENGTH expected count)
 message(STATUS "${LIBRARY} exports its contract: ${count} entries")

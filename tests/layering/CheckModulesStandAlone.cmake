@@ -1,12 +1,10 @@
 # Checks that Petal's modules need nothing of Petal: none of MODULES (a ;-list) has an undefined
 # symbol in namespace petal, so they load beside a library that holds Petal privately too.
 #   cmake -DNM=nm -DMODULES="libpetal-sdl-audio.so;libpetal-curl-http.so" -P CheckModulesStandAlone.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/ReadListing.cmake)
 set(breaches)
 foreach(module ${MODULES})
-    execute_process(COMMAND ${NM} -u -C ${module} OUTPUT_VARIABLE undefined RESULT_VARIABLE failed)
-    if(failed)
-        message(FATAL_ERROR "cannot read ${module}")
-    endif()
+    read_listing(undefined ${module} ${NM} -u -C ${module})
     string(REGEX MATCHALL "petal::[A-Za-z_:]+" names "${undefined}")
     if(names)
         list(REMOVE_DUPLICATES names)

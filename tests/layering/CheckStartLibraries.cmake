@@ -2,14 +2,11 @@
 # decoders: none of the LIBRARIES (a ;-list) needs SDL_mixer, libcurl, SDL_image or libtiff
 # directly; they come with Petal's modules, loaded on first use.
 #   cmake -DREADELF=readelf -DLIBRARIES="libpetal.so;velora" -P CheckStartLibraries.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/ReadListing.cmake)
 set(forbidden libSDL2_mixer libcurl libSDL2_image libtiff)
 set(breaches)
 foreach(library ${LIBRARIES})
-    execute_process(COMMAND ${READELF} -d ${library} OUTPUT_VARIABLE dynamic
-                    RESULT_VARIABLE failed)
-    if(failed)
-        message(FATAL_ERROR "cannot read ${library}")
-    endif()
+    read_listing(dynamic ${library} ${READELF} -d ${library})
     string(REGEX MATCHALL "\\(NEEDED\\)[^[]*\\[[^]]+\\]" needed "${dynamic}")
     foreach(entry ${needed})
         string(REGEX REPLACE ".*\\[([^]]+)\\]" "\\1" name "${entry}")

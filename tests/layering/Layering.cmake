@@ -1,3 +1,15 @@
+# A check that holds on the project (test Layering.NAME, the check run with HOLDS) and proves
+# itself on a planted fault (Layering.REFUSAL, the same check run with PLANTED, passing only when
+# it prints EXPECT). CHECK: the check's own arguments; HOLDS and PLANTED are one argument each.
+function(add_layering_check)
+    cmake_parse_arguments(PARSE_ARGV 0 ARG "" "NAME;HOLDS;REFUSAL;PLANTED;EXPECT" "CHECK")
+    add_test(NAME Layering.${ARG_NAME} COMMAND ${CMAKE_COMMAND} "${ARG_HOLDS}" ${ARG_CHECK})
+    add_test(NAME Layering.${ARG_REFUSAL} COMMAND ${CMAKE_COMMAND} "${ARG_PLANTED}" ${ARG_CHECK})
+    set_tests_properties(Layering.${ARG_NAME} PROPERTIES LABELS layering)
+    set_tests_properties(Layering.${ARG_REFUSAL} PROPERTIES
+        LABELS layering PASS_REGULAR_EXPRESSION "${ARG_EXPECT}")
+endfunction()
+
 # The layer check proves itself: sources planted in this folder are compiled as petal-core's
 # are, and each stray use of SDL must stop the build with the check's own message; every public
 # header of Petal must compile there.
@@ -37,17 +49,13 @@ set_tests_properties(Layering.PublicHeadersCompileWithoutSdl PROPERTIES LABELS l
 
 # libvelora's dynamic symbols are its JNI contract alone; the same check must refuse a library
 # that exports other symbols and lacks the contract (libpetal, which exports all of Petal).
-set(check_exports ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DJAVA_DIR=${PROJECT_SOURCE_DIR}/host/java
-                  -DDOCUMENT=${PROJECT_SOURCE_DIR}/docs/host-contract.md)
 set(export_check -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckExports.cmake)
-add_test(NAME Layering.LibveloraExportsItsContractOnly
-         COMMAND ${check_exports} -DLIBRARY=$<TARGET_FILE:velora> ${export_check})
-add_test(NAME Layering.ExportCheckRefusesOtherSymbolsAndAMissingEntry
-         COMMAND ${check_exports} -DLIBRARY=$<TARGET_FILE:petal> ${export_check})
-set_tests_properties(Layering.LibveloraExportsItsContractOnly PROPERTIES LABELS layering)
-set_tests_properties(Layering.ExportCheckRefusesOtherSymbolsAndAMissingEntry PROPERTIES
-    LABELS layering
-    PASS_REGULAR_EXPRESSION "Exported beyond it:[ \n]+_ZN5petal.*Missing from it:[ \n]+JNI_OnLoad")
+add_layering_check(
+    NAME LibveloraExportsItsContractOnly HOLDS -DLIBRARY=$<TARGET_FILE:velora>
+    REFUSAL ExportCheckRefusesOtherSymbolsAndAMissingEntry PLANTED -DLIBRARY=$<TARGET_FILE:petal>
+    EXPECT "Exported beyond it:[ \n]+_ZN5petal.*Missing from it:[ \n]+JNI_OnLoad"
+    CHECK -DNM=${CMAKE_NM} -DJAVA_DIR=${PROJECT_SOURCE_DIR}/host/java
+          -DDOCUMENT=${PROJECT_SOURCE_DIR}/docs/host-contract.md ${export_check})
 add_test(NAME Layering.ExportCheckRefusesADocumentThatDisagreesWithTheJavaClasses
          COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DJAVA_DIR=${PROJECT_SOURCE_DIR}/host/java
                  -DDOCUMENT=${CMAKE_CURRENT_SOURCE_DIR}/layering/planted-host-contract.md
@@ -58,17 +66,13 @@ set_tests_properties(Layering.ExportCheckRefusesADocumentThatDisagreesWithTheJav
 
 # The platform lies below the core: it names neither the director nor a singleton of the core.
 # The same check must refuse the planted platform sources.
-set(below_core -DPETAL_DIR=${PROJECT_SOURCE_DIR}/petal
-               -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckPlatformBelowCore.cmake)
-add_test(NAME Layering.PlatformNamesNothingAboveIt
-         COMMAND ${CMAKE_COMMAND} -DPLATFORM_DIR=${PROJECT_SOURCE_DIR}/petal/platform ${below_core})
-add_test(NAME Layering.PlatformCheckRefusesTheDirectorAndACoreSingleton
-         COMMAND ${CMAKE_COMMAND} -DPLATFORM_DIR=${CMAKE_CURRENT_SOURCE_DIR}/layering/planted-platform
-                 ${below_core})
-set_tests_properties(Layering.PlatformNamesNothingAboveIt PROPERTIES LABELS layering)
-set_tests_properties(Layering.PlatformCheckRefusesTheDirectorAndACoreSingleton PROPERTIES
-    LABELS layering
-    PASS_REGULAR_EXPRESSION "AsksTheDirector.cpp: Director[ \n]+ResolvesItsOwnPaths.cpp: FileUtils")
+add_layering_check(
+    NAME PlatformNamesNothingAboveIt HOLDS -DPLATFORM_DIR=${PROJECT_SOURCE_DIR}/petal/platform
+    REFUSAL PlatformCheckRefusesTheDirectorAndACoreSingleton
+    PLANTED -DPLATFORM_DIR=${CMAKE_CURRENT_SOURCE_DIR}/layering/planted-platform
+    EXPECT "AsksTheDirector.cpp: Director[ \n]+ResolvesItsOwnPaths.cpp: FileUtils"
+    CHECK -DPETAL_DIR=${PROJECT_SOURCE_DIR}/petal
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckPlatformBelowCore.cmake)
 
 # The game's subsystems keep their directions (jni/Subsystems.cmake); the same check must refuse
 # each planted file of planted-subsystems/, which stands in for the listed file of its name.
@@ -96,53 +100,37 @@ endforeach()
 
 # velora-config takes the configuration client from the game and nothing above it; the same check
 # must refuse the desktop host, which holds the whole game.
-set(config_tool_check -DNM=${CMAKE_NM} -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckConfigTool.cmake)
-add_test(NAME Layering.ConfigToolHoldsTheConfigurationClientAlone
-         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:velora-config> ${config_tool_check})
-add_test(NAME Layering.ConfigToolCheckRefusesTheWholeGame
-         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:velora-host> ${config_tool_check})
-set_tests_properties(Layering.ConfigToolHoldsTheConfigurationClientAlone PROPERTIES LABELS layering)
-set_tests_properties(Layering.ConfigToolCheckRefusesTheWholeGame PROPERTIES
-    LABELS layering
-    PASS_REGULAR_EXPRESSION "client:[ \n]+[A-Za-z]+(Scene|Manager|X)::")
+add_layering_check(
+    NAME ConfigToolHoldsTheConfigurationClientAlone HOLDS -DPROGRAM=$<TARGET_FILE:velora-config>
+    REFUSAL ConfigToolCheckRefusesTheWholeGame PLANTED -DPROGRAM=$<TARGET_FILE:velora-host>
+    EXPECT "client:[ \n]+[A-Za-z]+(Scene|Manager|X)::"
+    CHECK -DNM=${CMAKE_NM} -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckConfigTool.cmake)
 
 # velora-config links no SDL, not even through Petal's shared library; the same check must refuse
 # the desktop host, which shows the game through SDL.
 find_program(LDD ldd REQUIRED)
-set(no_sdl_check -DLDD=${LDD} -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckLinksNoSdl.cmake)
-add_test(NAME Layering.ConfigToolLinksNoSdl
-         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:velora-config> ${no_sdl_check})
-add_test(NAME Layering.NoSdlCheckRefusesTheDesktopHost
-         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:velora-host> ${no_sdl_check})
-set_tests_properties(Layering.ConfigToolLinksNoSdl PROPERTIES LABELS layering)
-set_tests_properties(Layering.NoSdlCheckRefusesTheDesktopHost PROPERTIES
-    LABELS layering
-    PASS_REGULAR_EXPRESSION "loads SDL:[ \n]+libSDL2")
+add_layering_check(
+    NAME ConfigToolLinksNoSdl HOLDS -DPROGRAM=$<TARGET_FILE:velora-config>
+    REFUSAL NoSdlCheckRefusesTheDesktopHost PLANTED -DPROGRAM=$<TARGET_FILE:velora-host>
+    EXPECT "loads SDL:[ \n]+libSDL2"
+    CHECK -DLDD=${LDD} -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckLinksNoSdl.cmake)
 
 # Neither the audio, the HTTP nor the JPEG / TIFF stack is bound when the host starts; the same
 # check must refuse the modules that bring them.
-set(start_check -DREADELF=${CMAKE_READELF}
-                -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckStartLibraries.cmake)
 set(petal_modules $<TARGET_FILE:petal-sdl-audio> $<TARGET_FILE:petal-curl-http>
                   $<TARGET_FILE:petal-sdl-image>)
-add_test(NAME Layering.StartBindsNoAudioHttpOrImageStack
-         COMMAND ${CMAKE_COMMAND} "-DLIBRARIES=$<TARGET_FILE:petal>;$<TARGET_FILE:velora-host>"
-                 ${start_check})
-add_test(NAME Layering.StartCheckRefusesTheModules
-         COMMAND ${CMAKE_COMMAND} "-DLIBRARIES=${petal_modules}" ${start_check})
-set_tests_properties(Layering.StartBindsNoAudioHttpOrImageStack PROPERTIES LABELS layering)
-set_tests_properties(Layering.StartCheckRefusesTheModules PROPERTIES
-    LABELS layering
-    PASS_REGULAR_EXPRESSION "libpetal-sdl-audio.so needs libSDL2_mixer[^\n]*\n[ ]+libpetal-curl-http.so needs libcurl[^\n]*\n[ ]+libpetal-sdl-image.so needs libSDL2_image[^\n]*\n[ ]+libpetal-sdl-image.so needs libtiff")
+add_layering_check(
+    NAME StartBindsNoAudioHttpOrImageStack
+    HOLDS "-DLIBRARIES=$<TARGET_FILE:petal>;$<TARGET_FILE:velora-host>"
+    REFUSAL StartCheckRefusesTheModules PLANTED "-DLIBRARIES=${petal_modules}"
+    CHECK -DREADELF=${CMAKE_READELF}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckStartLibraries.cmake
+    EXPECT "libpetal-sdl-audio.so needs libSDL2_mixer[^\n]*\n[ ]+libpetal-curl-http.so needs libcurl[^\n]*\n[ ]+libpetal-sdl-image.so needs libSDL2_image[^\n]*\n[ ]+libpetal-sdl-image.so needs libtiff")
 
 # The modules link no Petal, so they load beside libvelora (which holds Petal privately) as beside
 # libpetal; the same check must refuse a program built on Petal.
-set(standalone_check -DNM=${CMAKE_NM}
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckModulesStandAlone.cmake)
-add_test(NAME Layering.ModulesNeedNothingOfPetal
-         COMMAND ${CMAKE_COMMAND} "-DMODULES=${petal_modules}" ${standalone_check})
-add_test(NAME Layering.ModuleCheckRefusesAProgramOnPetal
-         COMMAND ${CMAKE_COMMAND} -DMODULES=$<TARGET_FILE:petal-demo> ${standalone_check})
-set_tests_properties(Layering.ModulesNeedNothingOfPetal PROPERTIES LABELS layering)
-set_tests_properties(Layering.ModuleCheckRefusesAProgramOnPetal PROPERTIES
-    LABELS layering PASS_REGULAR_EXPRESSION "petal-demo needs petal::")
+add_layering_check(
+    NAME ModulesNeedNothingOfPetal HOLDS "-DMODULES=${petal_modules}"
+    REFUSAL ModuleCheckRefusesAProgramOnPetal PLANTED -DMODULES=$<TARGET_FILE:petal-demo>
+    EXPECT "petal-demo needs petal::"
+    CHECK -DNM=${CMAKE_NM} -P ${CMAKE_CURRENT_SOURCE_DIR}/layering/CheckModulesStandAlone.cmake)
